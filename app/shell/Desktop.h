@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tolvam {
+
+// Everything the windows do to the outside world goes through this seam, so that every operation
+// can be driven by a test without real modal boxes and without ending the test process.
+class Desktop {
+public:
+    enum class Icon { None, Information, Exclamation, Question, Critical };
+    enum class Buttons { Ok, OkCancel, YesNo };
+    enum class Answer { Ok, Cancel, Yes, No };
+
+    virtual ~Desktop() = default;
+
+    // A modal message box. An empty title means the application's default title.
+    virtual Answer MessageBox(QWidget* owner, const QString& text, const QString& title, Buttons buttons,
+                              Icon icon) = 0;
+    // A modal one-line text prompt; false when the user cancels.
+    virtual bool Prompt(QWidget* owner, const QString& title, const QString& label, QString& text) = 0;
+    // The desktop's "Open" action for a web or "mailto:" address. Failures are the caller's to ignore.
+    virtual bool OpenAddress(const QString& address) = 0;
+    virtual void SetClipboardText(const QString& text) = 0;
+    virtual QString ClipboardText() const = 0;
+    virtual void Beep() = 0;
+    // Ends the program at once: no window gets a closing step and nothing is saved.
+    [[noreturn]] virtual void EndProgram(int exitCode) = 0;
+};
+
+} // namespace tolvam

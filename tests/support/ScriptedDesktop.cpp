@@ -1,0 +1,34 @@
+#include "ScriptedDesktop.h"
+
+namespace tolvam::testing {
+
+Desktop::Answer ScriptedDesktop::MessageBox(QWidget*, const QString& text, const QString& title, Buttons buttons,
+                                            Icon icon) {
+    boxes.push_back({text, title, buttons, icon});
+    if (onBox)
+        onBox(boxes.back());
+    if (answers.empty())
+        return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+    const Answer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+bool ScriptedDesktop::Prompt(QWidget*, const QString&, const QString& label, QString& text) {
+    prompts << label;
+    if (promptAnswers.empty())
+        return false;
+    const std::optional<QString> answer = promptAnswers.front();
+    promptAnswers.pop_front();
+    if (!answer)
+        return false;
+    text = *answer;
+    return true;
+}
+
+bool ScriptedDesktop::OpenAddress(const QString& address) {
+    openedAddresses << address;
+    return openSucceeds;
+}
+
+} // namespace tolvam::testing

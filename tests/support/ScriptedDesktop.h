@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Desktop.h"
+
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+#include <stdexcept>
+
+namespace tolvam::testing {
+
+// Thrown by ScriptedDesktop::EndProgram so that a test sees the program end without ending itself.
+struct ProgramEnded : std::runtime_error {
+    explicit ProgramEnded(int code) : std::runtime_error("program ended"), exitCode(code) {}
+    int exitCode;
+};
+
+// The desktop seam for tests: records every box, prompt, address and beep, answers from a script.
+class ScriptedDesktop final : public Desktop {
+public:
+    struct Box {
+        QString text;
+        QString title;
+        Buttons buttons;
+        Icon icon;
+    };
+
+    // Answers for the coming message boxes, in order; when empty, a box answers Ok (or Yes).
+    std::deque<Answer> answers;
+    // Answers for the coming prompts: the text, or an empty optional for Cancel.
+    std::deque<std::optional<QString>> promptAnswers;
+    // Called as each box is shown, before it is answered (lets a test act "while the box is open").
+    std::function<void(const Box&)> onBox;
+
+    std::vector<Box> boxes;
+    QStringList prompts;
+    QStringList openedAddresses;
+    bool openSucceeds = true;
+    int beeps = 0;
+    QString clipboard;
+
+    Answer MessageBox(QWidget* owner, const QString& text, const QString& title, Buttons buttons,
+                      Icon icon) override;
+    bool Prompt(QWidget* owner, const QString& title, const QString& label, QString& text) override;
+    bool OpenAddress(const QString& address) override;
+    void SetClipboardText(const QString& text) override { clipboard = text; }
+    QString ClipboardText() const override { return clipboard; }
+    void Beep() override { ++beeps; }
+    [[noreturn]] void EndProgram(int exitCode) override { throw ProgramEnded(exitCode); }
+};
+
+} // namespace tolvam::testing
