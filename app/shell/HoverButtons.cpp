@@ -17,6 +17,8 @@ constexpr const char* kLibraryFile = "libquivctl.so";
 using GetClassObjectFn = quivctl::Result (*)(const char*, const char*, void**);
 
 quivctl::ClassFactory* factory = nullptr;
+// The library stays loaded for the whole run: its widgets live as long as the windows.
+QLibrary* loadedLibrary = nullptr;
 
 QStringList CandidatePaths() {
     QStringList paths;
@@ -55,7 +57,6 @@ bool Load(QString* error) {
     for (const QString& path : CandidatePaths()) {
         if (!QFileInfo::exists(path))
             continue;
-        // The library stays loaded for the whole run: its widgets live as long as the windows.
         auto* library = new QLibrary(path);
         if (!library->load()) {
             tried << library->errorString();
@@ -67,6 +68,7 @@ bool Load(QString* error) {
         if (getClassObject && getClassObject(quivctl::kHoverControlClassId, quivctl::kClassFactoryInterfaceId,
                                              &object) == quivctl::kOk && object) {
             factory = static_cast<quivctl::ClassFactory*>(object);
+            loadedLibrary = library;
             factory->LockServer(true);
             return true;
         }
