@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 
+class QCloseEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -45,7 +48,14 @@ public:
     void BusyOff();
     bool IsBusy() const;
 
+    // Sets the transaction grid up: six titled columns, the header row alone.
     void InitGrid();
+
+    // The clock the date presets count back from; tests put a fixed day here.
+    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    // Set by the transport: cancels the transfer in progress, if any. Closing the window calls it
+    // before the program ends.
+    std::function<void()> cancelTransfer;
 
     Desktop& desktop() const { return desktop_; }
     const Settings& settings() const { return settings_; }
@@ -69,11 +79,42 @@ public:
     QWidget* cmdExit = nullptr;
     QLabel* lblBanner = nullptr;
     std::array<QLabel*, 4> Label3{};
+    std::array<QWidget*, 4> Shape1{};
     QTimer* Timer1 = nullptr;
 
+protected:
+    // Closing by any means first cancels the transfer, then ends the program at once.
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void cmdLogin_Click();
+    void cmdGetFeedback_Click();
+    void cmdLeaveFeedback_Click(int index);
+    void cmdFeedbackList_Click();
+    void cmdHelp_Click();
+    void cmdExit_Click();
+    void Option1_Click(int index);
+    void lblBanner_Click();
+    void grid1_DblClick();
+    void Timer1_Timer();
+
 private:
+    void CreateControls();
+    void CreateStepBadges();
+    void CreateDateFilter();
+    void CreateCommentChoice();
+    void CreateButtons();
+    QWidget* CreateButton(QWidget* parent, const char* caption, const QRect& geometry);
+    void RunStartup();
+    // Start-up steps filled in by the saved password and the comment list.
+    void LoadSavedPassword();
+    void LoadCommentList();
+    // Shows a new status text, the label sized to it, painted before returning.
+    void ShowStatusText(const QString& text);
+
     Desktop& desktop_;
     const Settings& settings_;
+    bool busy_ = false;
 };
 
 } // namespace tolvam

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <array>
+
+namespace tolvam {
+
+// The date filter's preset buttons, left to right; the Tag drives what a button writes.
+struct DatePreset {
+    const char* caption;
+    const char* tag;
+};
+constexpr std::array<DatePreset, 4> kDatePresets = {
+    {{"60 Days", "60"}, {"30 Days", "30"}, {"15 Days", "15"}, {"All", "All"}}};
+constexpr const char* kDatePresetAllTag = "All";
+
+// The threshold text a preset writes into the date box on the given day: empty for the tag "All"
+// (exactly, case-sensitive); otherwise the date that many days back (the tag's leading digits, none
+// meaning 0), written month without leading zero, two-digit day, four-digit year: "4/05/2003".
+QString DatePresetText(const QString& tag, const QDate& today);
+
+} // namespace tolvam

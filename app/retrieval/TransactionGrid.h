@@ -1,0 +1,72 @@
+#pragma once
+
+#include "TransactionRow.h"
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class QTableWidget;
+
+namespace tolvam {
+
+// The transaction table of the main window, seen through the operations the logic needs.
+//
+// Rows are numbered as the logic counts them: row 0 is the fixed header row (shown as the table's
+// header), data rows are 1 .. RowCount() - 1. RowCount() includes the header row, so 1 means "no
+// transaction". CurrentRow() is the row of the current cell, 0 when no data row is current; it is
+// set by the user's click or keyboard, by SetCurrentRow, and moves back to the last remaining row
+// when SetRowCount drops the current row (0 once only the header is left).
+class TransactionGrid : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TransactionGrid(QWidget* parent = nullptr);
+
+    // Erases the text of every cell, header row included; the shape of the grid stays.
+    void Clear();
+
+    int ColumnCount() const;
+    void SetColumnCount(int columns);
+
+    // Header row included. Values below 1 are taken as 1: the header row cannot be removed.
+    // Raising it appends empty rows; lowering it drops the last rows.
+    int RowCount() const;
+    void SetRowCount(int rows);
+
+    // Row 0 is the header. Cells outside the grid read as empty and ignore writes (false).
+    QString CellText(int row, int column) const;
+    bool SetCellText(int row, int column, const QString& text);
+
+    // A whole data row (row >= 1), by TransactionColumn.
+    TransactionRow Row(int row) const;
+    bool SetRow(int row, const TransactionRow& values);
+
+    // 0 means no transaction is selected. Setting 0 clears the selection; a row outside
+    // 0 .. RowCount() - 1 is ignored (false).
+    int CurrentRow() const;
+    bool SetCurrentRow(int row);
+
+    // Width in twips (15 twips to the pixel at 96 dpi).
+    void SetColumnWidthTwips(int column, int twips);
+    int ColumnWidthTwips(int column) const;
+    // Alignment of every cell of the column, header included, also of rows added later.
+    void SetColumnAlignment(int column, Qt::Alignment alignment);
+    Qt::Alignment ColumnAlignment(int column) const;
+
+    // Repaints the table at once, so progress shows while the caller keeps the thread busy.
+    void Refresh();
+
+    // The table itself, for tests that click its cells.
+    QTableWidget* Table() const { return table_; }
+
+signals:
+    // A data cell was double-clicked; its row has already been made current.
+    void DblClick();
+
+private:
+    QTableWidget* table_;
+    std::vector<Qt::Alignment> alignments_;
+};
+
+} // namespace tolvam

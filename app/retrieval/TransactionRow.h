@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+namespace tolvam {
+
+// Columns of the transaction grid, in display order. Other code names a column by these, never by
+// a bare number.
+enum TransactionColumn : int {
+    kColumnType = 0,
+    kColumnUserId = 1,
+    kColumnTitle = 2,
+    kColumnItem = 3,
+    kColumnEndTime = 4,
+    kColumnTransactId = 5,
+};
+constexpr int kTransactionColumnCount = 6;
+
+// Header texts (row 0 of the grid) and column widths in twips (1440 to the inch), per column.
+constexpr std::array<const char*, kTransactionColumnCount> kTransactionHeaders = {
+    "Type", "User ID", "Title", "Item#", "End Time", "TransactID"};
+constexpr std::array<int, kTransactionColumnCount> kTransactionColumnTwips = {720,  1695, 3780,
+                                                                              1200, 1995, 1845};
+
+// One data row of the grid: six plain texts, stored exactly as read from the page.
+struct TransactionRow {
+    QString type;
+    QString userId;
+    QString title;
+    QString itemNumber;
+    QString endTime;
+    QString transactId;
+
+    // The text of one column, by TransactionColumn.
+    const QString& Column(int column) const;
+    QString& Column(int column);
+};
+
+} // namespace tolvam

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <cstdint>
+
+class QWidget;
+
+namespace tolvam::look {
+
+// The windows' background and the colours of their command buttons (OLE colours: 00BBGGRR).
+inline QColor WindowBackground() {
+    return QColor(58, 110, 165);
+}
+constexpr std::uint32_t kButtonBackColor = 0x00404040;
+constexpr std::uint32_t kButtonForeColor = 0x00FFFFFF;
+
+// Families with a metric-compatible stand-in listed second, so text lays out as designed.
+QFont Arial(double points, bool bold = false, bool italic = false, bool underline = false);
+QFont TimesNewRoman(double points, bool bold = false, bool italic = false, bool underline = false);
+// The font of every control that has none of its own: 8.25 pt sans.
+QFont ApplicationFont();
+// Makes ApplicationFont() the program's default font.
+void ApplyApplicationFont();
+
+// A window with the program's background colour, its text drawn in the given colour.
+void PaintWindow(QWidget* window);
+// Places a top-level window in the middle of the primary screen.
+void CentreOnScreen(QWidget* window);
+// Text drawn in a colour on whatever lies behind the widget.
+void SetTextColour(QWidget* widget, const QColor& colour);
+
+} // namespace tolvam::look

@@ -1,0 +1,324 @@
+#include "frmMain.h"
+
+#include "CircleShape.h"
+#include "ClickLabel.h"
+#include "DatePresets.h"
+#include "Desktop.h"
+#include "HoverButtons.h"
+#include "ItemPage.h"
+#include "Look.h"
+#include "Settings.h"
+#include "ShellTexts.h"
+#include "TransactionGrid.h"
+#include "frmHelp.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <exception>
+
+namespace tolvam {
+namespace {
+
+// Client area and places of the controls, in pixels at 96 dpi (left, top, width, height).
+constexpr QSize kClientSize(790, 392);
+constexpr QRect kLoginPlace(27, 5, 83, 26);
+constexpr QRect kGetFeedbackPlace(131, 6, 83, 26);
+constexpr QRect kOlderThanPlace(221, 13, 47, 13);
+constexpr QRect kDatePlace(280, 9, 64, 21);
+constexpr std::array<QRect, 4> kOption1Places = {QRect(358, 12, 68, 15), QRect(418, 12, 68, 15),
+                                                 QRect(479, 12, 68, 15), QRect(544, 12, 39, 15)};
+constexpr QRect kBannerPlace(583, 0, 206, 16);
+constexpr QRect kHelpPlace(716, 16, 73, 26);
+constexpr QRect kFrame1Place(23, 34, 240, 52);
+constexpr QRect kRandomPlace(4, 3, 115, 17); // this and the next three inside Frame1
+constexpr QRect kFeedbackListPlace(123, 5, 17, 14);
+constexpr QRect kSpecificPlace(4, 26, 66, 17);
+constexpr QRect kCommentPlace(22, 25, 204, 19);
+constexpr std::array<QRect, 2> kLeaveFeedbackPlaces = {QRect(293, 47, 150, 26), QRect(477, 47, 150, 26)};
+constexpr QRect kOrPlace(453, 54, 12, 13);
+constexpr QRect kGridPlace(26, 95, 739, 252);
+constexpr QRect kFeedbacksPlace(28, 347, 157, 19);
+constexpr QPoint kStatusOrigin(29, 374);
+constexpr int kStatusHeight = 14;
+constexpr QRect kExitPlace(717, 366, 72, 26);
+constexpr std::array<QPoint, 4> kBadgeOrigins = {QPoint(8, 5), QPoint(113, 5), QPoint(8, 37),
+                                                 QPoint(274, 37)};
+constexpr QSize kBadgeSize(16, 15);
+
+constexpr int kTimer1IntervalMs = 1000;
+const QColor kLabelText = Qt::white;
+const QColor kBannerText = QColor(0, 0, 255);
+
+QString Text(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* text, const QRect& place) {
+    auto* label = new QLabel(Text(text), parent);
+    label->setGeometry(place);
+    look::SetTextColour(label, kLabelText);
+    return label;
+}
+
+QRadioButton* MakeOption(QWidget* parent, const QString& caption, const QRect& place) {
+    auto* option = new QRadioButton(caption, parent);
+    option->setGeometry(place);
+    look::SetTextColour(option, kLabelText);
+    return option;
+}
+
+// A start-up step that fails is skipped without a message: its result stays empty.
+template <typename Step> void Skipping(Step step) {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+frmMain::frmMain(Desktop& desktop, const Settings& settings, QWidget* parent)
+    : QWidget(parent), desktop_(desktop), settings_(settings) {
+    setWindowTitle(Text(texts::kMainCaption));
+    setFont(look::ApplicationFont());
+    look::PaintWindow(this);
+    resize(kClientSize);
+    CreateControls();
+    RunStartup();
+    look::CentreOnScreen(this);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(kTimer1IntervalMs);
+    connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
+    Timer1->start();
+}
+
+frmMain::~frmMain() {
+    BusyOff();
+}
+
+void frmMain::CreateControls() {
+    CreateStepBadges();
+    CreateDateFilter();
+    CreateCommentChoice();
+
+    Label2[1] = MakeLabel(this, texts::kOr, kOrPlace);
+
+    grid1 = new TransactionGrid(this);
+    grid1->setGeometry(kGridPlace);
+    connect(grid1, &TransactionGrid::DblClick, this, &frmMain::grid1_DblClick);
+
+    lblFeedbacks = MakeLabel(this, texts::kFeedbacksRetrievedStart, kFeedbacksPlace);
+
+    lblStatus = new QLabel(this);
+    lblStatus->setFont(look::TimesNewRoman(8.25, false, true));
+    look::SetTextColour(lblStatus, kLabelText);
+    lblStatus->move(kStatusOrigin);
+    ShowStatusText(Text(texts::kStatusStart));
+
+    auto* banner = new ClickLabel(this);
+    banner->setText(settings_.bannerCaption);
+    banner->setGeometry(kBannerPlace);
+    banner->setFont(look::Arial(8.25, false, false, true));
+    look::SetTextColour(banner, kBannerText);
+    banner->setCursor(Qt::PointingHandCursor);
+    connect(banner, &ClickLabel::Click, this, &frmMain::lblBanner_Click);
+    lblBanner = banner;
+
+    CreateButtons();
+}
+
+void frmMain::CreateStepBadges() {
+    for (std::size_t i = 0; i < kBadgeOrigins.size(); ++i) {
+        const QRect place(kBadgeOrigins[i], kBadgeSize);
+        Shape1[i] = new CircleShape(kLabelText, this);
+        Shape1[i]->setGeometry(place);
+        Label3[i] = MakeLabel(this, "", place);
+        Label3[i]->setText(QString::number(i + 1));
+        Label3[i]->setAlignment(Qt::AlignCenter);
+        Label3[i]->setFont(look::Arial(7.5, true));
+    }
+}
+
+void frmMain::CreateDateFilter() {
+    Label2[0] = MakeLabel(this, texts::kOlderThan, kOlderThanPlace);
+
+    txtDate = new QLineEdit(Text(texts::kDateBoxDesignText), this);
+    txtDate->setGeometry(kDatePlace);
+
+    for (std::size_t i = 0; i < Option1.size(); ++i) {
+        Option1[i] = MakeOption(this, Text(kDatePresets[i].caption), kOption1Places[i]);
+        Option1[i]->setProperty("Tag", Text(kDatePresets[i].tag));
+        const int index = static_cast<int>(i);
+        connect(Option1[i], &QRadioButton::clicked, this, [this, index] { Option1_Click(index); });
+    }
+    Option1[3]->setChecked(true);
+}
+
+void frmMain::CreateCommentChoice() {
+    Frame1 = new QGroupBox(this);
+    Frame1->setGeometry(kFrame1Place);
+
+    optRandom = MakeOption(Frame1, Text(texts::kRandomFromList), kRandomPlace);
+    optRandom->setChecked(true);
+    optSpecific = MakeOption(Frame1, QString(), kSpecificPlace);
+    // Created after the option so that the box lies above the option's empty caption.
+    txtFB = new QLineEdit(Frame1);
+    txtFB->setGeometry(kCommentPlace);
+}
+
+QWidget* frmMain::CreateButton(QWidget* parent, const char* caption, const QRect& geometry) {
+    ButtonLayout layout;
+    layout.caption = Text(caption);
+    layout.backColor = look::kButtonBackColor;
+    layout.foreColor = look::kButtonForeColor;
+    layout.font = look::ApplicationFont();
+    layout.geometry = geometry;
+    return HoverButtons::Create(parent, layout);
+}
+
+void frmMain::CreateButtons() {
+    cmdLogin = CreateButton(this, texts::kLogin, kLoginPlace);
+    HoverButtons::OnClick(cmdLogin, this, [this] { cmdLogin_Click(); });
+    cmdGetFeedback = CreateButton(this, texts::kGetFeedback, kGetFeedbackPlace);
+    HoverButtons::OnClick(cmdGetFeedback, this, [this] { cmdGetFeedback_Click(); });
+    cmdFeedbackList = CreateButton(Frame1, texts::kFeedbackListButton, kFeedbackListPlace);
+    HoverButtons::OnClick(cmdFeedbackList, this, [this] { cmdFeedbackList_Click(); });
+    const std::array<const char*, 2> leaveCaptions = {texts::kLeaveForAll, texts::kLeaveForSelected};
+    for (std::size_t i = 0; i < cmdLeaveFeedback.size(); ++i) {
+        cmdLeaveFeedback[i] = CreateButton(this, leaveCaptions[i], kLeaveFeedbackPlaces[i]);
+        const int index = static_cast<int>(i);
+        HoverButtons::OnClick(cmdLeaveFeedback[i], this, [this, index] { cmdLeaveFeedback_Click(index); });
+    }
+    cmdHelp = CreateButton(this, texts::kHelp, kHelpPlace);
+    HoverButtons::OnClick(cmdHelp, this, [this] { cmdHelp_Click(); });
+    cmdExit = CreateButton(this, texts::kExit, kExitPlace);
+    HoverButtons::OnClick(cmdExit, this, [this] { cmdExit_Click(); });
+}
+
+void frmMain::RunStartup() {
+    lastPick = -1;
+    Skipping([this] { Option1_Click(3); });
+    Skipping([this] { LoadSavedPassword(); });
+    Skipping([this] { LoadCommentList(); });
+    Skipping([this] { InitGrid(); });
+}
+
+void frmMain::InitGrid() {
+    grid1->Clear();
+    grid1->SetColumnCount(kTransactionColumnCount);
+    grid1->SetRowCount(1);
+    for (int column = 0; column < kTransactionColumnCount; ++column)
+        grid1->SetCellText(0, column, Text(kTransactionHeaders[static_cast<std::size_t>(column)]));
+    for (int column = 0; column < kTransactionColumnCount; ++column)
+        grid1->SetColumnWidthTwips(column, kTransactionColumnTwips[static_cast<std::size_t>(column)]);
+    for (int column = 0; column < kTransactionColumnCount; ++column)
+        grid1->SetColumnAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// ---- Status line and busy pointer ----
+
+void frmMain::Status(const QString& text) {
+    ShowStatusText(text);
+}
+
+QString frmMain::StatusText() const {
+    return lblStatus->text();
+}
+
+void frmMain::ShowStatusText(const QString& text) {
+    const QRect before = lblStatus->geometry();
+    lblStatus->setText(text);
+    lblStatus->resize(lblStatus->sizeHint().width(), kStatusHeight);
+    // Paint now, not at the next idle moment: the caller may keep the thread busy. The old place
+    // is painted too, so that a shorter text leaves nothing of the longer one behind.
+    if (isVisible())
+        repaint(before.united(lblStatus->geometry()));
+}
+
+void frmMain::BusyOn() {
+    if (busy_)
+        return;
+    busy_ = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void frmMain::BusyOff() {
+    if (!busy_)
+        return;
+    busy_ = false;
+    QApplication::restoreOverrideCursor();
+}
+
+bool frmMain::IsBusy() const {
+    return busy_;
+}
+
+void frmMain::Timer1_Timer() {
+    if (!busy_)
+        return;
+    ShowStatusText(lblStatus->text() + QLatin1String(texts::kBusyDot));
+}
+
+// ---- Event handlers ----
+
+void frmMain::cmdLogin_Click() {}
+
+void frmMain::cmdGetFeedback_Click() {}
+
+void frmMain::cmdLeaveFeedback_Click(int /*index*/) {}
+
+void frmMain::cmdFeedbackList_Click() {}
+
+void frmMain::cmdHelp_Click() {
+    frmHelp help(desktop_, settings_, this);
+    help.exec();
+}
+
+void frmMain::cmdExit_Click() {
+    desktop_.EndProgram(0);
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (cancelTransfer)
+        cancelTransfer();
+    desktop_.EndProgram(0);
+}
+
+void frmMain::Option1_Click(int index) {
+    if (index < 0 || index >= static_cast<int>(Option1.size()))
+        return;
+    const QString tag = Option1[static_cast<std::size_t>(index)]->property("Tag").toString();
+    txtDate->setText(DatePresetText(tag, clock().date()));
+}
+
+void frmMain::lblBanner_Click() {
+    desktop_.OpenAddress(settings_.homePage);
+}
+
+void frmMain::grid1_DblClick() {
+    if (grid1->RowCount() <= 1)
+        return;
+    // Row 0 is the header: with no transaction current there is no item to open.
+    const int row = grid1->CurrentRow();
+    if (row < 1)
+        return;
+    const QString item = grid1->CellText(row, kColumnItem);
+    if (item.isEmpty())
+        return;
+    desktop_.OpenAddress(ItemPageAddress(settings_, item));
+}
+
+// ---- Start-up steps of the saved password and the comment list ----
+
+void frmMain::LoadSavedPassword() {}
+
+void frmMain::LoadCommentList() {}
+
+} // namespace tolvam
