@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace tolvam::cipher {
+
+// A file that takes the place of `target` only once it is complete: it is written under a temporary
+// name in the target's folder and renamed over the target by Commit, so a failure on the way never
+// touches an old target. Without Commit the temporary file is removed.
+class ReplacementFile {
+public:
+    explicit ReplacementFile(const std::string& target);
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    bool IsOpen() const { return file_ != nullptr; }
+    bool Write(const std::uint8_t* bytes, std::size_t count);
+    // Closes the file and renames it over the target (keeping an old target's permissions).
+    bool Commit();
+
+private:
+    void Discard();
+
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    std::FILE* file_ = nullptr;
+};
+
+} // namespace tolvam::cipher
