@@ -1,0 +1,57 @@
+#include "Faults.h"
+
+#include <cctype>
+
+namespace sitesim {
+namespace {
+
+std::optional<std::uint64_t> PositiveNumber(const std::string& text) {
+    if (text.empty() || text.size() > 18) {
+        return std::nullopt;
+    }
+    std::uint64_t n = 0;
+    for (char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) {
+            return std::nullopt;
+        }
+        n = n * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (n == 0) {
+        return std::nullopt;
+    }
+    return n;
+}
+
+} // namespace
+
+bool FaultPlan::Add(const std::string& spec) {
+    if (spec == "split-not-valid") {
+        splitNotValid = true;
+        return true;
+    }
+    if (spec == "repeat-pages") {
+        repeatPages = true;
+        return true;
+    }
+    const std::size_t colon = spec.find(':');
+    if (colon == std::string::npos) {
+        return false;
+    }
+    const std::string kind = spec.substr(0, colon);
+    const auto n = PositiveNumber(spec.substr(colon + 1));
+    if (!n) {
+        return false;
+    }
+    std::set<std::uint64_t>* target = kind == "status500" ? &status500
+                                      : kind == "reset"   ? &reset
+                                      : kind == "hang"    ? &hang
+                                      : kind == "huge"    ? &huge
+                                                          : nullptr;
+    if (target == nullptr) {
+        return false;
+    }
+    target->insert(*n);
+    return true;
+}
+
+} // namespace sitesim

@@ -1,0 +1,150 @@
+#include "HttpServer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace sitesim {
+namespace {
+
+constexpr std::size_t kWriteBlock = 64 * 1024;
+constexpr std::size_t kThreads = 64;
+constexpr std::size_t kMaxRequestBody = 1024 * 1024;
+
+// The bytes of an answer: the page, then (for the huge fault) an HTML comment that fills the body up
+// to its declared size.
+class BodySource {
+public:
+    BodySource(std::string page, std::uint64_t total)
+        : page_(std::move(page)), total_(std::max<std::uint64_t>(total, page_.size())) {}
+
+    std::uint64_t Size() const { return total_; }
+
+    void Fill(std::uint64_t offset, char* out, std::size_t length) const {
+        static const char kOpen[] = "\r\n<!--";
+        static const char kClose[] = "-->\r\n";
+        static const char kFill[] = " padding";
+        const std::uint64_t padStart = page_.size();
+        const std::uint64_t padLength = total_ - padStart;
+        for (std::size_t i = 0; i < length; ++i) {
+            const std::uint64_t at = offset + i;
+            if (at < padStart) {
+                out[i] = page_[at];
+                continue;
+            }
+            const std::uint64_t p = at - padStart;
+            if (padLength < sizeof kOpen - 1 + sizeof kClose - 1) {
+                out[i] = ' ';
+            } else if (p < sizeof kOpen - 1) {
+                out[i] = kOpen[p];
+            } else if (p >= padLength - (sizeof kClose - 1)) {
+                out[i] = kClose[p - (padLength - (sizeof kClose - 1))];
+            } else {
+                out[i] = kFill[p % (sizeof kFill - 1)];
+            }
+        }
+    }
+
+private:
+    std::string page_;
+    std::uint64_t total_;
+};
+
+} // namespace
+
+HttpServer::HttpServer(Site& site, int latencyMs) : site_(site), latency_(latencyMs) {
+    // Each open connection holds a worker while it is kept alive; a withheld answer holds one for good.
+    server_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    server_.set_keep_alive_max_count(1000);
+    server_.set_payload_max_length(kMaxRequestBody);
+    const auto handler = [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); };
+    server_.Get(".*", handler);
+    server_.Post(".*", handler);
+    server_.Put(".*", handler);
+    server_.Patch(".*", handler);
+    server_.Delete(".*", handler);
+    server_.Options(".*", handler);
+    // Requests the library rejects itself (malformed, too large) still get an HTML page.
+    server_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+        if (res.body.empty()) {
+            const SimResponse page = ErrorResponse(res.status, "The request could not be read.");
+            res.set_content(page.body, page.contentType.c_str());
+        }
+    });
+}
+
+int HttpServer::Bind(const std::string& host, int port) {
+    if (port == 0) {
+        return server_.bind_to_any_port(host);
+    }
+    return server_.bind_to_port(host.c_str(), port) ? port : -1;
+}
+
+bool HttpServer::Listen() {
+    return server_.listen_after_bind();
+}
+
+void HttpServer::Shutdown() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    server_.stop();
+}
+
+bool HttpServer::WaitUnlessStopping(std::chrono::milliseconds delay, bool forever) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (forever) {
+        wake_.wait(lock, [this] { return stopping_; });
+    } else {
+        wake_.wait_for(lock, delay, [this] { return stopping_; });
+    }
+    return !stopping_;
+}
+
+void HttpServer::Serve(const httplib::Request& req, httplib::Response& res) {
+    SimRequest request;
+    request.method = req.method;
+    request.target = req.target;
+    request.cookieHeader = req.get_header_value("Cookie");
+    request.body = req.body;
+    const SimResponse answer = site_.Handle(request);
+
+    if (answer.delivery == Delivery::Hang) {
+        ++hanging_;
+        WaitUnlessStopping(std::chrono::milliseconds(0), true);
+        --hanging_;
+        // Shutting down: end the connection without a body.
+        res.status = 503;
+        res.set_content_provider(1, "text/plain",
+                                 [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+        return;
+    }
+    if (latency_.count() > 0) {
+        WaitUnlessStopping(latency_, false);
+    }
+
+    res.status = answer.status;
+    if (!answer.setCookie.empty()) {
+        res.set_header("Set-Cookie", answer.setCookie);
+    }
+    const auto source = std::make_shared<BodySource>(
+        answer.body, answer.delivery == Delivery::Huge ? kHugeBodyBytes : answer.body.size());
+    const std::uint64_t total = source->Size();
+    const std::uint64_t stopAt = answer.delivery == Delivery::CutMidBody ? total / 2 : total;
+    res.set_content_provider(
+        static_cast<std::size_t>(total), answer.contentType.c_str(),
+        [source, stopAt](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            if (offset >= stopAt) {
+                return false; // the library then closes the connection mid-body
+            }
+            const std::size_t n =
+                static_cast<std::size_t>(std::min<std::uint64_t>({length, kWriteBlock, stopAt - offset}));
+            std::unique_ptr<char[]> block(new char[n]);
+            source->Fill(offset, block.get(), n);
+            return sink.write(block.get(), n);
+        });
+}
+
+} // namespace sitesim

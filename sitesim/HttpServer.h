@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Site.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+
+namespace sitesim {
+
+// The HTTP wiring: hands every request to the Site, then delays, cuts, pads or withholds the answer
+// as the fault plan says. Every body goes out through a content provider of known length, so answers
+// are never compressed and a 50 MiB body is streamed, not held.
+class HttpServer {
+public:
+    HttpServer(Site& site, int latencyMs);
+
+    // The bound port, or -1 when the address cannot be bound.
+    int Bind(const std::string& host, int port);
+    // Serves until Shutdown(); runs on the caller's thread.
+    bool Listen();
+    // Stops accepting and wakes every delayed or withheld answer. Safe from any thread.
+    void Shutdown();
+    // Requests still withheld by hang faults.
+    int HangingRequests() const { return hanging_.load(); }
+
+private:
+    void Serve(const httplib::Request& req, httplib::Response& res);
+    // Waits for the given time, or until Shutdown() when `forever`. False when shutting down.
+    bool WaitUnlessStopping(std::chrono::milliseconds delay, bool forever);
+
+    Site& site_;
+    const std::chrono::milliseconds latency_;
+    httplib::Server server_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stopping_ = false;
+    std::atomic<int> hanging_{0};
+};
+
+} // namespace sitesim

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "Catalog.h"
+#include "CivilTime.h"
+#include "Faults.h"
+#include "FormCodec.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace sitesim {
+
+struct SiteConfig {
+    std::string user = "demo";
+    std::string password = "demo";
+    int transactions = 60;
+    int perPage = 25;
+    std::uint64_t seed = 1;
+    CivilTime clock;
+    FaultPlan faults;
+};
+
+// One request as it arrived, independent of the HTTP library.
+struct SimRequest {
+    std::string method; // "GET", "HEAD", "POST", ...
+    std::string target; // path and query exactly as sent
+    std::string cookieHeader;
+    std::string body;
+};
+
+struct SimResponse {
+    int status = 200;
+    std::string contentType;
+    std::string body;
+    std::string setCookie; // the Set-Cookie header's value, when not empty
+    Delivery delivery = Delivery::Normal;
+};
+
+struct FeedbackRecord {
+    std::string userId, item, partner, transaction, comment, rating;
+};
+
+// The simulated site without sockets: sessions, pages, the feedback checks, the request log and the
+// fault plan. Thread-safe; every request is handled under one lock, so requests are numbered in the
+// order they are handled.
+class Site {
+public:
+    explicit Site(SiteConfig config);
+
+    SimResponse Handle(const SimRequest& request);
+
+    // The transactions as generated (feedback left or not), for tests.
+    std::vector<Transaction> Catalog() const;
+
+private:
+    struct Session {
+        std::string user;
+        std::string passValue; // the hidden field's value
+        std::string passToken; // what the program posts back: passValue from its first "."
+    };
+    struct LoggedRequest {
+        std::uint64_t number;
+        SimRequest request;
+    };
+
+    void ResetLocked();
+    SimResponse Route(const SimRequest& request);
+    SimResponse HandleSignIn(const FormFields& form);
+    SimResponse HandleSignOut(const SimRequest& request);
+    SimResponse HandleFeedback(const SimRequest& request, const FormFields& form);
+    SimResponse HandleTransactionsPage(const SimRequest& request, const FormFields& query);
+    SimResponse HandleItemPage(const FormFields& query) const;
+    SimResponse RequestsJson() const;
+    SimResponse FeedbackJson() const;
+    const Session* FindSession(const SimRequest& request) const;
+
+    const SiteConfig config_;
+    mutable std::mutex mutex_;
+    std::uint64_t requestCount_ = 0;
+    std::vector<LoggedRequest> log_;
+    std::vector<Transaction> catalog_;
+    std::vector<bool> feedbackLeft_;
+    std::map<std::string, Session> sessions_;
+    std::uint64_t sessionsIssued_ = 0;
+    std::vector<FeedbackRecord> feedback_;
+};
+
+// Answers with a status and the site's error page for it.
+SimResponse ErrorResponse(int status, const std::string& reason);
+
+} // namespace sitesim
