@@ -3,6 +3,8 @@
 #include "BlockWords.h"
 #include "PiFractionWords.h"
 
+#include <utility>
+
 namespace tolvam::cipher {
 namespace {
 
@@ -22,58 +24,86 @@ BlowfishTables BuildInitialTables(SBoxArrangement arrangement) {
     return t;
 }
 
+// Inlining the rounds into the loops matters for speed: the compiler would otherwise keep one
+// out-of-line copy and pass every block through memory.
+#if defined(__GNUC__)
+#define TOLVAM_CIPHER_INLINE [[gnu::always_inline]] inline
+#else
+#define TOLVAM_CIPHER_INLINE inline
+#endif
+
 // The round function: the four bytes of x, most significant first, index the four boxes.
-inline std::uint32_t F(const BlowfishTables& t, std::uint32_t x) {
+TOLVAM_CIPHER_INLINE std::uint32_t F(const BlowfishTables& t, std::uint32_t x) {
     return ((t.S[0][x >> 24] + t.S[1][(x >> 16) & 0xFF]) ^ t.S[2][(x >> 8) & 0xFF]) + t.S[3][x & 0xFF];
 }
 
-inline void Encipher(const BlowfishTables& t, std::uint32_t& left, std::uint32_t& right) {
-    std::uint32_t l = left;
-    std::uint32_t r = right;
-    for (std::size_t i = 0; i < 16; i += 2) {
-        l ^= t.P[i];
-        r ^= F(t, l) ^ t.P[i + 1];
-        l ^= F(t, r);
-    }
-    left = r ^ t.P[17];
-    right = l ^ t.P[16];
+// Four independent blocks' words, worked on side by side: CBC decryption of different blocks is
+// independent, so their table look-ups overlap instead of waiting for each other.
+struct FourWords {
+    std::uint32_t w0, w1, w2, w3;
+};
+
+// One Feistel round: out ^= P(i) ^ F(in). P(i) is applied to `out` first, while F(in) is still being
+// computed, which keeps it off the chain of dependent steps that bounds the speed.
+TOLVAM_CIPHER_INLINE void Round(const BlowfishTables& t, std::uint32_t in, std::uint32_t& out,
+                                std::size_t i) {
+    out = (out ^ t.P[i]) ^ F(t, in);
 }
 
-inline void Decipher(const BlowfishTables& t, std::uint32_t& left, std::uint32_t& right) {
-    std::uint32_t r = left ^ t.P[17];
-    std::uint32_t l = right ^ t.P[16];
-    for (std::size_t i = 16; i > 0; i -= 2) {
-        l ^= F(t, r);
-        r ^= F(t, l) ^ t.P[i - 1];
-        l ^= t.P[i - 2];
-    }
+TOLVAM_CIPHER_INLINE void Round(const BlowfishTables& t, const FourWords& in, FourWords& out, std::size_t i) {
+    const std::uint32_t p = t.P[i];
+    out.w0 = (out.w0 ^ p) ^ F(t, in.w0);
+    out.w1 = (out.w1 ^ p) ^ F(t, in.w1);
+    out.w2 = (out.w2 ^ p) ^ F(t, in.w2);
+    out.w3 = (out.w3 ^ p) ^ F(t, in.w3);
+}
+
+TOLVAM_CIPHER_INLINE void XorWith(std::uint32_t& word, std::uint32_t p) {
+    word ^= p;
+}
+
+TOLVAM_CIPHER_INLINE void XorWith(FourWords& words, std::uint32_t p) {
+    words.w0 ^= p;
+    words.w1 ^= p;
+    words.w2 ^= p;
+    words.w3 ^= p;
+}
+
+// The 16 rounds are written out (a fold over the 8 round pairs) rather than looped: as a loop the
+// compiler moves P(i) back onto the dependency chain.
+template <class Word, std::size_t... Pair>
+TOLVAM_CIPHER_INLINE void EncipherRounds(const BlowfishTables& t, Word& l, Word& r,
+                                         std::index_sequence<Pair...>) {
+    ((Round(t, l, r, 2 * Pair + 1), Round(t, r, l, 2 * Pair + 2)), ...);
+}
+
+template <class Word, std::size_t... Pair>
+TOLVAM_CIPHER_INLINE void DecipherRounds(const BlowfishTables& t, Word& l, Word& r,
+                                         std::index_sequence<Pair...>) {
+    ((Round(t, r, l, 16 - 2 * Pair), Round(t, l, r, 15 - 2 * Pair)), ...);
+}
+
+// L ^= P(0); then R ^= P(1) ^ F(L), L ^= P(2) ^ F(R), ... L ^= P(16) ^ F(R); the result is
+// (R ^ P(17), L). This is the published order of steps, with each P(i) moved to the word it ends up in.
+template <class Word> TOLVAM_CIPHER_INLINE void Encipher(const BlowfishTables& t, Word& left, Word& right) {
+    Word l = left;
+    Word r = right;
+    XorWith(l, t.P[0]);
+    EncipherRounds(t, l, r, std::make_index_sequence<8>());
+    XorWith(r, t.P[17]);
+    left = r;
+    right = l;
+}
+
+// The same steps undone in reverse order.
+template <class Word> TOLVAM_CIPHER_INLINE void Decipher(const BlowfishTables& t, Word& left, Word& right) {
+    Word r = left;
+    Word l = right;
+    XorWith(r, t.P[17]);
+    DecipherRounds(t, l, r, std::make_index_sequence<8>());
+    XorWith(l, t.P[0]);
     left = l;
     right = r;
-}
-
-// Four independent blocks deciphered together: their table look-ups overlap, which is where CBC
-// decryption gains over encryption (each encryption must wait for the block before it).
-inline void Decipher4(const BlowfishTables& t, std::uint32_t (&l)[4], std::uint32_t (&r)[4]) {
-    std::uint32_t l0 = r[0] ^ t.P[16], l1 = r[1] ^ t.P[16], l2 = r[2] ^ t.P[16], l3 = r[3] ^ t.P[16];
-    std::uint32_t r0 = l[0] ^ t.P[17], r1 = l[1] ^ t.P[17], r2 = l[2] ^ t.P[17], r3 = l[3] ^ t.P[17];
-    for (std::size_t i = 16; i > 0; i -= 2) {
-        l0 ^= F(t, r0);
-        l1 ^= F(t, r1);
-        l2 ^= F(t, r2);
-        l3 ^= F(t, r3);
-        const std::uint32_t pOdd = t.P[i - 1];
-        r0 ^= F(t, l0) ^ pOdd;
-        r1 ^= F(t, l1) ^ pOdd;
-        r2 ^= F(t, l2) ^ pOdd;
-        r3 ^= F(t, l3) ^ pOdd;
-        const std::uint32_t pEven = t.P[i - 2];
-        l0 ^= pEven;
-        l1 ^= pEven;
-        l2 ^= pEven;
-        l3 ^= pEven;
-    }
-    l[0] = l0, l[1] = l1, l[2] = l2, l[3] = l3;
-    r[0] = r0, r[1] = r1, r[2] = r2, r[3] = r3;
 }
 
 } // namespace
@@ -151,20 +181,23 @@ void BlowfishEngine::DecryptCbc(std::uint8_t* blocks, std::size_t count, CbcChai
     std::uint32_t prevR = chain.right;
     std::uint8_t* p = blocks;
     for (; count >= 4; count -= 4, p += 32) {
-        std::uint32_t cl[4], cr[4], l[4], r[4];
-        for (int b = 0; b < 4; ++b) {
-            cl[b] = l[b] = ReadBlockWord(p + 8 * b);
-            cr[b] = r[b] = ReadBlockWord(p + 8 * b + 4);
-        }
-        Decipher4(t, l, r);
-        WriteBlockWord(l[0] ^ prevL, p);
-        WriteBlockWord(r[0] ^ prevR, p + 4);
-        for (int b = 1; b < 4; ++b) {
-            WriteBlockWord(l[b] ^ cl[b - 1], p + 8 * b);
-            WriteBlockWord(r[b] ^ cr[b - 1], p + 8 * b + 4);
-        }
-        prevL = cl[3];
-        prevR = cr[3];
+        const FourWords cl = {ReadBlockWord(p), ReadBlockWord(p + 8), ReadBlockWord(p + 16),
+                              ReadBlockWord(p + 24)};
+        const FourWords cr = {ReadBlockWord(p + 4), ReadBlockWord(p + 12), ReadBlockWord(p + 20),
+                              ReadBlockWord(p + 28)};
+        FourWords l = cl;
+        FourWords r = cr;
+        Decipher(t, l, r);
+        WriteBlockWord(l.w0 ^ prevL, p);
+        WriteBlockWord(r.w0 ^ prevR, p + 4);
+        WriteBlockWord(l.w1 ^ cl.w0, p + 8);
+        WriteBlockWord(r.w1 ^ cr.w0, p + 12);
+        WriteBlockWord(l.w2 ^ cl.w1, p + 16);
+        WriteBlockWord(r.w2 ^ cr.w1, p + 20);
+        WriteBlockWord(l.w3 ^ cl.w2, p + 24);
+        WriteBlockWord(r.w3 ^ cr.w2, p + 28);
+        prevL = cl.w3;
+        prevR = cr.w3;
     }
     for (; count > 0; --count, p += 8) {
         const std::uint32_t cl = ReadBlockWord(p);

@@ -27,6 +27,7 @@ void clsBlowfish::EncryptByte(std::vector<std::uint8_t>& byteArray, std::string_
     UseKey(Key);
     const std::size_t plainLength = byteArray.size();
     const std::size_t frameLength = FramedLength(plainLength);
+    byteArray.reserve(frameLength); // exactly: growing by resize alone would double the capacity
     byteArray.resize(frameLength);
     std::uint8_t* frame = byteArray.data();
     std::memmove(frame + kFrameHeadSize, frame, plainLength);
