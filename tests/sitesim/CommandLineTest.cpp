@@ -4,7 +4,7 @@
 
 using namespace sitesim;
 
-TEST(CommandLine, DefaultsAsDocumented) {
+TEST(SimCommandLine, DefaultsAsDocumented) {
     const ParseResult r = ParseCommandLine({});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.host, "127.0.0.1");
@@ -18,7 +18,7 @@ TEST(CommandLine, DefaultsAsDocumented) {
     EXPECT_FALSE(r.options.clock.has_value());
 }
 
-TEST(CommandLine, EveryOptionIsRead) {
+TEST(SimCommandLine, EveryOptionIsRead) {
     const ParseResult r = ParseCommandLine({"--host",
                                             "127.0.0.2",
                                             "--port",
@@ -62,7 +62,7 @@ TEST(CommandLine, EveryOptionIsRead) {
     EXPECT_TRUE(o.faults.splitNotValid);
 }
 
-TEST(CommandLine, BadArgumentsGiveOneLineErrors) {
+TEST(SimCommandLine, BadArgumentsGiveOneLineErrors) {
     const std::vector<std::vector<std::string>> cases = {
         {"--nonsense"},
         {"--port"},
@@ -92,7 +92,7 @@ TEST(CommandLine, BadArgumentsGiveOneLineErrors) {
     }
 }
 
-TEST(CommandLine, OnlyLoopbackHostsAreAccepted) {
+TEST(SimCommandLine, OnlyLoopbackHostsAreAccepted) {
     for (const char* host : {"127.0.0.1", "127.1.2.3", "::1", "localhost"}) {
         EXPECT_TRUE(IsLoopbackHost(host)) << host;
     }
@@ -101,7 +101,7 @@ TEST(CommandLine, OnlyLoopbackHostsAreAccepted) {
     }
 }
 
-TEST(CommandLine, HelpSaysHowRequestsAreCounted) {
+TEST(SimCommandLine, HelpSaysHowRequestsAreCounted) {
     EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
     EXPECT_NE(HelpText().find("counts every request the simulator receives"), std::string::npos);
 }

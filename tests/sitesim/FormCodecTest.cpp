@@ -5,7 +5,7 @@
 
 using namespace sitesim;
 
-TEST(FormCodec, ComponentsAreDecoded) {
+TEST(SimFormCodec, ComponentsAreDecoded) {
     const std::pair<const char*, const char*> cases[] = {
         {"Great+buyer%2C+fast+payment%21", "Great buyer, fast payment!"},
         {"a%2Bb%26c%3Dd%25", "a+b&c=d%"},
@@ -19,7 +19,7 @@ TEST(FormCodec, ComponentsAreDecoded) {
     }
 }
 
-TEST(FormCodec, FormsSplitIntoPairsInOrder) {
+TEST(SimFormCodec, FormsSplitIntoPairsInOrder) {
     const FormFields f = DecodeForm("Cmd&a=1&&b=x%3Dy=z&amp;pass={_pass_}&a=2&empty=");
     ASSERT_EQ(f.size(), 6u);
     EXPECT_EQ(f[0], (std::pair<std::string, std::string>("Cmd", "")));
@@ -30,7 +30,7 @@ TEST(FormCodec, FormsSplitIntoPairsInOrder) {
     EXPECT_FALSE(FieldValue(f, "pass").has_value());
 }
 
-TEST(FormCodec, CookieHeaderLookup) {
+TEST(SimFormCodec, CookieHeaderLookup) {
     EXPECT_EQ(CookieValue("session=abc", "session"), "abc");
     EXPECT_EQ(CookieValue("a=1; session=abc; b=2", "session"), "abc");
     EXPECT_EQ(CookieValue("mysession=abc; session=", "session"), "");
@@ -38,11 +38,11 @@ TEST(FormCodec, CookieHeaderLookup) {
     EXPECT_FALSE(CookieValue("", "session").has_value());
 }
 
-TEST(FormCodec, Windows1252BecomesUtf8) {
+TEST(SimFormCodec, Windows1252BecomesUtf8) {
     EXPECT_EQ(Cp1252ToUtf8("Caf\xE9 \x80 \x93x\x81"), "Caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cx\xC2\x81");
 }
 
-TEST(CivilTime, EndTimeFormsAndZoneWords) {
+TEST(SimCivilTime, EndTimeFormsAndZoneWords) {
     const struct {
         const char* clock;
         const char* numeric;

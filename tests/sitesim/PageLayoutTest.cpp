@@ -69,7 +69,7 @@ void ExpectRows(const std::vector<cutreader::Row>& rows, const std::vector<Expec
 
 // Seed 11 happens to show most of what the pages vary: ids with dots, dashes and underscores, both
 // date forms, PST and PDT, upper-case tags, entities and a Windows-1252 byte in titles.
-TEST(PageLayout, SmallSeedReadsAsTheHandWrittenRecords) {
+TEST(SimPageLayout, SmallSeedReadsAsTheHandWrittenRecords) {
     SignedInSite site(SmallSite());
 
     ExpectRows(cutreader::ReadRecords(site.Page(1)),
@@ -115,7 +115,7 @@ TEST(PageLayout, SmallSeedReadsAsTheHandWrittenRecords) {
                });
 }
 
-TEST(PageLayout, PagesPastTheLastAreSignedInPagesWithoutRecords) {
+TEST(SimPageLayout, PagesPastTheLastAreSignedInPagesWithoutRecords) {
     SignedInSite site(SmallSite());
     const std::string first = site.Page(1);
     for (int n : {3, 4, 1000000}) {
@@ -127,7 +127,7 @@ TEST(PageLayout, PagesPastTheLastAreSignedInPagesWithoutRecords) {
     }
 }
 
-TEST(PageLayout, EveryRecordOfAFullSizeSiteReadsBackAsGenerated) {
+TEST(SimPageLayout, EveryRecordOfAFullSizeSiteReadsBackAsGenerated) {
     SiteConfig config;
     config.clock = *ParseClock(kClock);
     SignedInSite site(config); // 60 transactions, 25 a page
@@ -180,7 +180,7 @@ TEST(PageLayout, EveryRecordOfAFullSizeSiteReadsBackAsGenerated) {
     EXPECT_EQ(separators.size(), 3u);
 }
 
-TEST(PageLayout, SignInFormPageIsNotASignedInPage) {
+TEST(SimPageLayout, SignInFormPageIsNotASignedInPage) {
     for (const std::string& page :
          {SignInFormPage(""), SignInFormPage("Please sign in."), SignInFailedPage(false)}) {
         const cutreader::PassCut pass = cutreader::ReadPassToken(page);
@@ -190,7 +190,7 @@ TEST(PageLayout, SignInFormPageIsNotASignedInPage) {
     }
 }
 
-TEST(PageLayout, RejectedSignInPhraseLiesInOnePieceUnlessSplit) {
+TEST(SimPageLayout, RejectedSignInPhraseLiesInOnePieceUnlessSplit) {
     for (bool split : {false, true}) {
         SCOPED_TRACE(split ? "split" : "normal");
         const std::string page = SignInFailedPage(split);
@@ -205,7 +205,7 @@ TEST(PageLayout, RejectedSignInPhraseLiesInOnePieceUnlessSplit) {
     }
 }
 
-TEST(PageLayout, NoOtherPageCarriesTheRejectedSignInPhrase) {
+TEST(SimPageLayout, NoOtherPageCarriesTheRejectedSignInPhrase) {
     SiteConfig config = SmallSite();
     Site site(config);
     Transaction t = site.Catalog().front();

@@ -71,7 +71,7 @@ nlohmann::json Json(Client& client, const std::string& path) {
 
 } // namespace
 
-TEST(Server, AnnouncesItsPortAndWritesThePortFile) {
+TEST(SimServer, AnnouncesItsPortAndWritesThePortFile) {
     const std::string portFile = ::testing::TempDir() + "sitesim-port-" + std::to_string(getpid());
     SimProcess sim({"--port-file", portFile});
     ASSERT_GT(sim.port(), 0);
@@ -84,7 +84,7 @@ TEST(Server, AnnouncesItsPortAndWritesThePortFile) {
     std::remove(portFile.c_str());
 }
 
-TEST(Server, BadArgumentsExitWithTwoAndOneLine) {
+TEST(SimServer, BadArgumentsExitWithTwoAndOneLine) {
     const std::vector<std::vector<std::string>> cases = {{"--host", "0.0.0.0"},
                                                          {"--host", "192.168.0.1"},
                                                          {"--port", "70000"},
@@ -98,13 +98,13 @@ TEST(Server, BadArgumentsExitWithTwoAndOneLine) {
     }
 }
 
-TEST(Server, HelpDescribesTheCommandLine) {
+TEST(SimServer, HelpDescribesTheCommandLine) {
     const SimProcess::Outcome o = SimProcess::Run({"--help"});
     EXPECT_EQ(o.exitCode, 0);
     EXPECT_NE(o.out.find("--fault SPEC"), std::string::npos);
 }
 
-TEST(Server, SignInPagesAndFeedbackOverHttp) {
+TEST(SimServer, SignInPagesAndFeedbackOverHttp) {
     SimProcess sim({"--clock", kClock, "--seed", "11", "--transactions", "5", "--per-page", "3"});
     Client client(sim.port());
 
@@ -158,7 +158,7 @@ TEST(Server, SignInPagesAndFeedbackOverHttp) {
     EXPECT_EQ(sim.Stop(SIGTERM), 0);
 }
 
-TEST(Server, BadRequestsGetAnErrorPage) {
+TEST(SimServer, BadRequestsGetAnErrorPage) {
     SimProcess sim({});
     const std::pair<std::string, int> cases[] = {
         {"GET /no/such/page HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", 404},
@@ -177,7 +177,7 @@ TEST(Server, BadRequestsGetAnErrorPage) {
     EXPECT_EQ(sim.Stop(SIGTERM), 0);
 }
 
-TEST(Server, KeepsConnectionsAlive) {
+TEST(SimServer, KeepsConnectionsAlive) {
     SimProcess sim({});
     const int fd = raw::Connect(sim.port());
     for (int i = 0; i < 3; ++i) {
@@ -189,7 +189,7 @@ TEST(Server, KeepsConnectionsAlive) {
     EXPECT_EQ(sim.Stop(SIGTERM), 0) << "exits even with a kept-alive connection just closed";
 }
 
-TEST(Server, ServesConcurrentClients) {
+TEST(SimServer, ServesConcurrentClients) {
     SimProcess sim({"--clock", kClock});
     constexpr int kClients = 8;
     std::atomic<int> good{0};
@@ -215,7 +215,7 @@ TEST(Server, ServesConcurrentClients) {
     EXPECT_EQ(sim.Stop(SIGTERM), 0);
 }
 
-TEST(Server, Status500AnswersTheNthRequest) {
+TEST(SimServer, Status500AnswersTheNthRequest) {
     SimProcess sim({"--fault", "status500:2"});
     Client client(sim.port());
     const int expected[] = {200, 500, 200};
@@ -226,7 +226,7 @@ TEST(Server, Status500AnswersTheNthRequest) {
     }
 }
 
-TEST(Server, ResetCutsTheAnswerMidBody) {
+TEST(SimServer, ResetCutsTheAnswerMidBody) {
     SimProcess sim({"--fault", "reset:1"});
     const int fd = raw::Connect(sim.port());
     raw::Send(fd, Get(PagePath(1)));
@@ -244,7 +244,7 @@ TEST(Server, ResetCutsTheAnswerMidBody) {
     EXPECT_EQ(next->body.size(), declared) << "request 2 is whole";
 }
 
-TEST(Server, HangWithholdsOneAnswerWithoutBlockingOthersOrShutdown) {
+TEST(SimServer, HangWithholdsOneAnswerWithoutBlockingOthersOrShutdown) {
     SimProcess sim({"--fault", "hang:1"});
     // Two requests race for number 1: whichever gets it is never answered, the other is.
     const int a = raw::Connect(sim.port());
@@ -267,7 +267,7 @@ TEST(Server, HangWithholdsOneAnswerWithoutBlockingOthersOrShutdown) {
     close(b);
 }
 
-TEST(Server, HugeBodyIsFiftyMebibytes) {
+TEST(SimServer, HugeBodyIsFiftyMebibytes) {
     SimProcess sim({"--fault", "huge:1"});
     Client client(sim.port());
     std::size_t received = 0;
@@ -293,7 +293,7 @@ TEST(Server, HugeBodyIsFiftyMebibytes) {
     EXPECT_LT(next->body.size(), 100000u);
 }
 
-TEST(Server, SplitNotValidStraddlesTheFirstPieceBoundary) {
+TEST(SimServer, SplitNotValidStraddlesTheFirstPieceBoundary) {
     SimProcess sim({"--fault", "split-not-valid"});
     Client client(sim.port());
     auto r = client.SignIn("wrong");
@@ -302,7 +302,7 @@ TEST(Server, SplitNotValidStraddlesTheFirstPieceBoundary) {
     EXPECT_EQ(r->body.find("not valid"), 1020u);
 }
 
-TEST(Server, RepeatPagesAnswersPageOneForEveryNumber) {
+TEST(SimServer, RepeatPagesAnswersPageOneForEveryNumber) {
     SimProcess sim({"--fault", "repeat-pages", "--clock", kClock});
     Client client(sim.port());
     ASSERT_TRUE(client.SignIn());
@@ -312,7 +312,7 @@ TEST(Server, RepeatPagesAnswersPageOneForEveryNumber) {
     EXPECT_EQ(first->body, fifth->body);
 }
 
-TEST(Server, LatencyDelaysEveryAnswer) {
+TEST(SimServer, LatencyDelaysEveryAnswer) {
     SimProcess sim({"--latency-ms", "300"});
     Client client(sim.port());
     const auto start = std::chrono::steady_clock::now();
@@ -320,7 +320,7 @@ TEST(Server, LatencyDelaysEveryAnswer) {
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
 }
 
-TEST(Server, SigintEndsItWithExitZero) {
+TEST(SimServer, SigintEndsItWithExitZero) {
     SimProcess sim({"--latency-ms", "600000"});
     // A delayed answer is outstanding while the signal arrives.
     const int fd = raw::Connect(sim.port());
@@ -329,7 +329,7 @@ TEST(Server, SigintEndsItWithExitZero) {
     close(fd);
 }
 
-TEST(Server, NonLoopbackIsNeverBound) {
+TEST(SimServer, NonLoopbackIsNeverBound) {
     const SimProcess::Outcome o = SimProcess::Run({"--host", "0.0.0.0", "--port", "0"});
     EXPECT_EQ(o.exitCode, 2);
     EXPECT_NE(o.err.find("non-loopback"), std::string::npos);

@@ -62,8 +62,7 @@ int WaitForExit(pid_t pid) {
 } // namespace
 
 std::string SimProcess::Binary() {
-    const char* dir = std::getenv("TOLVAM_BIN_DIR");
-    return std::string(dir ? dir : ".") + "/auction-sim";
+    return AUCTION_SIM_PATH;
 }
 
 SimProcess::SimProcess(const std::vector<std::string>& args) {

@@ -51,7 +51,7 @@ std::string FeedbackBody(const FeedbackFields& f) {
            "&transactid1=" + Encode(f.transaction);
 }
 
-class SiteTest : public ::testing::Test {
+class SimSite : public ::testing::Test {
 protected:
     static SiteConfig Config() {
         SiteConfig c;
@@ -87,7 +87,7 @@ protected:
 
 } // namespace
 
-TEST_F(SiteTest, RightCredentialsGiveAWelcomePageAndASessionCookie) {
+TEST_F(SimSite, RightCredentialsGiveAWelcomePageAndASessionCookie) {
     const SimResponse r = Post(kIsapi, SignInBody("demo", "demo"));
     EXPECT_EQ(r.status, 200);
     EXPECT_EQ(r.setCookie.rfind("session=", 0), 0u);
@@ -95,7 +95,7 @@ TEST_F(SiteTest, RightCredentialsGiveAWelcomePageAndASessionCookie) {
     EXPECT_EQ(r.body.find("not valid"), std::string::npos);
 }
 
-TEST_F(SiteTest, WrongCredentialsGiveTheNotValidPageAndNoCookie) {
+TEST_F(SimSite, WrongCredentialsGiveTheNotValidPageAndNoCookie) {
     const std::pair<const char*, const char*> cases[] = {
         {"demo", "wrong"}, {"someone", "demo"}, {"demo", ""}, {"Demo", "demo"}, {"", ""}};
     for (const auto& [user, password] : cases) {
@@ -106,7 +106,7 @@ TEST_F(SiteTest, WrongCredentialsGiveTheNotValidPageAndNoCookie) {
     }
 }
 
-TEST_F(SiteTest, SignInValuesAreFormDecoded) {
+TEST_F(SimSite, SignInValuesAreFormDecoded) {
     SiteConfig config = Config();
     config.user = "j&o=e x";
     config.password = "p+w%d &=";
@@ -116,7 +116,7 @@ TEST_F(SiteTest, SignInValuesAreFormDecoded) {
     EXPECT_FALSE(r.setCookie.empty());
 }
 
-TEST_F(SiteTest, PagesWithoutAValidSessionAreTheSignInForm) {
+TEST_F(SimSite, PagesWithoutAValidSessionAreTheSignInForm) {
     for (const std::string& cookie : {std::string(), std::string("session=0123"), std::string("other=1")}) {
         const SimResponse r = Get(PagePath(1), cookie);
         EXPECT_EQ(r.status, 200);
@@ -125,13 +125,13 @@ TEST_F(SiteTest, PagesWithoutAValidSessionAreTheSignInForm) {
     }
 }
 
-TEST_F(SiteTest, SessionCookieIsFoundAmongOtherCookies) {
+TEST_F(SimSite, SessionCookieIsFoundAmongOtherCookies) {
     const std::string cookie = SignIn();
     const SimResponse r = Get(PagePath(1), "a=1; " + cookie + "; b=2");
     EXPECT_TRUE(cutreader::ReadPassToken(r.body).signedIn);
 }
 
-TEST_F(SiteTest, FeedbackIsRecordedAndTheTransactionLeavesThePages) {
+TEST_F(SimSite, FeedbackIsRecordedAndTheTransactionLeavesThePages) {
     const std::string cookie = SignIn();
     const FeedbackFields fields = FirstRecord(cookie);
     const SimResponse r = Post(kIsapi, FeedbackBody(fields), cookie);
@@ -159,7 +159,7 @@ TEST_F(SiteTest, FeedbackIsRecordedAndTheTransactionLeavesThePages) {
     EXPECT_NE(again.body.find("already been left"), std::string::npos);
 }
 
-TEST_F(SiteTest, FeedbackMismatchesAreRefusedWithTheirReason) {
+TEST_F(SimSite, FeedbackMismatchesAreRefusedWithTheirReason) {
     const std::string cookie = SignIn();
     const FeedbackFields good = FirstRecord(cookie);
     const FeedbackFields other = [&] {
@@ -205,7 +205,7 @@ TEST_F(SiteTest, FeedbackMismatchesAreRefusedWithTheirReason) {
     EXPECT_TRUE(Feedback().empty());
 }
 
-TEST_F(SiteTest, PassTokenBelongsToItsSession) {
+TEST_F(SimSite, PassTokenBelongsToItsSession) {
     const std::string first = SignIn();
     const FeedbackFields fromFirst = FirstRecord(first);
     const std::string second = SignIn();
@@ -214,7 +214,7 @@ TEST_F(SiteTest, PassTokenBelongsToItsSession) {
     EXPECT_EQ(Post(kIsapi, FeedbackBody(fromFirst), first).status, 200);
 }
 
-TEST_F(SiteTest, ResetRestoresTheInitialState) {
+TEST_F(SimSite, ResetRestoresTheInitialState) {
     const std::string cookie = SignIn();
     const std::string pageBefore = Get(PagePath(1), cookie).body;
     ASSERT_EQ(Post(kIsapi, FeedbackBody(FirstRecord(cookie)), cookie).status, 200);
@@ -229,7 +229,7 @@ TEST_F(SiteTest, ResetRestoresTheInitialState) {
     EXPECT_EQ(Get(PagePath(1), cookie).body, pageBefore);
 }
 
-TEST_F(SiteTest, SameSeedGivesTheSameSite) {
+TEST_F(SimSite, SameSeedGivesTheSameSite) {
     Site twin(Config());
     const SimResponse a = Post(kIsapi, SignInBody("demo", "demo"));
     const SimResponse b = twin.Handle({"POST", kIsapi, "", SignInBody("demo", "demo")});
@@ -244,7 +244,7 @@ TEST_F(SiteTest, SameSeedGivesTheSameSite) {
     EXPECT_NE(other.Catalog().front().transactionId, site.Catalog().front().transactionId);
 }
 
-TEST_F(SiteTest, RequestLogHoldsEveryRequestAsReceived) {
+TEST_F(SimSite, RequestLogHoldsEveryRequestAsReceived) {
     Post(kIsapi, SignInBody("demo", "pa%C3ss"), "x=1");
     Get("/nowhere?a=b");
     const nlohmann::json log = nlohmann::json::parse(Get("/_sim/requests").body);
@@ -258,7 +258,7 @@ TEST_F(SiteTest, RequestLogHoldsEveryRequestAsReceived) {
     EXPECT_EQ(log[2]["target"], "/_sim/requests");
 }
 
-TEST_F(SiteTest, BadRequestsGetAnErrorPage) {
+TEST_F(SimSite, BadRequestsGetAnErrorPage) {
     const std::string cookie = SignIn();
     const struct {
         const char* method;
@@ -289,14 +289,14 @@ TEST_F(SiteTest, BadRequestsGetAnErrorPage) {
     }
 }
 
-TEST_F(SiteTest, ItemPageNamesTheItem) {
+TEST_F(SimSite, ItemPageNamesTheItem) {
     const Transaction t = site.Catalog().at(2);
     const SimResponse r = Get("/ws/eBayISAPI.dll?ViewItem&item=" + t.item);
     EXPECT_EQ(r.status, 200);
     EXPECT_NE(r.body.find(t.title), std::string::npos);
 }
 
-TEST(SiteFaults, RequestNumbersSelectTheFaults) {
+TEST(SimSiteFaults, RequestNumbersSelectTheFaults) {
     SiteConfig config;
     config.clock = *ParseClock("2003-04-20");
     ASSERT_TRUE(config.faults.Add("hang:1"));
@@ -327,7 +327,7 @@ TEST(SiteFaults, RequestNumbersSelectTheFaults) {
     EXPECT_EQ(normal.status, 200);
 }
 
-TEST(SiteFaults, RepeatPagesShowsPageOneForEveryNumber) {
+TEST(SimSiteFaults, RepeatPagesShowsPageOneForEveryNumber) {
     SiteConfig config;
     config.clock = *ParseClock("2003-04-20");
     ASSERT_TRUE(config.faults.Add("repeat-pages"));
@@ -341,7 +341,7 @@ TEST(SiteFaults, RepeatPagesShowsPageOneForEveryNumber) {
     }
 }
 
-TEST(SiteFaults, SplitNotValidMovesThePhraseOntoThePieceBoundary) {
+TEST(SimSiteFaults, SplitNotValidMovesThePhraseOntoThePieceBoundary) {
     SiteConfig config;
     config.clock = *ParseClock("2003-04-20");
     ASSERT_TRUE(config.faults.Add("split-not-valid"));
