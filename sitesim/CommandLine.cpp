@@ -9,7 +9,7 @@ namespace sitesim {
 namespace {
 
 std::optional<std::uint64_t> Number(const std::string& text, std::uint64_t max) {
-    if (text.empty() || text.size() > 19) {
+    if (text.empty()) {
         return std::nullopt;
     }
     std::uint64_t n = 0;
@@ -17,10 +17,11 @@ std::optional<std::uint64_t> Number(const std::string& text, std::uint64_t max) 
         if (!std::isdigit(static_cast<unsigned char>(c))) {
             return std::nullopt;
         }
-        n = n * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    if (n > max) {
-        return std::nullopt;
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (n > (max - digit) / 10) {
+            return std::nullopt;
+        }
+        n = n * 10 + digit;
     }
     return n;
 }

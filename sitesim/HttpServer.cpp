@@ -65,8 +65,9 @@ HttpServer::HttpServer(Site& site, int latencyMs) : site_(site), latency_(latenc
     server_.Delete(".*", handler);
     server_.Options(".*", handler);
     // Requests the library rejects itself (malformed, too large) still get an HTML page.
+    // Our own answers carry a content type already (their body comes from a provider, so it looks empty).
     server_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-        if (res.body.empty()) {
+        if (!res.has_header("Content-Type")) {
             const SimResponse page = ErrorResponse(res.status, "The request could not be read.");
             res.set_content(page.body, page.contentType.c_str());
         }
@@ -93,14 +94,9 @@ void HttpServer::Shutdown() {
     server_.stop();
 }
 
-bool HttpServer::WaitUnlessStopping(std::chrono::milliseconds delay, bool forever) {
+void HttpServer::DelayUnlessStopping(std::chrono::milliseconds delay) {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (forever) {
-        wake_.wait(lock, [this] { return stopping_; });
-    } else {
-        wake_.wait_for(lock, delay, [this] { return stopping_; });
-    }
-    return !stopping_;
+    wake_.wait_for(lock, delay, [this] { return stopping_; });
 }
 
 void HttpServer::Serve(const httplib::Request& req, httplib::Response& res) {
@@ -112,17 +108,13 @@ void HttpServer::Serve(const httplib::Request& req, httplib::Response& res) {
     const SimResponse answer = site_.Handle(request);
 
     if (answer.delivery == Delivery::Hang) {
+        // Never answered, not even at shutdown: the process exits around this worker.
         ++hanging_;
-        WaitUnlessStopping(std::chrono::milliseconds(0), true);
-        --hanging_;
-        // Shutting down: end the connection without a body.
-        res.status = 503;
-        res.set_content_provider(1, "text/plain",
-                                 [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
-        return;
+        std::unique_lock<std::mutex> lock(mutex_);
+        withheld_.wait(lock, [] { return false; });
     }
     if (latency_.count() > 0) {
-        WaitUnlessStopping(latency_, false);
+        DelayUnlessStopping(latency_);
     }
 
     res.status = answer.status;

@@ -23,21 +23,23 @@ public:
     int Bind(const std::string& host, int port);
     // Serves until Shutdown(); runs on the caller's thread.
     bool Listen();
-    // Stops accepting and wakes every delayed or withheld answer. Safe from any thread.
+    // Stops accepting and wakes every delayed answer. Safe from any thread.
     void Shutdown();
+    bool IsRunning() const { return server_.is_running(); }
     // Requests still withheld by hang faults.
     int HangingRequests() const { return hanging_.load(); }
 
 private:
     void Serve(const httplib::Request& req, httplib::Response& res);
-    // Waits for the given time, or until Shutdown() when `forever`. False when shutting down.
-    bool WaitUnlessStopping(std::chrono::milliseconds delay, bool forever);
+    // Waits for the given time or until Shutdown(), whichever comes first.
+    void DelayUnlessStopping(std::chrono::milliseconds delay);
 
     Site& site_;
     const std::chrono::milliseconds latency_;
     httplib::Server server_;
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable withheld_; // never signalled
     bool stopping_ = false;
     std::atomic<int> hanging_{0};
 };

@@ -205,7 +205,7 @@ SimResponse Site::HandleSignIn(const FormFields& form) {
     }
     // Cookies and pass tokens look random but follow from the seed and the number of sign-ins so far.
     const std::uint64_t issued = ++sessionsIssued_;
-    Rng rng(config_.seed * 0x9E3779B97F4A7C15ull + issued * 0xC2B2AE3D27D4EB4Full);
+    Rng rng(Rng::Mix(config_.seed ^ Rng::Mix(issued + 0x5E5510Full)));
     static const char kHex[] = "0123456789abcdef";
     static const char kAlnum[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";

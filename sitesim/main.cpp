@@ -75,18 +75,29 @@ int main(int argc, char** argv) {
                   << std::endl;
         return kExitCannotServe;
     }
-    if (!options.portFile.empty() && !WritePortFile(options.portFile, port)) {
-        std::cerr << "auction-sim: cannot write the port file " << options.portFile << std::endl;
-        return kExitCannotServe;
-    }
-    std::cout << "listening on " << DisplayHost(options.host) << ":" << port << std::endl;
-
     std::promise<void> listenerDone;
     std::future<void> finished = listenerDone.get_future();
     std::thread listener([&server, &listenerDone] {
         server.Listen();
         listenerDone.set_value();
     });
+
+    // Announce only once the server runs, so that a stop request can never come before it.
+    while (!server.IsRunning() &&
+           finished.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+    }
+    if (finished.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        listener.join();
+        std::cerr << "auction-sim: the server did not start" << std::endl;
+        return kExitCannotServe;
+    }
+    if (!options.portFile.empty() && !WritePortFile(options.portFile, port)) {
+        std::cerr << "auction-sim: cannot write the port file " << options.portFile << std::endl;
+        server.Shutdown();
+        listener.join();
+        return kExitCannotServe;
+    }
+    std::cout << "listening on " << DisplayHost(options.host) << ":" << port << std::endl;
 
     int signal = 0;
     sigwait(&stopSignals, &signal);
@@ -95,7 +106,7 @@ int main(int argc, char** argv) {
     // Connections kept alive by clients end within the library's keep-alive time-out; a withheld
     // answer never does. Neither may delay the exit.
     if (server.HangingRequests() == 0 &&
-        finished.wait_for(std::chrono::seconds(2)) == std::future_status::ready) {
+        finished.wait_for(std::chrono::seconds(1)) == std::future_status::ready) {
         listener.join();
         return 0;
     }
