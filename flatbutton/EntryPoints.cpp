@@ -3,17 +3,22 @@
 #include "HoverControl.h"
 #include "quivctl/Component.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <atomic>
 #include <cstring>
 #include <dlfcn.h>
 
+#define QUIVCTL_ENTRY_POINT extern "C" __attribute__((visibility("default")))
+
 namespace quivctl {
 namespace {
 
 std::atomic<int> serverLocks{0};
+
+QString ClassKey() {
+    return QStringLiteral("CLSID/%1").arg(QLatin1String(kHoverControlClassId));
+}
 
 QString LibraryPath() {
     Dl_info info{};
@@ -43,31 +48,32 @@ public:
 
 HoverControlFactory factory;
 
+Result SyncedResult(QSettings& registry) {
+    registry.sync();
+    return registry.status() == QSettings::NoError ? kOk : kFail;
+}
+
 } // namespace
 } // namespace quivctl
 
 using namespace quivctl;
 
-extern "C" __attribute__((visibility("default"))) Result DllRegisterServer() {
+QUIVCTL_ENTRY_POINT Result DllRegisterServer() {
     const QString path = LibraryPath();
     if (path.isEmpty())
         return kFail;
     QSettings registry(RegistryFilePath(), QSettings::IniFormat);
-    registry.setValue(QStringLiteral("CLSID/%1").arg(QLatin1String(kHoverControlClassId)), path);
-    registry.sync();
-    return registry.status() == QSettings::NoError ? kOk : kFail;
+    registry.setValue(ClassKey(), path);
+    return SyncedResult(registry);
 }
 
-extern "C" __attribute__((visibility("default"))) Result DllUnregisterServer() {
+QUIVCTL_ENTRY_POINT Result DllUnregisterServer() {
     QSettings registry(RegistryFilePath(), QSettings::IniFormat);
-    registry.remove(QStringLiteral("CLSID/%1").arg(QLatin1String(kHoverControlClassId)));
-    registry.sync();
-    return registry.status() == QSettings::NoError ? kOk : kFail;
+    registry.remove(ClassKey());
+    return SyncedResult(registry);
 }
 
-extern "C" __attribute__((visibility("default"))) Result DllGetClassObject(const char* classId,
-                                                                           const char* interfaceId,
-                                                                           void** out) {
+QUIVCTL_ENTRY_POINT Result DllGetClassObject(const char* classId, const char* interfaceId, void** out) {
     if (!out)
         return kPointer;
     *out = nullptr;
@@ -79,6 +85,6 @@ extern "C" __attribute__((visibility("default"))) Result DllGetClassObject(const
     return kOk;
 }
 
-extern "C" __attribute__((visibility("default"))) Result DllCanUnloadNow() {
+QUIVCTL_ENTRY_POINT Result DllCanUnloadNow() {
     return HoverControl::LiveInstances() == 0 && serverLocks == 0 ? kOk : kFalse;
 }

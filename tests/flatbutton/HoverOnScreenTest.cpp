@@ -1,0 +1,140 @@
+// Hover tracking with the real pointer of an X server, windows stacked by the server, and the
+// screenshot of the buttons' three looks for the documentation.
+#include "HoverControl.h"
+#include "Printers.h"
+#include "Screen.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace quivctl;
+using namespace quivctl::testing;
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+
+bool Raised(HoverControl* control) {
+    const QImage shown = OnScreen(control);
+    return shown.pixel(control->width() - 1, 5) == SystemColor(kColorButtonShadow, control->palette()).rgb();
+}
+
+bool Sunken(HoverControl* control) {
+    const QImage shown = OnScreen(control);
+    return shown.pixel(1, 5) == SystemColor(kColorButtonShadow, control->palette()).rgb();
+}
+
+HoverControl* MakeButton(QWidget* parent, const QString& caption, OleColor back, OleColor fore,
+                         QRect geometry) {
+    auto* button = new HoverControl(parent);
+    button->InitProperties();
+    button->SetCaption(caption);
+    button->SetBackColor(back);
+    button->SetForeColor(fore);
+    button->setGeometry(geometry);
+    return button;
+}
+
+class RealPointer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QCursor::setPos(5, 5);
+        window = std::make_unique<QWidget>();
+        window->setGeometry(200, 200, 300, 120);
+        control =
+            MakeButton(window.get(), QStringLiteral("Login"), 0x00404040, 0x00FFFFFF, QRect(40, 40, 100, 30));
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        rest = OnScreen(control);
+    }
+    QPoint OnControl(int x, int y) const { return control->mapToGlobal(QPoint(x, y)); }
+
+    std::unique_ptr<QWidget> window;
+    HoverControl* control = nullptr;
+    QImage rest;
+};
+
+TEST_F(RealPointer, MovingOverTheButtonRaisesItAndMovingOffFlattensIt) {
+    QCursor::setPos(OnControl(20, 15));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Raised(control); }, kWaitMs));
+    QCursor::setPos(OnControl(200, 15));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OnScreen(control) == rest; }, kWaitMs));
+}
+
+TEST_F(RealPointer, AWindowOverTheButtonEndsTheHover) {
+    QCursor::setPos(OnControl(20, 15));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Raised(control); }, kWaitMs));
+    QWidget cover(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    cover.setGeometry(QRect(OnControl(50, -10), QSize(80, 60)));
+    cover.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
+    QCursor::setPos(OnControl(60, 15)); // over the button's area, but on the covering window
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Raised(control); }, kWaitMs));
+    cover.hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OnScreen(control) == rest; }, kWaitMs));
+}
+
+// Three buttons at rest, hovered (the real pointer over it) and pressed, in the system's button colours
+// and in the dark colours of the program's main window. Saved as flatbuttons.png in the folder named by
+// QUIVCTL_SCREENSHOT_DIR, or the working folder.
+TEST(Screenshot, ButtonsAtRestHoveredAndPressed) {
+    QCursor::setPos(5, 5);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Quiverly flat buttons"));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(8.25);
+    window.setFont(font);
+    window.setGeometry(100, 100, 390, 150);
+    window.setAutoFillBackground(true);
+
+    const char* looks[] = {"at rest", "hovered", "pressed"};
+    const char* captions[] = {"Get Feedback", "Leave Feedback", "Help"};
+    HoverControl* buttons[2][3];
+    for (int column = 0; column < 3; ++column) {
+        const int x = 15 + column * 125;
+        auto* label = new QLabel(QString::fromLatin1(looks[column]), &window);
+        label->setGeometry(x, 8, 110, 16);
+        label->setAlignment(Qt::AlignCenter);
+        buttons[0][column] = MakeButton(&window, QString::fromLatin1(captions[column]), SystemOleColor(15),
+                                        SystemOleColor(18), QRect(x, 30, 110, 30));
+    }
+    auto* dark = new QWidget(&window);
+    dark->setGeometry(0, 75, 390, 75);
+    dark->setAutoFillBackground(true);
+    QPalette darkPalette = dark->palette();
+    darkPalette.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
+    dark->setPalette(darkPalette);
+    for (int column = 0; column < 3; ++column)
+        buttons[1][column] = MakeButton(dark, QString::fromLatin1(captions[column]), 0x00404040, 0x00FFFFFF,
+                                        QRect(15 + column * 125, 22, 110, 30));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    // The real pointer hovers the lower button. One pointer cannot be over two buttons, so the upper one
+    // gets its pointer move straight from the test, with no leave for the other.
+    QCursor::setPos(buttons[1][1]->mapToGlobal(QPoint(30, 15)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Raised(buttons[1][1]); }, kWaitMs));
+    HoverControl* upper = buttons[0][1];
+    QMouseEvent move(QEvent::MouseMove, QPointF(30, 15), upper->mapToGlobal(QPointF(30, 15)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(upper, &move);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Raised(upper); }, kWaitMs));
+    for (int row = 0; row < 2; ++row) {
+        QTest::mousePress(buttons[row][2], Qt::LeftButton, {}, QPoint(30, 15));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Sunken(buttons[row][2]); }, kWaitMs));
+    }
+    EXPECT_FALSE(Raised(buttons[0][0]));
+
+    const QImage shot = window.screen()->grabWindow(window.winId()).toImage();
+    const QString folder = qEnvironmentVariable("QUIVCTL_SCREENSHOT_DIR", QDir::currentPath());
+    EXPECT_TRUE(shot.save(QDir(folder).filePath(QStringLiteral("flatbuttons.png"))));
+    for (int row = 0; row < 2; ++row)
+        QTest::mouseRelease(buttons[row][2], Qt::LeftButton, {}, QPoint(30, 15));
+}
+
+} // namespace
