@@ -46,6 +46,10 @@ void PaintWindow(QWidget* window) {
     window->setAutoFillBackground(true);
 }
 
+void PlaceLabel(QWidget* label, const QRect& place) {
+    label->setGeometry(place.adjusted(0, 0, kLabelSlack, 0));
+}
+
 void CentreOnScreen(QWidget* window) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
@@ -58,8 +62,6 @@ void CentreOnScreen(QWidget* window) {
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
     widget->setPalette(palette);
 }
 

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <cstdint>
 
+class QRect;
 class QWidget;
 
 namespace tolvam::look {
@@ -25,6 +26,12 @@ void ApplyApplicationFont();
 
 // A window with the program's background colour, its text drawn in the given colour.
 void PaintWindow(QWidget* window);
+// Places a left-aligned label. The stand-in fonts measure a fraction of a pixel wider than the
+// fonts the places were drawn for, so labels get a little room on the right: without it a line
+// that fitted would wrap or lose its last letter.
+void PlaceLabel(QWidget* label, const QRect& place);
+constexpr int kLabelSlack = 2;
+
 // Places a top-level window in the middle of the primary screen.
 void CentreOnScreen(QWidget* window);
 // Text drawn in a colour on whatever lies behind the widget.

@@ -42,7 +42,7 @@ QString Text(const char* text) {
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place, const QFont& font) {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(place);
+    look::PlaceLabel(label, place);
     label->setFont(font);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -80,6 +80,7 @@ frmHelp::frmHelp(Desktop& desktop, const Settings& settings, QWidget* parent)
     lblVersion =
         MakeLabel(this, VersionText(kVersionMajor, kVersionMinor), kVersionPlace, look::Arial(14.25, true));
     lblVersion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblVersion->setGeometry(kVersionPlace);
     look::SetTextColour(lblVersion, kLightGrey);
 
     auto* logo = new ClickLabel(this);

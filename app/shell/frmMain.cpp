@@ -60,7 +60,7 @@ QString Text(const char* text) {
 
 QLabel* MakeLabel(QWidget* parent, const char* text, const QRect& place) {
     auto* label = new QLabel(Text(text), parent);
-    label->setGeometry(place);
+    look::PlaceLabel(label, place);
     look::SetTextColour(label, kLabelText);
     return label;
 }
@@ -68,6 +68,8 @@ QLabel* MakeLabel(QWidget* parent, const char* text, const QRect& place) {
 QRadioButton* MakeOption(QWidget* parent, const QString& caption, const QRect& place) {
     auto* option = new QRadioButton(caption, parent);
     option->setGeometry(place);
+    // The captions stand closer to their circles than the style's default, as the places expect.
+    option->setStyleSheet(QStringLiteral("QRadioButton { spacing: 4px; }"));
     look::SetTextColour(option, kLabelText);
     return option;
 }
@@ -139,6 +141,7 @@ void frmMain::CreateStepBadges() {
         Shape1[i] = new CircleShape(kLabelText, this);
         Shape1[i]->setGeometry(place);
         Label3[i] = MakeLabel(this, "", place);
+        Label3[i]->setGeometry(place);
         Label3[i]->setText(QString::number(i + 1));
         Label3[i]->setAlignment(Qt::AlignCenter);
         Label3[i]->setFont(look::Arial(7.5, true));
@@ -163,6 +166,8 @@ void frmMain::CreateDateFilter() {
 void frmMain::CreateCommentChoice() {
     Frame1 = new QGroupBox(this);
     Frame1->setGeometry(kFrame1Place);
+    // An etched-looking edge that shows on the dark background, as a frame without a title has.
+    Frame1->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid rgba(255, 255, 255, 120); margin: 0px; }"));
 
     optRandom = MakeOption(Frame1, Text(texts::kRandomFromList), kRandomPlace);
     optRandom->setChecked(true);

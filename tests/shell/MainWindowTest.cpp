@@ -1,0 +1,271 @@
+#include "ShellFixture.h"
+#include "TransactionGrid.h"
+#include "frmHelp.h"
+#include "frmMain.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+using namespace tolvam;
+using namespace tolvam::testing;
+
+namespace {
+
+class MainWindow : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        window = std::make_unique<frmMain>(desktop, settings);
+    }
+    void TearDown() override { window.reset(); }
+
+    void Tick() { Invoke(window.get(), "Timer1_Timer"); }
+
+    // Puts transactions with these item numbers into the grid, as a retrieval would.
+    void FillGrid(const QStringList& items) {
+        window->grid1->SetRowCount(items.size() + 1);
+        for (int i = 0; i < items.size(); ++i) {
+            TransactionRow row;
+            row.type = QStringLiteral("Bought");
+            row.userId = QStringLiteral("seller%1").arg(i + 1);
+            row.itemNumber = items[i];
+            window->grid1->SetRow(i + 1, row);
+        }
+    }
+
+    std::unique_ptr<frmMain> window;
+};
+
+TEST_F(MainWindow, StartsWithEmptyBoxesAllAndRandomSelectedAndTheHeaderRowOnly) {
+    EXPECT_TRUE(window->txtDate->text().isEmpty());
+    EXPECT_TRUE(window->Option1[3]->isChecked());
+    EXPECT_EQ(window->Option1[3]->text(), QStringLiteral("All"));
+    EXPECT_TRUE(window->optRandom->isChecked());
+    EXPECT_FALSE(window->optSpecific->isChecked());
+    EXPECT_TRUE(window->txtFB->text().isEmpty());
+    EXPECT_EQ(window->StatusText(), QStringLiteral("--"));
+    EXPECT_EQ(window->lblFeedbacks->text(), QStringLiteral("-- Feedbacks Retrieved"));
+    EXPECT_EQ(window->lblBanner->text(), settings.bannerCaption);
+
+    EXPECT_EQ(window->lastPick, -1);
+    EXPECT_TRUE(window->userId.isEmpty());
+    EXPECT_TRUE(window->userPassword.isEmpty()); // no saved password: first start, no message
+    EXPECT_TRUE(window->passToken.isEmpty());
+    EXPECT_FALSE(window->requestDone);
+    EXPECT_TRUE(desktop.boxes.empty());
+
+    EXPECT_TRUE(window->Timer1->isActive());
+    EXPECT_EQ(window->Timer1->interval(), 1000);
+    EXPECT_FALSE(window->IsBusy());
+}
+
+TEST_F(MainWindow, InitGridLeavesSixTitledLeftAlignedColumnsAndNoTransaction) {
+    TransactionGrid& grid = *window->grid1;
+    const QStringList headers = {QStringLiteral("Type"),     QStringLiteral("User ID"),
+                                 QStringLiteral("Title"),    QStringLiteral("Item#"),
+                                 QStringLiteral("End Time"), QStringLiteral("TransactID")};
+    const int twips[] = {720, 1695, 3780, 1200, 1995, 1845};
+    // Run it again over a filled grid, as every retrieval does.
+    FillGrid({QStringLiteral("1"), QStringLiteral("2")});
+    grid.SetCurrentRow(2);
+    window->InitGrid();
+
+    EXPECT_EQ(grid.RowCount(), 1);
+    EXPECT_EQ(grid.CurrentRow(), 0);
+    ASSERT_EQ(grid.ColumnCount(), 6);
+    for (int column = 0; column < 6; ++column) {
+        EXPECT_EQ(grid.CellText(0, column), headers[column]);
+        EXPECT_EQ(grid.ColumnWidthTwips(column), twips[column]);
+        EXPECT_EQ(grid.Table()->columnWidth(column), twips[column] / 15);
+        EXPECT_EQ(grid.ColumnAlignment(column), Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+TEST_F(MainWindow, TicksAddDotsOnlyWhileBusy) {
+    window->Status(QStringLiteral("Logging in to auction site..."));
+    Tick();
+    Tick();
+    EXPECT_EQ(window->StatusText(), QStringLiteral("Logging in to auction site..."));
+
+    window->BusyOn();
+    Tick();
+    Tick();
+    Tick();
+    EXPECT_EQ(window->StatusText(), QStringLiteral("Logging in to auction site......"));
+
+    window->BusyOff();
+    Tick();
+    EXPECT_EQ(window->StatusText(), QStringLiteral("Logging in to auction site......"));
+}
+
+TEST_F(MainWindow, StatusReplacesTextAndDotsAndSizesTheLabel) {
+    window->BusyOn();
+    window->Status(QStringLiteral("Opening feedback page 2..."));
+    Tick();
+    window->Status(QStringLiteral("Feedback page retrieved."));
+    EXPECT_EQ(window->StatusText(), QStringLiteral("Feedback page retrieved."));
+    EXPECT_EQ(window->lblStatus->width(), window->lblStatus->sizeHint().width());
+    EXPECT_EQ(window->lblStatus->pos(), QPoint(29, 374));
+    EXPECT_EQ(window->lblStatus->height(), 14);
+
+    window->Status(QString());
+    EXPECT_EQ(window->StatusText(), QString());
+    Tick();
+    Tick();
+    EXPECT_EQ(window->StatusText(), QStringLiteral(".."));
+    window->BusyOff();
+}
+
+TEST_F(MainWindow, TheTimerItselfAddsTheDots) {
+    window->Timer1->setInterval(10);
+    window->Status(QStringLiteral("Waiting"));
+    window->BusyOn();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window->StatusText().startsWith(QStringLiteral("Waiting.")); }, 30000));
+    window->BusyOff();
+}
+
+TEST_F(MainWindow, BusyPointerIsATwoStateFlag) {
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+    window->BusyOn();
+    window->BusyOn();
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    window->BusyOff(); // one "off" ends any number of "on"
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(window->IsBusy());
+    window->BusyOff(); // and an extra one restores nothing that is not ours
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+struct PresetCase {
+    QDate today;
+    int index;
+    const char* expected;
+};
+
+TEST_F(MainWindow, PresetsWriteTheDateThatManyDaysBack) {
+    const PresetCase cases[] = {
+        {QDate(2003, 4, 20), 2, "4/05/2003"}, {QDate(2003, 4, 20), 0, "2/19/2003"},
+        {QDate(2003, 4, 20), 3, ""},          {QDate(2003, 3, 31), 1, "3/01/2003"},
+        {QDate(2004, 3, 15), 2, "2/29/2004"}, {QDate(2003, 1, 10), 1, "12/11/2002"},
+    };
+    window->show();
+    for (const PresetCase& c : cases) {
+        window->clock = [&] { return QDateTime(c.today, QTime(23, 59, 59)); };
+        window->txtDate->setText(QStringLiteral("typed"));
+        QTest::mouseClick(window->Option1[c.index], Qt::LeftButton);
+        EXPECT_TRUE(window->Option1[c.index]->isChecked());
+        EXPECT_EQ(window->txtDate->text(), QLatin1String(c.expected))
+            << c.today.toString(Qt::ISODate).toStdString() << " preset " << c.index;
+    }
+}
+
+TEST_F(MainWindow, PresetFollowsTheTagNotTheCaption) {
+    window->clock = [] { return QDateTime(QDate(2003, 4, 20), QTime(12, 0)); };
+    window->Option1[3]->setProperty("Tag", QStringLiteral("10"));
+    window->Option1[0]->setProperty("Tag", QStringLiteral("All"));
+    Invoke(window.get(), "Option1_Click", Q_ARG(int, 3));
+    EXPECT_EQ(window->txtDate->text(), QStringLiteral("4/10/2003"));
+    Invoke(window.get(), "Option1_Click", Q_ARG(int, 0));
+    EXPECT_TRUE(window->txtDate->text().isEmpty());
+}
+
+TEST_F(MainWindow, TypingADateKeepsTheSelectedPreset) {
+    window->show();
+    window->clock = [] { return QDateTime(QDate(2003, 4, 20), QTime(12, 0)); };
+    QTest::mouseClick(window->Option1[2], Qt::LeftButton);
+    window->txtDate->clear();
+    QTest::keyClicks(window->txtDate, QStringLiteral("3/15/2003"));
+    EXPECT_EQ(window->txtDate->text(), QStringLiteral("3/15/2003"));
+    EXPECT_TRUE(window->Option1[2]->isChecked());
+}
+
+TEST_F(MainWindow, DoubleClickOpensTheItemPageOfTheClickedRow) {
+    FillGrid({QStringLiteral("123"), QStringLiteral("2A-7 x&y=1")});
+    window->show();
+    QTableWidget* table = window->grid1->Table();
+    const QStringList expected = {
+        QStringLiteral("http://items.test:8080/ws/eBayISAPI.dll?ViewItem&item=123"),
+        // Other characters reach the site as data, never as more of the query.
+        QStringLiteral("http://items.test:8080/ws/eBayISAPI.dll?ViewItem&item=2A-7%20x%26y%3D1"),
+    };
+    for (int row = 1; row <= 2; ++row) {
+        const QRect cell = table->visualRect(table->model()->index(row - 1, 2));
+        DoubleClick(table->viewport(), cell.center());
+        EXPECT_EQ(window->grid1->CurrentRow(), row);
+    }
+    EXPECT_EQ(desktop.openedAddresses, expected);
+}
+
+TEST_F(MainWindow, DoubleClickWithoutAnItemOpensNothing) {
+    // Only the header row.
+    Invoke(window.get(), "grid1_DblClick");
+    // A row without item number, made current.
+    FillGrid({QString(), QStringLiteral("555")});
+    window->grid1->SetCurrentRow(1);
+    Invoke(window.get(), "grid1_DblClick");
+    // Rows, but none current: the header's "Item#" is not an item.
+    window->grid1->SetCurrentRow(0);
+    Invoke(window.get(), "grid1_DblClick");
+    EXPECT_TRUE(desktop.openedAddresses.isEmpty());
+
+    // A failure to open is ignored.
+    desktop.openSucceeds = false;
+    window->grid1->SetCurrentRow(2);
+    Invoke(window.get(), "grid1_DblClick");
+    EXPECT_EQ(desktop.openedAddresses.size(), 1);
+    EXPECT_TRUE(desktop.boxes.empty());
+}
+
+TEST_F(MainWindow, BannerOpensTheHomePageAndChangesNothing) {
+    window->show();
+    desktop.openSucceeds = false;
+    QTest::mouseClick(window->lblBanner, Qt::LeftButton);
+    EXPECT_EQ(desktop.openedAddresses, QStringList{settings.homePage});
+    EXPECT_TRUE(desktop.boxes.empty());
+    EXPECT_EQ(window->StatusText(), QStringLiteral("--"));
+    EXPECT_EQ(window->lblBanner->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(MainWindow, ExitEndsTheProgramAtOnce) {
+    window->BusyOn();
+    EXPECT_THROW(Invoke(window.get(), "cmdExit_Click"), ProgramEnded);
+    EXPECT_TRUE(desktop.boxes.empty());
+    window->BusyOff();
+}
+
+TEST_F(MainWindow, ClosingCancelsTheTransferThenEndsTheProgram) {
+    QStringList steps;
+    window->cancelTransfer = [&] { steps << QStringLiteral("cancel"); };
+    window->show();
+    try {
+        window->close();
+        steps << QStringLiteral("closed without ending");
+    } catch (const ProgramEnded&) {
+        steps << QStringLiteral("ended");
+    }
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("cancel"), QStringLiteral("ended")}));
+}
+
+TEST_F(MainWindow, HelpOpensAsAModalWindowAndReturnsWhenClosed) {
+    bool sawHelp = false;
+    QTimer::singleShot(0, [&] {
+        auto* help = qobject_cast<frmHelp*>(QApplication::activeModalWidget());
+        sawHelp = help != nullptr && help->isModal();
+        if (help)
+            QTest::mouseClick(help->cmdClose, Qt::LeftButton);
+    });
+    Invoke(window.get(), "cmdHelp_Click");
+    EXPECT_TRUE(sawHelp);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include "TransactionGrid.h"
+#include "ShellFixture.h"
+
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tolvam;
+
+namespace {
+
+class Grid : public ::testing::Test {
+protected:
+    void SetUp() override {
+        grid.SetColumnCount(kTransactionColumnCount);
+        for (int column = 0; column < kTransactionColumnCount; ++column)
+            grid.SetCellText(0, column, QString::fromLatin1(kTransactionHeaders[column]));
+    }
+
+    void Fill(int rows) {
+        grid.SetRowCount(rows + 1);
+        for (int row = 1; row <= rows; ++row)
+            grid.SetCellText(row, kColumnItem, QString::number(100 + row));
+    }
+
+    TransactionGrid grid;
+};
+
+TEST_F(Grid, RowCountIncludesTheHeaderWhichCannotBeDropped) {
+    EXPECT_EQ(grid.RowCount(), 1);
+    Fill(3);
+    EXPECT_EQ(grid.RowCount(), 4);
+    EXPECT_EQ(grid.Table()->rowCount(), 3);
+    grid.SetRowCount(2); // drops the last rows
+    EXPECT_EQ(grid.CellText(1, kColumnItem), QStringLiteral("101"));
+    EXPECT_EQ(grid.CellText(2, kColumnItem), QString());
+    grid.SetRowCount(0);
+    EXPECT_EQ(grid.RowCount(), 1);
+    EXPECT_EQ(grid.CellText(0, kColumnItem), QStringLiteral("Item#"));
+    grid.SetRowCount(3); // rows added later are empty, not the dropped ones back
+    EXPECT_EQ(grid.CellText(1, kColumnItem), QString());
+}
+
+TEST_F(Grid, CellsOutsideTheGridReadEmptyAndRefuseWrites) {
+    Fill(1);
+    EXPECT_FALSE(grid.SetCellText(2, 0, QStringLiteral("x")));
+    EXPECT_FALSE(grid.SetCellText(1, 6, QStringLiteral("x")));
+    EXPECT_FALSE(grid.SetCellText(-1, 0, QStringLiteral("x")));
+    EXPECT_EQ(grid.CellText(2, 0), QString());
+    EXPECT_EQ(grid.CellText(1, -1), QString());
+    EXPECT_EQ(grid.RowCount(), 2);
+}
+
+TEST_F(Grid, RowsRoundTripInColumnOrder) {
+    grid.SetRowCount(2);
+    const TransactionRow row{QStringLiteral("Sold"),
+                             QStringLiteral("buyer 1"),
+                             QStringLiteral("A lamp"),
+                             QStringLiteral("123"),
+                             QStringLiteral("Apr-05-03 10:00:00 PDT"),
+                             QStringLiteral("987654")};
+    ASSERT_TRUE(grid.SetRow(1, row));
+    EXPECT_EQ(grid.CellText(1, kColumnUserId), QStringLiteral("buyer 1"));
+    EXPECT_EQ(grid.CellText(1, kColumnTransactId), QStringLiteral("987654"));
+    const TransactionRow back = grid.Row(1);
+    for (int column = 0; column < kTransactionColumnCount; ++column)
+        EXPECT_EQ(back.Column(column), row.Column(column)) << column;
+    EXPECT_FALSE(grid.SetRow(0, row)); // the header is not a data row
+    EXPECT_FALSE(grid.SetRow(2, row));
+}
+
+TEST_F(Grid, ClearErasesEveryCellAndKeepsTheShape) {
+    Fill(2);
+    grid.Clear();
+    EXPECT_EQ(grid.RowCount(), 3);
+    EXPECT_EQ(grid.ColumnCount(), kTransactionColumnCount);
+    EXPECT_EQ(grid.CellText(0, kColumnType), QString());
+    EXPECT_EQ(grid.CellText(2, kColumnItem), QString());
+    EXPECT_TRUE(grid.SetCellText(2, kColumnItem, QStringLiteral("7")));
+}
+
+TEST_F(Grid, CurrentRowIsZeroUntilARowIsMadeCurrent) {
+    EXPECT_EQ(grid.CurrentRow(), 0);
+    Fill(3);
+    EXPECT_EQ(grid.CurrentRow(), 0); // filling selects nothing
+    EXPECT_TRUE(grid.SetCurrentRow(2));
+    EXPECT_EQ(grid.CurrentRow(), 2);
+    EXPECT_FALSE(grid.SetCurrentRow(4));
+    EXPECT_FALSE(grid.SetCurrentRow(-1));
+    EXPECT_EQ(grid.CurrentRow(), 2);
+    EXPECT_TRUE(grid.SetCurrentRow(0));
+    EXPECT_EQ(grid.CurrentRow(), 0);
+    EXPECT_TRUE(grid.Table()->selectedItems().isEmpty());
+}
+
+TEST_F(Grid, DroppingTheCurrentRowMovesCurrentToTheLastRowLeft) {
+    Fill(4);
+    grid.SetCurrentRow(4);
+    grid.SetRowCount(3);
+    EXPECT_EQ(grid.CurrentRow(), 2);
+    grid.SetRowCount(1);
+    EXPECT_EQ(grid.CurrentRow(), 0);
+    grid.SetRowCount(3);
+    EXPECT_EQ(grid.CurrentRow(), 0);
+}
+
+TEST_F(Grid, ClickMakesARowCurrentAndDoubleClickReportsAfterIt) {
+    Fill(3);
+    grid.resize(739, 252);
+    grid.show();
+    int currentWhenReported = -1;
+    QObject::connect(&grid, &TransactionGrid::DblClick, [&] { currentWhenReported = grid.CurrentRow(); });
+    QTableWidget* table = grid.Table();
+    const QPoint cell3 = table->visualRect(table->model()->index(2, 1)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell3);
+    EXPECT_EQ(grid.CurrentRow(), 3);
+    const QPoint cell1 = table->visualRect(table->model()->index(0, 4)).center();
+    tolvam::testing::DoubleClick(table->viewport(), cell1);
+    EXPECT_EQ(currentWhenReported, 1);
+}
+
+TEST_F(Grid, AlignmentHoldsForRowsAddedLater) {
+    grid.SetColumnAlignment(kColumnTitle, Qt::AlignLeft | Qt::AlignVCenter);
+    Fill(1);
+    grid.SetCellText(1, kColumnTitle, QStringLiteral("A lamp"));
+    EXPECT_EQ(grid.Table()->item(0, kColumnTitle)->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    EXPECT_EQ(grid.Table()->horizontalHeaderItem(kColumnTitle)->textAlignment(),
+              int(Qt::AlignLeft | Qt::AlignVCenter));
+}
+
+} // namespace
