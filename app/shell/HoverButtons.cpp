@@ -17,6 +17,8 @@ constexpr const char* kLibraryFile = "libquivctl.so";
 using GetClassObjectFn = quivctl::Result (*)(const char*, const char*, void**);
 
 quivctl::ClassFactory* factory = nullptr;
+// Never unloaded: its widgets live as long as the windows.
+QLibrary* loadedLibrary = nullptr;
 
 QStringList CandidatePaths() {
     QStringList paths;
@@ -67,6 +69,7 @@ bool Load(QString* error) {
         if (getClassObject && getClassObject(quivctl::kHoverControlClassId, quivctl::kClassFactoryInterfaceId,
                                              &object) == quivctl::kOk && object) {
             factory = static_cast<quivctl::ClassFactory*>(object);
+            loadedLibrary = library;
             factory->LockServer(true);
             return true;
         }

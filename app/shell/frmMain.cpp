@@ -60,6 +60,7 @@ QString Text(const char* text) {
 
 QLabel* MakeLabel(QWidget* parent, const char* text, const QRect& place) {
     auto* label = new QLabel(Text(text), parent);
+    label->setTextFormat(Qt::PlainText);
     look::PlaceLabel(label, place);
     look::SetTextColour(label, kLabelText);
     return label;
@@ -118,6 +119,8 @@ void frmMain::CreateControls() {
     lblFeedbacks = MakeLabel(this, texts::kFeedbacksRetrievedStart, kFeedbacksPlace);
 
     lblStatus = new QLabel(this);
+    // Status texts quote user ids from the site's pages: shown as written, never read as markup.
+    lblStatus->setTextFormat(Qt::PlainText);
     lblStatus->setFont(look::TimesNewRoman(8.25, false, true));
     look::SetTextColour(lblStatus, kLabelText);
     lblStatus->move(kStatusOrigin);
@@ -167,7 +170,8 @@ void frmMain::CreateCommentChoice() {
     Frame1 = new QGroupBox(this);
     Frame1->setGeometry(kFrame1Place);
     // An etched-looking edge that shows on the dark background, as a frame without a title has.
-    Frame1->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid rgba(255, 255, 255, 120); margin: 0px; }"));
+    Frame1->setStyleSheet(
+        QStringLiteral("QGroupBox { border: 1px solid rgba(255, 255, 255, 120); margin: 0px; }"));
 
     optRandom = MakeOption(Frame1, Text(texts::kRandomFromList), kRandomPlace);
     optRandom->setChecked(true);
