@@ -51,6 +51,7 @@ constexpr std::array<QPoint, 4> kBadgeOrigins = {QPoint(8, 5), QPoint(113, 5), Q
 constexpr QSize kBadgeSize(16, 15);
 
 constexpr int kTimer1IntervalMs = 1000;
+constexpr int kAllPreset = 3; // the "All" button of the date presets
 const QColor kLabelText = Qt::white;
 const QColor kBannerText = QColor(0, 0, 255);
 
@@ -163,7 +164,7 @@ void frmMain::CreateDateFilter() {
         const int index = static_cast<int>(i);
         connect(Option1[i], &QRadioButton::clicked, this, [this, index] { Option1_Click(index); });
     }
-    Option1[3]->setChecked(true);
+    Option1[kAllPreset]->setChecked(true);
 }
 
 void frmMain::CreateCommentChoice() {
@@ -212,7 +213,7 @@ void frmMain::CreateButtons() {
 
 void frmMain::RunStartup() {
     lastPick = -1;
-    Skipping([this] { Option1_Click(3); });
+    Skipping([this] { Option1_Click(kAllPreset); });
     Skipping([this] { LoadSavedPassword(); });
     Skipping([this] { LoadCommentList(); });
     Skipping([this] { InitGrid(); });
