@@ -11,8 +11,8 @@ function(tolvam_add_test name)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()
-    set(env "ASAN_OPTIONS=$ENV{ASAN_OPTIONS}" "UBSAN_OPTIONS=$ENV{UBSAN_OPTIONS}"
-            "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp"
+    # ASAN_OPTIONS and UBSAN_OPTIONS come from whoever runs ctest (./run test sets them).
+    set(env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp"
             "TOLVAM_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}"
             "TOLVAM_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
     if(T_QT OR T_XVFB)
@@ -20,13 +20,22 @@ function(tolvam_add_test name)
     else()
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
     endif()
-    if(T_XVFB)
-        set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "xvfb-run;-a;-s;-screen 0 1280x1024x24")
-    elseif(T_QT)
+    if(T_QT AND NOT T_XVFB)
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()
+    # A list-valued ENVIRONMENT given to gtest_discover_tests reaches the tests split into separate
+    # properties (only the first variable survives), so every test and its listing run through
+    # `cmake -E env` instead.
+    set(launcher ${CMAKE_COMMAND} -E env ${env})
+    if(T_XVFB)
+        # The X keyboard library reads unterminated strings with strndup, which strict string checks
+        # report; otherwise the options ./run test uses.
+        list(APPEND launcher "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
+             xvfb-run -a -s "-screen 0 1280x1024x24")
+    endif()
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}")
+        PROPERTIES TIMEOUT ${T_TIMEOUT})
 endfunction()

@@ -153,6 +153,8 @@ Qt::Alignment TransactionGrid::ColumnAlignment(int column) const {
 }
 
 void TransactionGrid::Refresh() {
+    // Rows added since the event loop last ran are laid out only then; lay them out now.
+    table_->doItemsLayout();
     repaint();
 }
 

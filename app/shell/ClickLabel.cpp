@@ -4,7 +4,10 @@
 
 namespace tolvam {
 
-ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
+// Its texts come from settings: shown as written, never read as markup.
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+}
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;

@@ -42,6 +42,7 @@ QString Text(const char* text) {
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place, const QFont& font) {
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     look::PlaceLabel(label, place);
     label->setFont(font);
     label->setWordWrap(true);

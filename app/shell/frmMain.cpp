@@ -51,6 +51,7 @@ constexpr std::array<QPoint, 4> kBadgeOrigins = {QPoint(8, 5), QPoint(113, 5), Q
 constexpr QSize kBadgeSize(16, 15);
 
 constexpr int kTimer1IntervalMs = 1000;
+constexpr int kAllPreset = 3; // the "All" button of the date presets
 const QColor kLabelText = Qt::white;
 const QColor kBannerText = QColor(0, 0, 255);
 
@@ -60,6 +61,7 @@ QString Text(const char* text) {
 
 QLabel* MakeLabel(QWidget* parent, const char* text, const QRect& place) {
     auto* label = new QLabel(Text(text), parent);
+    label->setTextFormat(Qt::PlainText);
     look::PlaceLabel(label, place);
     look::SetTextColour(label, kLabelText);
     return label;
@@ -118,6 +120,8 @@ void frmMain::CreateControls() {
     lblFeedbacks = MakeLabel(this, texts::kFeedbacksRetrievedStart, kFeedbacksPlace);
 
     lblStatus = new QLabel(this);
+    // Status texts quote user ids from the site's pages: shown as written, never read as markup.
+    lblStatus->setTextFormat(Qt::PlainText);
     lblStatus->setFont(look::TimesNewRoman(8.25, false, true));
     look::SetTextColour(lblStatus, kLabelText);
     lblStatus->move(kStatusOrigin);
@@ -160,14 +164,15 @@ void frmMain::CreateDateFilter() {
         const int index = static_cast<int>(i);
         connect(Option1[i], &QRadioButton::clicked, this, [this, index] { Option1_Click(index); });
     }
-    Option1[3]->setChecked(true);
+    Option1[kAllPreset]->setChecked(true);
 }
 
 void frmMain::CreateCommentChoice() {
     Frame1 = new QGroupBox(this);
     Frame1->setGeometry(kFrame1Place);
     // An etched-looking edge that shows on the dark background, as a frame without a title has.
-    Frame1->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid rgba(255, 255, 255, 120); margin: 0px; }"));
+    Frame1->setStyleSheet(
+        QStringLiteral("QGroupBox { border: 1px solid rgba(255, 255, 255, 120); margin: 0px; }"));
 
     optRandom = MakeOption(Frame1, Text(texts::kRandomFromList), kRandomPlace);
     optRandom->setChecked(true);
@@ -208,7 +213,7 @@ void frmMain::CreateButtons() {
 
 void frmMain::RunStartup() {
     lastPick = -1;
-    Skipping([this] { Option1_Click(3); });
+    Skipping([this] { Option1_Click(kAllPreset); });
     Skipping([this] { LoadSavedPassword(); });
     Skipping([this] { LoadCommentList(); });
     Skipping([this] { InitGrid(); });

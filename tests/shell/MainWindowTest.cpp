@@ -4,6 +4,8 @@
 #include "frmMain.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +116,11 @@ TEST_F(MainWindow, StatusReplacesTextAndDotsAndSizesTheLabel) {
     EXPECT_EQ(window->lblStatus->width(), window->lblStatus->sizeHint().width());
     EXPECT_EQ(window->lblStatus->pos(), QPoint(29, 374));
     EXPECT_EQ(window->lblStatus->height(), 14);
+
+    // A user id from a page is shown as written, never read as markup.
+    const QString markup = QStringLiteral("Left feed feedback for <b>x</b>.");
+    window->Status(markup);
+    EXPECT_GE(window->lblStatus->width(), QFontMetrics(window->lblStatus->font()).horizontalAdvance(markup));
 
     window->Status(QString());
     EXPECT_EQ(window->StatusText(), QString());
@@ -242,17 +249,25 @@ TEST_F(MainWindow, ExitEndsTheProgramAtOnce) {
     window->BusyOff();
 }
 
+// The close handler, reached directly: an exception must not unwind through the toolkit's frames.
+struct ClosableMain : frmMain {
+    using frmMain::closeEvent;
+    using frmMain::frmMain;
+};
+
 TEST_F(MainWindow, ClosingCancelsTheTransferThenEndsTheProgram) {
+    ClosableMain closable(desktop, settings);
     QStringList steps;
-    window->cancelTransfer = [&] { steps << QStringLiteral("cancel"); };
-    window->show();
+    closable.cancelTransfer = [&] { steps << QStringLiteral("cancel"); };
+    QCloseEvent close;
     try {
-        window->close();
+        closable.closeEvent(&close);
         steps << QStringLiteral("closed without ending");
     } catch (const ProgramEnded&) {
         steps << QStringLiteral("ended");
     }
     EXPECT_EQ(steps, (QStringList{QStringLiteral("cancel"), QStringLiteral("ended")}));
+    EXPECT_TRUE(close.isAccepted()); // closing is never refused
 }
 
 TEST_F(MainWindow, HelpOpensAsAModalWindowAndReturnsWhenClosed) {
