@@ -21,6 +21,22 @@ struct BlowfishTables {
     bool operator!=(const BlowfishTables& other) const { return !(*this == other); }
 };
 
+// The working copy of the tables used by the block loops. Each 32-bit word w is held in 64 bits as
+// w | w << 40: the top byte then holds bits 16-23 of w, so all four bytes that index the S-boxes are
+// taken out with one instruction each instead of two for that byte, which shortens every round's chain
+// of dependent steps by one of about ten; that chain is what bounds CBC encryption. Sums stay exact in
+// both copies: the low copy's carries collect in bits 32-39 (two at most per round function, and
+// XOR never moves them) and never reach the high copy, whose own carries past bit 63 drop as those
+// past bit 31 do. Only the low 32 bits are ever written out.
+struct WideTables {
+    std::array<std::uint64_t, 18> P;
+    std::array<std::array<std::uint64_t, 256>, 4> S;
+};
+
+constexpr std::uint64_t Widen(std::uint32_t word) {
+    return word | (std::uint64_t{word} << 40);
+}
+
 // The unkeyed tables: P(i) = W(i), and the S-boxes in the given arrangement.
 const BlowfishTables& InitialTables(SBoxArrangement arrangement);
 
@@ -52,8 +68,11 @@ public:
     const BlowfishTables& Tables() const { return tables_; }
 
 private:
+    void WidenTables();
+
     SBoxArrangement arrangement_;
     BlowfishTables tables_;
+    WideTables wide_;
 };
 
 } // namespace tolvam::cipher

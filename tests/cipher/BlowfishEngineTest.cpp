@@ -121,14 +121,14 @@ TEST(BlowfishBlock, CbcAgreesWithOpenSslInPieces) {
     BF_KEY reference;
     BF_set_key(&reference, static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(key.data()));
 
-    const std::string plain = RandomBytes(random, 8 * 203);
+    const std::string plain = RandomBytes(random, 8 * 4003);
     std::vector<unsigned char> expected(plain.size());
     unsigned char iv[8] = {};
     BF_cbc_encrypt(reinterpret_cast<const unsigned char*>(plain.data()), expected.data(),
                    static_cast<long>(plain.size()), &reference, iv, BF_ENCRYPT);
 
     std::vector<std::uint8_t> buffer(plain.begin(), plain.end());
-    const std::size_t pieces[] = {1, 3, 4, 5, 7, 9, 17, 157}; // blocks; 203 in all
+    const std::size_t pieces[] = {1, 3, 4, 5, 7, 9, 17, 3957}; // blocks; 4003 in all
     CbcChain chain;
     std::size_t at = 0;
     for (std::size_t blocks : pieces) {
