@@ -16,7 +16,9 @@ using namespace quivctl;
 using namespace quivctl::testing;
 
 // Qt's X11 platform asks for the session bus, and libdbus keeps a buffer for the life of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
 
 namespace {
 
