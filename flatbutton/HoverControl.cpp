@@ -1,7 +1,7 @@
 #include "HoverControl.h"
 
+#include "InputCodes.h"
 #include "Texts.h"
-#include "VbInput.h"
 #include "frmAbout.h"
 #include "quivctl/Component.h"
 

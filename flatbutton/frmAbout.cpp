@@ -43,13 +43,13 @@ QString frmAbout::VersionLine() {
 
 frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
     setFixedSize(kAboutSize);
-    lblTitle = MakeLabel(this, QRect(70, 16, 290, 26));
+    lblTitle = MakeLabel(this, QRect(17, 16, 350, 26));
     QFont titleFont = lblTitle->font();
     titleFont.setPointSize(titleFont.pointSize() + 6);
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
-    lblVersion = MakeLabel(this, QRect(70, 48, 290, 17));
-    lblDescription = MakeLabel(this, QRect(70, 72, 290, 52));
+    lblVersion = MakeLabel(this, QRect(17, 48, 350, 17));
+    lblDescription = MakeLabel(this, QRect(17, 72, 350, 52));
     Line1 = new EtchedLine(this);
     Line1->setGeometry(6, 134, 370, 2);
     lblDisclaimer = MakeLabel(this, QRect(17, 150, 258, 80));

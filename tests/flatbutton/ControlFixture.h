@@ -38,6 +38,9 @@ protected:
         control->SetFont(CaptionFont());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // Start every test with the pointer on the window, off the button, wherever the last one left it.
+        QTest::mouseMove(window.get(), QPoint(299, 199));
+        QTest::mouseMove(window.get(), QPoint(298, 198));
     }
 
     QImage Shown() { return OnScreen(control); }

@@ -110,8 +110,23 @@ TEST_F(HoverControlPaint, AClickLeavesTheRaisedBorderUntilTheNextRepaint) {
     const BorderColours border = ReadBorder(Shown());
     EXPECT_TRUE(SameColour(border.left, Highlight()));
     EXPECT_TRUE(SameColour(border.bottom, Shadow()));
+    // The click ended the button's hold on the pointer: leaving without a move over it keeps the border.
+    QTest::mouseMove(window.get(), QPoint(250, 150));
+    EXPECT_TRUE(SameColour(ReadBorder(Shown()).right, Shadow()));
     control->Refresh();
     EXPECT_EQ(Shown(), rest);
+    // The next move over the button hovers it again.
+    QTest::mouseMove(control, Centre());
+    EXPECT_TRUE(SameColour(ReadBorder(Shown()).right, Shadow()));
+}
+
+TEST_F(HoverControlPaint, ADoubleClickShowsThePressedLookUntilTheSecondRelease) {
+    QTest::mouseClick(control, Qt::LeftButton, {}, Centre());
+    QTest::mouseDClick(control, Qt::LeftButton, {}, Centre());
+    EXPECT_TRUE(SameColour(ReadBorder(Shown()).left, Shadow()));
+    QTest::mouseRelease(control, Qt::LeftButton, {}, Centre());
+    // The second release completes no click: flat, no raised border.
+    EXPECT_TRUE(SameColour(ReadBorder(Shown()).right, kFaceColour));
 }
 
 TEST_F(HoverControlPaint, DraggingOffKeepsThePressedLookAndNothingIsDrawnWhileHeld) {

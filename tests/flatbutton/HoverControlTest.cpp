@@ -98,6 +98,7 @@ TEST_F(HoverControlEvents, ADisabledButtonPassesOnNothing) {
     QTest::mouseMove(control, QPoint(30, 10));
     QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(30, 10));
     QTest::mouseDClick(control, Qt::LeftButton, {}, QPoint(30, 10));
+    QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(30, 10));
     QTest::mouseClick(control, Qt::RightButton, {}, QPoint(30, 10));
     control->setFocus();
     QTest::keyClick(control, Qt::Key_A);

@@ -15,9 +15,35 @@
 using namespace quivctl;
 using namespace quivctl::testing;
 
+// Qt's X11 platform asks for the session bus, and libdbus keeps a buffer for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 namespace {
 
 constexpr int kWaitMs = 20000;
+
+// Sees every pointer move the application receives.
+class MoveWatcher : public QObject {
+public:
+    MoveWatcher() { qApp->installEventFilter(this); }
+    ~MoveWatcher() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove)
+            last = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        return false;
+    }
+    QPoint last{-1, -1};
+};
+
+// Moves the real pointer and waits until the application has seen it there. Moves that arrive together
+// are merged, and a merged move back to where the application last saw the pointer would be no move.
+bool MovePointer(QPoint global) {
+    MoveWatcher watcher;
+    QCursor::setPos(global);
+    return QTest::qWaitFor([&] { return watcher.last == global; }, kWaitMs);
+}
 
 bool Raised(HoverControl* control) {
     const QImage shown = OnScreen(control);
@@ -40,6 +66,14 @@ HoverControl* MakeButton(QWidget* parent, const QString& caption, OleColor back,
     return button;
 }
 
+// Hands a button a mouse event directly: a second button cannot be under the one pointer at once.
+void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button) {
+    const QPointF at(30, 15);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
 class RealPointer : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -51,6 +85,8 @@ protected:
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         rest = OnScreen(control);
+        window->setMouseTracking(true);
+        ASSERT_TRUE(MovePointer(window->mapToGlobal(QPoint(5, 5)))); // on the window, off the button
     }
     QPoint OnControl(int x, int y) const { return control->mapToGlobal(QPoint(x, y)); }
 
@@ -60,20 +96,21 @@ protected:
 };
 
 TEST_F(RealPointer, MovingOverTheButtonRaisesItAndMovingOffFlattensIt) {
-    QCursor::setPos(OnControl(20, 15));
+    ASSERT_TRUE(MovePointer(OnControl(20, 15)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Raised(control); }, kWaitMs));
-    QCursor::setPos(OnControl(200, 15));
+    ASSERT_TRUE(MovePointer(OnControl(100, 15)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return OnScreen(control) == rest; }, kWaitMs));
 }
 
 TEST_F(RealPointer, AWindowOverTheButtonEndsTheHover) {
-    QCursor::setPos(OnControl(20, 15));
+    ASSERT_TRUE(MovePointer(OnControl(20, 15)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Raised(control); }, kWaitMs));
     QWidget cover(nullptr, Qt::Tool | Qt::FramelessWindowHint);
     cover.setGeometry(QRect(OnControl(50, -10), QSize(80, 60)));
     cover.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
-    QCursor::setPos(OnControl(60, 15)); // over the button's area, but on the covering window
+    cover.setMouseTracking(true);
+    ASSERT_TRUE(MovePointer(OnControl(60, 15))); // over the button's area, but on the covering window
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Raised(control); }, kWaitMs));
     cover.hide();
     EXPECT_TRUE(QTest::qWaitFor([&] { return OnScreen(control) == rest; }, kWaitMs));
@@ -115,17 +152,17 @@ TEST(Screenshot, ButtonsAtRestHoveredAndPressed) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    // The real pointer hovers the lower button. One pointer cannot be over two buttons, so the upper one
-    // gets its pointer move straight from the test, with no leave for the other.
-    QCursor::setPos(buttons[1][1]->mapToGlobal(QPoint(30, 15)));
+    // The real pointer hovers the lower button; the upper one gets its pointer move straight from the
+    // test, with no leave for the other, and so do the pressed ones their presses.
+    window.setMouseTracking(true);
+    ASSERT_TRUE(MovePointer(window.mapToGlobal(QPoint(5, 70))));
+    ASSERT_TRUE(MovePointer(buttons[1][1]->mapToGlobal(QPoint(30, 15))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Raised(buttons[1][1]); }, kWaitMs));
     HoverControl* upper = buttons[0][1];
-    QMouseEvent move(QEvent::MouseMove, QPointF(30, 15), upper->mapToGlobal(QPointF(30, 15)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(upper, &move);
+    SendMouse(upper, QEvent::MouseMove, Qt::NoButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Raised(upper); }, kWaitMs));
     for (int row = 0; row < 2; ++row) {
-        QTest::mousePress(buttons[row][2], Qt::LeftButton, {}, QPoint(30, 15));
+        SendMouse(buttons[row][2], QEvent::MouseButtonPress, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return Sunken(buttons[row][2]); }, kWaitMs));
     }
     EXPECT_FALSE(Raised(buttons[0][0]));
@@ -134,7 +171,7 @@ TEST(Screenshot, ButtonsAtRestHoveredAndPressed) {
     const QString folder = qEnvironmentVariable("QUIVCTL_SCREENSHOT_DIR", QDir::currentPath());
     EXPECT_TRUE(shot.save(QDir(folder).filePath(QStringLiteral("flatbuttons.png"))));
     for (int row = 0; row < 2; ++row)
-        QTest::mouseRelease(buttons[row][2], Qt::LeftButton, {}, QPoint(30, 15));
+        SendMouse(buttons[row][2], QEvent::MouseButtonRelease, Qt::LeftButton);
 }
 
 } // namespace

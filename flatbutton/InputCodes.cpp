@@ -1,4 +1,4 @@
-#include "VbInput.h"
+#include "InputCodes.h"
 
 #include <QStringEncoder>
 
