@@ -55,6 +55,11 @@ private:
 HttpServer::HttpServer(Site& site, int latencyMs) : site_(site), latency_(latencyMs) {
     // Each open connection holds a worker while it is kept alive; a withheld answer holds one for good.
     server_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    // Address reuse for quick restarts, but not port sharing: a second simulator on a taken port must fail.
+    server_.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     server_.set_keep_alive_max_count(1000);
     server_.set_payload_max_length(kMaxRequestBody);
     const auto handler = [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); };
