@@ -1,5 +1,7 @@
 #include "HttpServer.h"
 
+#include "Texts.h"
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -73,7 +75,7 @@ HttpServer::HttpServer(Site& site, int latencyMs) : site_(site), latency_(latenc
     // Our own answers carry a content type already (their body comes from a provider, so it looks empty).
     server_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (!res.has_header("Content-Type")) {
-            const SimResponse page = ErrorResponse(res.status, "The request could not be read.");
+            const SimResponse page = ErrorResponse(res.status, texts::kReasonUnreadable);
             res.set_content(page.body, page.contentType.c_str());
         }
     });

@@ -302,7 +302,8 @@ std::string TransactionsPage(const TransactionsPageModel& m) {
     h.Line("<h1>Leave Feedback</h1>");
     h.Line("<form method=\"post\" action=\"" + std::string(texts::kIsapiPath) + "\" class=\"who\">");
     h.Line("Hello <b>" + HtmlEscape(m.userId) + "</b>!");
-    h.Line("<input type=\"hidden\" name=\"MfcISAPICommand\" value=\"SignOut\">");
+    h.Line("<input type=\"hidden\" name=\"MfcISAPICommand\" value=\"" + std::string(texts::kCmdSignOut) +
+           "\">");
     h.Line("<input type=\"hidden\" name=\"userid\" value=\"" + HtmlEscape(m.userId) + "\">");
     h.Line("<input type=\"hidden\" name=\"pass\" value=\"" + m.passValue + "\">");
     h.Line("<input type=\"submit\" value=\"Sign Out\">");

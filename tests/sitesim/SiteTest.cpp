@@ -125,6 +125,14 @@ TEST_F(SimSite, PagesWithoutAValidSessionAreTheSignInForm) {
     }
 }
 
+TEST_F(SimSite, SignOutEndsTheSession) {
+    const std::string cookie = SignIn();
+    const SimResponse r = Post(kIsapi, "MfcISAPICommand=SignOut", cookie);
+    EXPECT_EQ(r.status, 200);
+    EXPECT_NE(r.setCookie.find("Max-Age=0"), std::string::npos);
+    EXPECT_FALSE(cutreader::ReadPassToken(Get(PagePath(1), cookie).body).signedIn);
+}
+
 TEST_F(SimSite, SessionCookieIsFoundAmongOtherCookies) {
     const std::string cookie = SignIn();
     const SimResponse r = Get(PagePath(1), "a=1; " + cookie + "; b=2");
