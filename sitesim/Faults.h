@@ -18,7 +18,7 @@ struct FaultPlan {
     bool repeatPages = false;          // every transactions page number shows page 1
 
     // Adds one "--fault" value; false when it is not one of the known forms.
-    bool Add(const std::string& spec);
+    bool Add(const std::string& fault);
 };
 
 // What happens to the body of an answer on the wire.

@@ -109,7 +109,7 @@ TEST(SimServer, BadArgumentsExitWithTwoAndOneLine) {
 TEST(SimServer, HelpDescribesTheCommandLine) {
     const SimProcess::Outcome o = SimProcess::Run({"--help"});
     EXPECT_EQ(o.exitCode, 0);
-    EXPECT_NE(o.out.find("--fault SPEC"), std::string::npos);
+    EXPECT_NE(o.out.find("--fault FAULT"), std::string::npos);
 }
 
 TEST(SimServer, SignInPagesAndFeedbackOverHttp) {

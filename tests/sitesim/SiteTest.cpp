@@ -110,9 +110,9 @@ TEST_F(SimSite, SignInValuesAreFormDecoded) {
     SiteConfig config = Config();
     config.user = "j&o=e x";
     config.password = "p+w%d &=";
-    Site special(config);
+    Site custom(config);
     const SimResponse r =
-        special.Handle({"POST", kIsapi, "", SignInBody(Encode(config.user), Encode(config.password))});
+        custom.Handle({"POST", kIsapi, "", SignInBody(Encode(config.user), Encode(config.password))});
     EXPECT_FALSE(r.setCookie.empty());
 }
 
