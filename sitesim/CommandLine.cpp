@@ -169,7 +169,7 @@ On start it prints "listening on HOST:PORT" on standard output. Bad arguments: o
 error and exit 2; a port that cannot be bound: exit 1. Requests too malformed to read, or with bodies
 over 1 MiB, are answered 400 or 413 by the HTTP layer and not counted.
 
-Introspection: GET /_sim/requests (every request received: n, method, target, cookie, body),
+Test hooks: GET /_sim/requests (every request received: n, method, target, cookie, body),
 GET /_sim/feedback (feedback recorded: userid, item, partner, transaction, comment, rating),
 POST /_sim/reset (back to the initial state: transactions, sessions, logs, request count).
 )";

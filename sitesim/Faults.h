@@ -8,7 +8,7 @@
 namespace sitesim {
 
 // Faults to inject, from the --fault options. Request numbers count every request the simulator
-// receives, introspection included, from 1; /_sim/reset starts the count again.
+// receives, the test hooks included, from 1; /_sim/reset starts the count again.
 struct FaultPlan {
     std::set<std::uint64_t> status500; // answer 500 without acting on the request
     std::set<std::uint64_t> reset;     // act on the request, then close the connection mid-body

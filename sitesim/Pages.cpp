@@ -80,7 +80,7 @@ void Foot(Html& h) {
            " | " + Link("/help/sitemap.html", "Site Map") + " | " + Link("/help/", "Help") + "</p>");
     h.Line("<p class=\"legal\">Copyright &copy; 1995-2003 eBay Inc. All Rights Reserved. Designated "
            "trademarks and "
-           "brands are the property of their respective owners. Use of this Web site constitutes acceptance "
+           "brands belong to their owners. Use of this Web site constitutes acceptance "
            "of the "
            "eBay User Agreement and Privacy Policy. This is a simulated site for testing; nothing here is "
            "real.</p>");

@@ -17,7 +17,7 @@ inline constexpr const char* kCmdSignInPost = "SignInWelcome";
 inline constexpr const char* kCmdFeedbackPost = "LeaveMultipleFeedback";
 inline constexpr const char* kCmdSignOut = "SignOut";
 
-// Introspection for tests.
+// Test hooks: what the site received and recorded.
 inline constexpr const char* kSimRequestsPath = "/_sim/requests";
 inline constexpr const char* kSimFeedbackPath = "/_sim/feedback";
 inline constexpr const char* kSimResetPath = "/_sim/reset";
