@@ -136,7 +136,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 std::string HelpText() {
     return R"(usage: auction-sim [--host 127.0.0.1] [--port N] [--port-file PATH] [--user ID] [--password PW]
                    [--transactions N] [--per-page K] [--seed S] [--latency-ms MS] [--clock TIME]
-                   [--fault SPEC]...
+                   [--fault FAULT]...
 
 A simulated auction site on loopback for tests, benchmarks and the demo. It serves the sign-in post,
 the transactions pages, the feedback post and the item pages, and runs until SIGTERM or SIGINT (exit 0).
@@ -154,7 +154,7 @@ the transactions pages, the feedback post and the item pages, and runs until SIG
   --latency-ms MS    delay every answer by MS milliseconds (default 0)
   --clock TIME       the site's "now", "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DD"; end times lie in the
                      90 days before it (default: the local time at start)
-  --fault SPEC       inject a fault; may be repeated. N counts every request the simulator receives,
+  --fault FAULT      inject a fault; may be repeated. N counts every request the simulator receives,
                      /_sim/ requests included, from 1 (POST /_sim/reset starts the count again):
                        status500:N      request N is answered 500 and has no effect
                        reset:N          request N takes effect, its answer is cut off mid-body
@@ -166,9 +166,10 @@ the transactions pages, the feedback post and the item pages, and runs until SIG
   --help             this text
 
 On start it prints "listening on HOST:PORT" on standard output. Bad arguments: one line on standard
-error and exit 2.
+error and exit 2; a port that cannot be bound: exit 1. Requests too malformed to read, or with bodies
+over 1 MiB, are answered 400 or 413 by the HTTP layer and not counted.
 
-Introspection: GET /_sim/requests (every request received: n, method, target, cookie, body),
+Test hooks: GET /_sim/requests (every request received: n, method, target, cookie, body),
 GET /_sim/feedback (feedback recorded: userid, item, partner, transaction, comment, rating),
 POST /_sim/reset (back to the initial state: transactions, sessions, logs, request count).
 )";

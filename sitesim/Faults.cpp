@@ -24,21 +24,21 @@ std::optional<std::uint64_t> PositiveNumber(const std::string& text) {
 
 } // namespace
 
-bool FaultPlan::Add(const std::string& spec) {
-    if (spec == "split-not-valid") {
+bool FaultPlan::Add(const std::string& fault) {
+    if (fault == "split-not-valid") {
         splitNotValid = true;
         return true;
     }
-    if (spec == "repeat-pages") {
+    if (fault == "repeat-pages") {
         repeatPages = true;
         return true;
     }
-    const std::size_t colon = spec.find(':');
+    const std::size_t colon = fault.find(':');
     if (colon == std::string::npos) {
         return false;
     }
-    const std::string kind = spec.substr(0, colon);
-    const auto n = PositiveNumber(spec.substr(colon + 1));
+    const std::string kind = fault.substr(0, colon);
+    const auto n = PositiveNumber(fault.substr(colon + 1));
     if (!n) {
         return false;
     }

@@ -8,7 +8,7 @@
 namespace sitesim {
 
 // Faults to inject, from the --fault options. Request numbers count every request the simulator
-// receives, introspection included, from 1; /_sim/reset starts the count again.
+// receives, the test hooks included, from 1; /_sim/reset starts the count again.
 struct FaultPlan {
     std::set<std::uint64_t> status500; // answer 500 without acting on the request
     std::set<std::uint64_t> reset;     // act on the request, then close the connection mid-body
@@ -18,7 +18,7 @@ struct FaultPlan {
     bool repeatPages = false;          // every transactions page number shows page 1
 
     // Adds one "--fault" value; false when it is not one of the known forms.
-    bool Add(const std::string& spec);
+    bool Add(const std::string& fault);
 };
 
 // What happens to the body of an answer on the wire.

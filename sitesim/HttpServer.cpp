@@ -1,5 +1,7 @@
 #include "HttpServer.h"
 
+#include "Texts.h"
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -55,6 +57,11 @@ private:
 HttpServer::HttpServer(Site& site, int latencyMs) : site_(site), latency_(latencyMs) {
     // Each open connection holds a worker while it is kept alive; a withheld answer holds one for good.
     server_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    // Address reuse for quick restarts, but not port sharing: a second simulator on a taken port must fail.
+    server_.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     server_.set_keep_alive_max_count(1000);
     server_.set_payload_max_length(kMaxRequestBody);
     const auto handler = [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); };
@@ -68,7 +75,7 @@ HttpServer::HttpServer(Site& site, int latencyMs) : site_(site), latency_(latenc
     // Our own answers carry a content type already (their body comes from a provider, so it looks empty).
     server_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (!res.has_header("Content-Type")) {
-            const SimResponse page = ErrorResponse(res.status, "The request could not be read.");
+            const SimResponse page = ErrorResponse(res.status, texts::kReasonUnreadable);
             res.set_content(page.body, page.contentType.c_str());
         }
     });

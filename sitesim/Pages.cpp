@@ -80,7 +80,7 @@ void Foot(Html& h) {
            " | " + Link("/help/sitemap.html", "Site Map") + " | " + Link("/help/", "Help") + "</p>");
     h.Line("<p class=\"legal\">Copyright &copy; 1995-2003 eBay Inc. All Rights Reserved. Designated "
            "trademarks and "
-           "brands are the property of their respective owners. Use of this Web site constitutes acceptance "
+           "brands belong to their owners. Use of this Web site constitutes acceptance "
            "of the "
            "eBay User Agreement and Privacy Policy. This is a simulated site for testing; nothing here is "
            "real.</p>");
@@ -302,7 +302,8 @@ std::string TransactionsPage(const TransactionsPageModel& m) {
     h.Line("<h1>Leave Feedback</h1>");
     h.Line("<form method=\"post\" action=\"" + std::string(texts::kIsapiPath) + "\" class=\"who\">");
     h.Line("Hello <b>" + HtmlEscape(m.userId) + "</b>!");
-    h.Line("<input type=\"hidden\" name=\"MfcISAPICommand\" value=\"SignOut\">");
+    h.Line("<input type=\"hidden\" name=\"MfcISAPICommand\" value=\"" + std::string(texts::kCmdSignOut) +
+           "\">");
     h.Line("<input type=\"hidden\" name=\"userid\" value=\"" + HtmlEscape(m.userId) + "\">");
     h.Line("<input type=\"hidden\" name=\"pass\" value=\"" + m.passValue + "\">");
     h.Line("<input type=\"submit\" value=\"Sign Out\">");

@@ -158,7 +158,7 @@ SimResponse Site::Route(const SimRequest& request) {
         if (command == texts::kCmdFeedbackPost) {
             return HandleFeedback(request, form);
         }
-        if (command == "SignOut") {
+        if (command == texts::kCmdSignOut) {
             return HandleSignOut(request);
         }
         return ErrorResponse(400, texts::kReasonUnknownCommand);

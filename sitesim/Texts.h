@@ -15,8 +15,9 @@ inline constexpr const char* kCmdViewFeedback = "ViewFeedback";
 inline constexpr const char* kCmdViewItem = "ViewItem";
 inline constexpr const char* kCmdSignInPost = "SignInWelcome";
 inline constexpr const char* kCmdFeedbackPost = "LeaveMultipleFeedback";
+inline constexpr const char* kCmdSignOut = "SignOut";
 
-// Introspection for tests.
+// Test hooks: what the site received and recorded.
 inline constexpr const char* kSimRequestsPath = "/_sim/requests";
 inline constexpr const char* kSimFeedbackPath = "/_sim/feedback";
 inline constexpr const char* kSimResetPath = "/_sim/reset";
@@ -64,6 +65,7 @@ inline constexpr const char* kReasonBadPage = "The page number must be a whole n
 inline constexpr const char* kReasonNoItem = "There is no item with this number.";
 inline constexpr const char* kReasonNotFound = "There is no page at this address.";
 inline constexpr const char* kReasonBadMethod = "This address does not accept that request method.";
+inline constexpr const char* kReasonUnreadable = "The request could not be read.";
 inline constexpr const char* kReasonInjected = "The server met an internal error (injected fault).";
 
 } // namespace sitesim::texts

@@ -84,6 +84,14 @@ TEST(SimServer, AnnouncesItsPortAndWritesThePortFile) {
     std::remove(portFile.c_str());
 }
 
+TEST(SimServer, ATakenPortIsNotShared) {
+    SimProcess first({});
+    const SimProcess::Outcome second = SimProcess::Run({"--port", std::to_string(first.port())});
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_NE(second.err.find("cannot bind"), std::string::npos);
+    EXPECT_EQ(first.Stop(SIGTERM), 0);
+}
+
 TEST(SimServer, BadArgumentsExitWithTwoAndOneLine) {
     const std::vector<std::vector<std::string>> cases = {{"--host", "0.0.0.0"},
                                                          {"--host", "192.168.0.1"},
@@ -101,7 +109,7 @@ TEST(SimServer, BadArgumentsExitWithTwoAndOneLine) {
 TEST(SimServer, HelpDescribesTheCommandLine) {
     const SimProcess::Outcome o = SimProcess::Run({"--help"});
     EXPECT_EQ(o.exitCode, 0);
-    EXPECT_NE(o.out.find("--fault SPEC"), std::string::npos);
+    EXPECT_NE(o.out.find("--fault FAULT"), std::string::npos);
 }
 
 TEST(SimServer, SignInPagesAndFeedbackOverHttp) {

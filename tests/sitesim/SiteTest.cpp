@@ -110,9 +110,9 @@ TEST_F(SimSite, SignInValuesAreFormDecoded) {
     SiteConfig config = Config();
     config.user = "j&o=e x";
     config.password = "p+w%d &=";
-    Site special(config);
+    Site custom(config);
     const SimResponse r =
-        special.Handle({"POST", kIsapi, "", SignInBody(Encode(config.user), Encode(config.password))});
+        custom.Handle({"POST", kIsapi, "", SignInBody(Encode(config.user), Encode(config.password))});
     EXPECT_FALSE(r.setCookie.empty());
 }
 
@@ -123,6 +123,14 @@ TEST_F(SimSite, PagesWithoutAValidSessionAreTheSignInForm) {
         EXPECT_FALSE(cutreader::ReadPassToken(r.body).signedIn) << cookie;
         EXPECT_NE(r.body.find("type=\"password\" name=\"pass\""), std::string::npos);
     }
+}
+
+TEST_F(SimSite, SignOutEndsTheSession) {
+    const std::string cookie = SignIn();
+    const SimResponse r = Post(kIsapi, "MfcISAPICommand=SignOut", cookie);
+    EXPECT_EQ(r.status, 200);
+    EXPECT_NE(r.setCookie.find("Max-Age=0"), std::string::npos);
+    EXPECT_FALSE(cutreader::ReadPassToken(Get(PagePath(1), cookie).body).signedIn);
 }
 
 TEST_F(SimSite, SessionCookieIsFoundAmongOtherCookies) {
