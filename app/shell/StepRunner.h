@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace tolvam {
+
+class Desktop;
+
+// Runs the numbered steps of one long operation (sign-in, retrieval, submission) with the error report
+// installed for the operation's procedure name. A step fails by throwing (a Failure, or any standard
+// exception); the runner shows the report and, when the user resumes, returns so that the operation
+// goes on with its next step. The failed step has no effect beyond what it did before it threw, so a
+// step should compute first and assign last. When the user declines, the program ends.
+//
+// Operations are written as plain code whose statements are the steps:
+//     run.Step([&] { ... });                       // a step
+//     if (run.Test([&] { return condition; })) {}  // a condition; a failed test counts as passed
+//     while (run.Test([&] { return more; })) {}    // a loop test; likewise
+// so "the step after the failed one" is simply the next statement, also inside loops.
+class StepRunner {
+public:
+    StepRunner(Desktop& desktop, QWidget* owner, QString supportAddress, QString procedure,
+               std::function<QString()> statusText);
+
+    // Runs one step; returns true when it succeeded, false when it failed and the user resumed.
+    bool Step(const std::function<void()>& step);
+    // Runs the test of a condition or loop; a failed test that the user resumes counts as passed.
+    bool Test(const std::function<bool()>& test);
+    // Runs a step that yields a value; on a resumed failure the target keeps its former value.
+    template <typename T, typename F> bool Assign(T& target, F&& compute) {
+        return Step([&] { target = compute(); });
+    }
+
+    const QString& Procedure() const { return procedure_; }
+
+private:
+    void Report(const QString& message);
+
+    Desktop& desktop_;
+    QWidget* owner_;
+    QString supportAddress_;
+    QString procedure_;
+    std::function<QString()> statusText_;
+};
+
+} // namespace tolvam

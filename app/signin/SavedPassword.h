@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tolvam::SavedPassword {
+
+// The saved-password file: the password's ciphertext (Windows-1252 bytes encrypted under the key),
+// then CR LF. The ciphertext may itself hold CR and LF; only the last pair is the line end.
+QByteArray FileContent(const QString& password, const QByteArray& key);
+QString PasswordFrom(QByteArray content, const QByteArray& key);
+
+// Replaces the file whole, readable and writable by its owner only. False with a message on failure.
+bool Save(const QString& path, const QString& password, const QByteArray& key, QString* error);
+// Deletes the file if it exists. False with a message when it exists and cannot be deleted.
+bool Forget(const QString& path, QString* error);
+// The saved password, or empty when there is none or it cannot be read. A file written under another
+// key gives meaningless text, never an error.
+QString Load(const QString& path, const QByteArray& key);
+
+} // namespace tolvam::SavedPassword

@@ -1,0 +1,14 @@
+#include "SignInBody.h"
+
+#include "FormEncoding.h"
+#include "SignInTexts.h"
+
+namespace tolvam {
+
+QByteArray SignInBody(const QString& accountHost, const QString& userId, const QString& password) {
+    using namespace SignInTexts;
+    return kBodyStart + ToAnsi(accountHost) + kBodyReturnPath + FormValue(userId) + kBodyPassword +
+           FormValue(password);
+}
+
+} // namespace tolvam

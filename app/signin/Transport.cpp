@@ -1,0 +1,162 @@
+#include "Transport.h"
+
+#include "Failure.h"
+#include "SignInTexts.h"
+
+#include <QEventLoop>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace tolvam {
+
+using namespace SignInTexts;
+
+Transport::Transport(std::chrono::seconds timeLimit, QObject* parent)
+    : QObject(parent), timeLimit_(timeLimit) {
+    manager_.setCookieJar(new QNetworkCookieJar(&manager_));
+    deadline_.setSingleShot(true);
+    connect(&deadline_, &QTimer::timeout, this, [this] {
+        if (active_) {
+            timedOut_ = true;
+            active_->abort();
+        }
+    });
+}
+
+Transport::~Transport() {
+    if (active_)
+        active_->disconnect(this);
+}
+
+QNetworkCookieJar* Transport::CookieJar() const {
+    return manager_.cookieJar();
+}
+
+void Transport::Start(const QUrl& address, const QByteArray* postBody) {
+    if (active_)
+        throw Failure(kStillExecuting);
+    const QString scheme = address.scheme();
+    if (!address.isValid() || address.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        throw Failure(kBadAddress.arg(address.toString()));
+
+    if (completed_)
+        completed_->deleteLater();
+    completed_ = nullptr;
+    page_.clear();
+    failure_.reset();
+    timedOut_ = false;
+    tooLarge_ = false;
+
+    QNetworkRequest request(address);
+    QNetworkReply* reply = nullptr;
+    if (postBody) {
+        // The only header of our own: Qt would otherwise guess the form type and warn about it.
+        request.setHeader(QNetworkRequest::ContentTypeHeader,
+                          QByteArrayLiteral("application/x-www-form-urlencoded"));
+        reply = manager_.post(request, *postBody);
+    } else {
+        reply = manager_.get(request);
+    }
+    active_ = reply;
+    activeIsPost_ = postBody != nullptr;
+    connect(reply, &QNetworkReply::downloadProgress, this, &Transport::OnDownloadProgress);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { OnFinished(reply); });
+    deadline_.start(timeLimit_);
+}
+
+void Transport::OnDownloadProgress(qint64 received, qint64 total) {
+    if (active_ && !tooLarge_ && (received > kMaxResponseBytes || total > kMaxResponseBytes)) {
+        tooLarge_ = true;
+        active_->abort();
+    }
+}
+
+QString Transport::FailureOf(QNetworkReply* reply) const {
+    if (timedOut_)
+        return kTimedOut.arg(timeLimit_.count());
+    if (tooLarge_ || reply->bytesAvailable() > kMaxResponseBytes)
+        return kTooLarge;
+    if (reply->error() != QNetworkReply::NoError)
+        return reply->errorString();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 400)
+        return kHttpStatus.arg(status);
+    return {};
+}
+
+void Transport::OnFinished(QNetworkReply* reply) {
+    if (reply != active_)
+        return;
+    deadline_.stop();
+    active_ = nullptr;
+    const QString failure = FailureOf(reply);
+    if (!failure.isEmpty()) {
+        failure_ = failure;
+        reply->deleteLater();
+        if (activeIsPost_)
+            emit StateChanged(kError);
+    } else if (activeIsPost_) {
+        completed_ = reply;
+        emit StateChanged(kResponseCompleted);
+    } else {
+        page_ = reply->readAll();
+        reply->deleteLater();
+    }
+    emit Settled();
+}
+
+void Transport::ThrowFailure() {
+    const QString message = failure_.value_or(QString());
+    failure_.reset();
+    throw Failure(message);
+}
+
+QByteArray Transport::OpenURL(const QUrl& address) {
+    Start(address, nullptr);
+    QEventLoop loop;
+    connect(this, &Transport::Settled, &loop, &QEventLoop::quit);
+    while (active_)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (failure_)
+        ThrowFailure();
+    return std::exchange(page_, QByteArray());
+}
+
+void Transport::Execute(const QUrl& address, const QByteArray& body) {
+    Start(address, &body);
+}
+
+QByteArray Transport::GetChunk(int size) {
+    if (!completed_)
+        return {};
+    return completed_->read(size);
+}
+
+void Transport::WaitForResponse(const bool& requestDone) {
+    QEventLoop loop;
+    connect(this, &Transport::Settled, &loop, &QEventLoop::quit);
+    while (!requestDone) {
+        if (failure_)
+            ThrowFailure();
+        if (!active_)
+            return;
+        loop.exec();
+    }
+}
+
+void Transport::Cancel() {
+    if (!active_)
+        return;
+    QNetworkReply* reply = active_;
+    active_ = nullptr;
+    deadline_.stop();
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+    failure_ = kCancelled;
+    emit Settled();
+}
+
+} // namespace tolvam

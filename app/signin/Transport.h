@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QByteArray>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+#include <chrono>
+#include <optional>
+
+class QNetworkCookieJar;
+class QNetworkReply;
+class QNetworkRequest;
+
+namespace tolvam {
+
+// All traffic with the auction site: one network manager and one cookie jar for the whole run,
+// one request at a time. Failures are thrown as tolvam::Failure with a message for the error report.
+//
+// A page fetch (OpenURL) blocks until the page has arrived. A form post (Execute) returns at once;
+// when its response has arrived in full, StateChanged(kResponseCompleted) is emitted from the event
+// loop and the completion handler reads the response with GetChunk. The poster then waits with
+// WaitForResponse, which serves window events in a nested loop without spinning and ends on
+// completion, on failure or when the time limit has run out.
+class Transport : public QObject {
+    Q_OBJECT
+
+public:
+    // State numbers as the completion handler knows them.
+    static constexpr int kError = 11;
+    static constexpr int kResponseCompleted = 12;
+    static constexpr qint64 kMaxResponseBytes = qint64(32) * 1024 * 1024;
+    static constexpr int kPieceSize = 1024;
+
+    explicit Transport(std::chrono::seconds timeLimit, QObject* parent = nullptr);
+    ~Transport() override;
+
+    // GET: the whole response body. Serves no user input meanwhile. Throws on a network error,
+    // HTTP status 400 or above, the time limit, or a body over 32 MiB.
+    QByteArray OpenURL(const QUrl& address);
+    // POST of a form body; returns once the request has been started. Throws when it cannot start.
+    void Execute(const QUrl& address, const QByteArray& body);
+    // The next piece of the completed post's response; empty when none is left.
+    QByteArray GetChunk(int size = kPieceSize);
+    // Serves events until requestDone is set. Throws the failure of the outstanding post. Returns at
+    // once when no post is outstanding, since then nothing would ever set the flag.
+    void WaitForResponse(const bool& requestDone);
+    // Abandons the request in progress, if any; no completion handling follows.
+    void Cancel();
+
+    bool StillExecuting() const { return !active_.isNull(); }
+    QNetworkCookieJar* CookieJar() const;
+
+signals:
+    void StateChanged(int state);
+    // A request has come to an end (completed, failed or cancelled); wakes the waiting loops.
+    void Settled();
+
+private:
+    void Start(const QUrl& address, const QByteArray* postBody);
+    void OnFinished(QNetworkReply* reply);
+    void OnDownloadProgress(qint64 received, qint64 total);
+    QString FailureOf(QNetworkReply* reply) const;
+    [[noreturn]] void ThrowFailure();
+
+    QNetworkAccessManager manager_;
+    std::chrono::seconds timeLimit_;
+    QTimer deadline_;
+    QPointer<QNetworkReply> active_;
+    bool activeIsPost_ = false;
+    bool timedOut_ = false;
+    bool tooLarge_ = false;
+    QPointer<QNetworkReply> completed_; // the last completed post, read by GetChunk
+    QByteArray page_;                   // the body of the last page fetch
+    std::optional<QString> failure_;    // the failure of the last request, until someone takes it
+};
+
+} // namespace tolvam

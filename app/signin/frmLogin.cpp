@@ -1,0 +1,113 @@
+#include "frmLogin.h"
+
+#include "Desktop.h"
+#include "HoverButtons.h"
+#include "SavedPassword.h"
+#include "Settings.h"
+#include "SignInTexts.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tolvam {
+namespace {
+
+const QColor kBackground(58, 110, 165);
+constexpr std::uint32_t kButtonBack = 0x00404040; // RGB(64, 64, 64) as 00BBGGRR
+constexpr std::uint32_t kButtonFore = 0x00FFFFFF;
+
+QLabel* WhiteBoldLabel(QWidget* parent, const QString& text, const QRect& place) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(place);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: white;"));
+    return label;
+}
+
+QWidget* Button(QWidget* parent, const QString& caption, const QRect& place) {
+    ButtonLayout layout;
+    layout.caption = caption;
+    layout.backColor = kButtonBack;
+    layout.foreColor = kButtonFore;
+    layout.font = parent->font();
+    layout.geometry = place;
+    return HoverButtons::Create(parent, layout);
+}
+
+} // namespace
+
+frmLogin::frmLogin(Desktop& desktop, const Settings& settings, QWidget* parent)
+    : QDialog(parent), desktop_(desktop), settings_(settings) {
+    using namespace SignInTexts;
+    setWindowTitle(kDialogCaption);
+    setFixedSize(312, 191);
+    QPalette look = palette();
+    look.setColor(QPalette::Window, kBackground);
+    setPalette(look);
+    setAutoFillBackground(true);
+
+    Label1 = WhiteBoldLabel(this, kUserIdLabel, QRect(37, 30, 57, 15));
+    txtUID = new QLineEdit(this);
+    txtUID->setGeometry(106, 25, 147, 24);
+    Label2 = WhiteBoldLabel(this, kPasswordLabel, QRect(37, 76, 57, 15));
+    txtPS = new QLineEdit(this);
+    txtPS->setGeometry(106, 71, 147, 24);
+    txtPS->setEchoMode(QLineEdit::Password);
+    chkPW = new QCheckBox(kSavePassword, this);
+    chkPW->setGeometry(69, 114, 220, 19);
+    chkPW->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
+    cmdLogin = Button(this, kOk, QRect(62, 154, 83, 26));
+    cmdCancel = Button(this, kCancel, QRect(169, 154, 83, 26));
+
+    HoverButtons::OnClick(cmdLogin, this, [this] { cmdLogin_Click(); });
+    HoverButtons::OnClick(cmdCancel, this, [this] { cmdCancel_Click(); });
+    // Enter in either box confirms, as users expect of a sign-in form.
+    connect(txtUID, &QLineEdit::returnPressed, this, &frmLogin::cmdLogin_Click);
+    connect(txtPS, &QLineEdit::returnPressed, this, &frmLogin::cmdLogin_Click);
+}
+
+void frmLogin::Prepare(const QString& userPassword) {
+    txtUID->clear();
+    txtPS->setText(userPassword);
+    chkPW->setEnabled(true);
+    if (!userPassword.isEmpty())
+        chkPW->setChecked(true);
+}
+
+void frmLogin::SavePasswordStep() {
+    using namespace SignInTexts;
+    const QString path = settings_.FilePath(kPasswordFile);
+    QString error;
+    if (chkPW->isChecked()) {
+        if (!SavedPassword::Save(path, txtPS->text(), settings_.passwordFileKey, &error))
+            desktop_.MessageBox(this, kPasswordNotSaved.arg(path, error), QString(), Desktop::Buttons::Ok,
+                                Desktop::Icon::Exclamation);
+    } else if (!SavedPassword::Forget(path, &error)) {
+        desktop_.MessageBox(this, kPasswordNotDeleted.arg(path, error), QString(), Desktop::Buttons::Ok,
+                            Desktop::Icon::Exclamation);
+    }
+}
+
+void frmLogin::cmdLogin_Click() {
+    SavePasswordStep();
+    loginCancelled = false;
+    accept();
+}
+
+void frmLogin::cmdCancel_Click() {
+    loginCancelled = true;
+    reject();
+}
+
+bool frmLogin::event(QEvent* event) {
+    // Whenever the dialog becomes the active window, typing starts in the user id box.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
+        txtUID->setFocus(Qt::ActiveWindowFocusReason);
+    return QDialog::event(event);
+}
+
+} // namespace tolvam

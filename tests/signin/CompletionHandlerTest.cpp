@@ -1,0 +1,153 @@
+#include "CompletionHandler.h"
+#include "LoopbackServer.h"
+#include "ResponseCache.h"
+#include "ScriptedDesktop.h"
+#include "SignInTexts.h"
+#include "Transport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace tolvam;
+using namespace std::chrono_literals;
+
+namespace {
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A form post answered by the loopback server, with the completion handler wired as the main window
+// wires it; records the status line's messages.
+class CompletionHandling : public ::testing::Test {
+protected:
+    void Post(const QByteArray& answer) {
+        server.body = answer;
+        QObject::connect(&inet, &Transport::StateChanged, [this](int state) {
+            HandleStateChanged(inet, state,
+                               {desktop, nullptr, [this](const QString& text) { statuses << text; },
+                                requestDone, cacheFile});
+        });
+        inet.Execute(server.Url(QStringLiteral("/aw-cgi/eBayISAPI.dll")), "x=1");
+        requestDone = false;
+        inet.WaitForResponse(requestDone);
+    }
+
+    static QString Retrieving(int n) {
+        return SignInTexts::kRetrievingBefore + QString::number(n) + SignInTexts::kRetrievingAfter;
+    }
+
+    QTemporaryDir dir;
+    QString cacheFile = dir.filePath(QStringLiteral("cache.htm"));
+    LoopbackServer server;
+    Transport inet{60s};
+    tolvam::testing::ScriptedDesktop desktop;
+    QStringList statuses;
+    bool requestDone = false;
+};
+
+unsigned PosixMode(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 0777 : 0;
+}
+
+} // namespace
+
+TEST(ResponseCacheRecord, IsTypeEightThenTheLengthLittleEndianThenTheBytes) {
+    EXPECT_EQ(ResponseCacheWriter::Record(""), QByteArray("\x08\x00\x00\x00", 4));
+    EXPECT_EQ(ResponseCacheWriter::Record("abc"), QByteArray("\x08\x00\x03\x00"
+                                                             "abc",
+                                                             7));
+    EXPECT_EQ(ResponseCacheWriter::Record(QByteArray(1024, 'z')).left(4), QByteArray("\x08\x00\x00\x04", 4));
+}
+
+TEST_F(CompletionHandling, WritesTheResponseIn1024BytePiecesAndReportsEachOne) {
+    QByteArray answer;
+    for (int i = 0; i < 2500; ++i)
+        answer += char('a' + i % 26);
+    Post(answer);
+
+    EXPECT_TRUE(requestDone);
+    EXPECT_EQ(statuses,
+              QStringList({Retrieving(1), Retrieving(2), Retrieving(3), SignInTexts::kRetrievalComplete}));
+    const QByteArray expected = ResponseCacheWriter::Record(answer.mid(0, 1024)) +
+                                ResponseCacheWriter::Record(answer.mid(1024, 1024)) +
+                                ResponseCacheWriter::Record(answer.mid(2048)) +
+                                ResponseCacheWriter::Record("");
+    EXPECT_EQ(expected.size(), 2500 + 16);
+    EXPECT_EQ(ReadFile(cacheFile), expected);
+    EXPECT_TRUE(desktop.boxes.empty());
+}
+
+TEST_F(CompletionHandling, AnEmptyResponseWritesOnlyTheClosingRecord) {
+    Post("");
+    EXPECT_TRUE(requestDone);
+    EXPECT_EQ(statuses, QStringList({SignInTexts::kRetrievalComplete}));
+    EXPECT_EQ(ReadFile(cacheFile), QByteArray("\x08\x00\x00\x00", 4));
+}
+
+TEST_F(CompletionHandling, WarnsOncePerPieceThatSaysNotValid) {
+    QByteArray answer(3000, '.');
+    answer.replace(10, 9, "not valid");
+    answer.replace(20, 9, "not valid"); // same piece: still one box
+    answer.replace(2100, 9, "not valid");
+    answer.replace(1500, 9, "Not valid"); // another case does not count
+    Post(answer);
+
+    ASSERT_EQ(desktop.boxes.size(), 2u);
+    for (const auto& box : desktop.boxes) {
+        EXPECT_EQ(box.text, SignInTexts::kLoginFailedText);
+        EXPECT_EQ(box.title, SignInTexts::kLoginFailedTitle);
+        EXPECT_EQ(box.icon, Desktop::Icon::Critical);
+        EXPECT_EQ(box.buttons, Desktop::Buttons::Ok);
+    }
+    const QString failed = SignInTexts::kLoginFailedStatus;
+    EXPECT_EQ(statuses, QStringList({failed, Retrieving(1), Retrieving(2), failed, Retrieving(3),
+                                     SignInTexts::kRetrievalComplete}));
+    EXPECT_TRUE(requestDone);
+}
+
+TEST_F(CompletionHandling, MissesNotValidSplitOverTwoPieces) {
+    QByteArray answer(2000, '.');
+    answer.replace(1020, 9, "not valid");
+    Post(answer);
+    EXPECT_TRUE(desktop.boxes.empty());
+}
+
+TEST_F(CompletionHandling, ReplacesAnOlderLongerCacheFileWholeAndKeepsItPrivate) {
+    {
+        QFile old(cacheFile);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(5000, 'o'));
+    }
+    ::chmod(QFile::encodeName(cacheFile).constData(), 0644);
+    Post(QByteArray(100, 'n'));
+    EXPECT_EQ(ReadFile(cacheFile),
+              ResponseCacheWriter::Record(QByteArray(100, 'n')) + ResponseCacheWriter::Record(""));
+    EXPECT_EQ(PosixMode(cacheFile), 0600u);
+}
+
+TEST_F(CompletionHandling, ANewCacheFileIsPrivate) {
+    Post("x");
+    EXPECT_EQ(PosixMode(cacheFile), 0600u);
+}
+
+TEST_F(CompletionHandling, AnUnwritableCacheFileStillCompletesThePost) {
+    cacheFile = dir.filePath(QStringLiteral("missing-folder/cache.htm"));
+    Post("x");
+    EXPECT_TRUE(requestDone);
+    EXPECT_EQ(statuses.last(), SignInTexts::kRetrievalComplete);
+}
+
+TEST_F(CompletionHandling, OtherStatesChangeNothing) {
+    for (int state : {0, 1, 8, Transport::kError})
+        HandleStateChanged(
+            inet, state,
+            {desktop, nullptr, [this](const QString& text) { statuses << text; }, requestDone, cacheFile});
+    EXPECT_FALSE(QFile::exists(cacheFile));
+    EXPECT_TRUE(statuses.isEmpty());
+    EXPECT_FALSE(requestDone);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrl>
+
+// A tiny HTTP/1.1 server on loopback for the transport's tests: every request gets the same canned
+// answer (or none at all), and every request is recorded as received. Runs on the test's event loop.
+class LoopbackServer : public QObject {
+    Q_OBJECT
+
+public:
+    struct Request {
+        QByteArray method;
+        QByteArray target;
+        QByteArray headers; // the raw header block
+        QByteArray body;
+        QByteArray Header(const QByteArray& name) const;
+    };
+
+    int status = 200;
+    QByteArray body;
+    QList<QByteArray> extraHeaders;
+    bool answer = true; // false: read the request and never answer
+
+    LoopbackServer() {
+        server_.listen(QHostAddress::LocalHost);
+        connect(&server_, &QTcpServer::newConnection, this, &LoopbackServer::Accept);
+    }
+
+    QUrl Url(const QString& path) const {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path));
+    }
+    QString HostAndPort() const { return QStringLiteral("127.0.0.1:%1").arg(server_.serverPort()); }
+
+    QList<Request> requests;
+
+private:
+    void Accept();
+    void Serve(QTcpSocket* socket);
+
+    QTcpServer server_;
+};

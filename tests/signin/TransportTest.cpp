@@ -1,0 +1,184 @@
+#include "Transport.h"
+#include "Failure.h"
+#include "LoopbackServer.h"
+#include "SignInTexts.h"
+
+#include <QNetworkCookieJar>
+#include <QSignalSpy>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace tolvam;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The message of the failure that the call throws, or "no failure".
+template <typename F> QString FailureOf(F&& call) {
+    try {
+        call();
+    } catch (const Failure& failure) {
+        return failure.Message();
+    }
+    return QStringLiteral("no failure");
+}
+
+// A port on loopback where nothing listens.
+QUrl ClosedPortUrl() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port));
+}
+
+} // namespace
+
+TEST(Transport, FetchesAPageWhole) {
+    LoopbackServer server;
+    server.body = QByteArray(5000, 'x') + "end";
+    Transport inet(60s);
+    EXPECT_EQ(inet.OpenURL(server.Url(QStringLiteral("/page?n=1"))), server.body);
+    ASSERT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(server.requests[0].method, "GET");
+    EXPECT_EQ(server.requests[0].target, "/page?n=1");
+    EXPECT_FALSE(inet.StillExecuting());
+}
+
+TEST(Transport, PageFetchFailuresAreThrownWithTheirMessage) {
+    LoopbackServer server;
+    server.status = 500;
+    Transport inet(60s);
+    EXPECT_TRUE(
+        FailureOf([&] { inet.OpenURL(server.Url(QStringLiteral("/"))); }).contains(QStringLiteral("Canned")));
+
+    server.status = 404;
+    EXPECT_NE(FailureOf([&] { inet.OpenURL(server.Url(QStringLiteral("/"))); }),
+              QStringLiteral("no failure"));
+
+    EXPECT_NE(FailureOf([&] { inet.OpenURL(ClosedPortUrl()); }), QStringLiteral("no failure"));
+    EXPECT_EQ(FailureOf([&] { inet.OpenURL(QUrl(QStringLiteral("ftp://127.0.0.1/"))); }),
+              SignInTexts::kBadAddress.arg(QStringLiteral("ftp://127.0.0.1/")));
+}
+
+TEST(Transport, APageFetchThatGetsNoAnswerEndsAtTheTimeLimit) {
+    LoopbackServer server;
+    server.answer = false;
+    Transport inet(1s);
+    EXPECT_EQ(FailureOf([&] { inet.OpenURL(server.Url(QStringLiteral("/"))); }),
+              SignInTexts::kTimedOut.arg(1));
+    EXPECT_FALSE(inet.StillExecuting());
+}
+
+TEST(Transport, AResponseOver32MiBFails) {
+    LoopbackServer server;
+    server.body = QByteArray(Transport::kMaxResponseBytes + 1, 'x');
+    Transport inet(60s);
+    EXPECT_EQ(FailureOf([&] { inet.OpenURL(server.Url(QStringLiteral("/"))); }), SignInTexts::kTooLarge);
+
+    server.body.chop(1);
+    EXPECT_EQ(inet.OpenURL(server.Url(QStringLiteral("/"))).size(), Transport::kMaxResponseBytes);
+}
+
+TEST(Transport, APostReturnsAtOnceAndCompletesFromTheEventLoop) {
+    LoopbackServer server;
+    server.body = "answer";
+    Transport inet(60s);
+    bool requestDone = false;
+    QByteArray received;
+    QObject::connect(&inet, &Transport::StateChanged, [&](int state) {
+        if (state == Transport::kResponseCompleted) {
+            for (QByteArray piece = inet.GetChunk(4); !piece.isEmpty(); piece = inet.GetChunk(4))
+                received += piece;
+            requestDone = true;
+        }
+    });
+    inet.Execute(server.Url(QStringLiteral("/aw-cgi/eBayISAPI.dll")), "a=1&b=two+words");
+    EXPECT_TRUE(inet.StillExecuting());
+    EXPECT_TRUE(server.requests.isEmpty());
+    EXPECT_FALSE(requestDone);
+
+    inet.WaitForResponse(requestDone);
+    EXPECT_TRUE(requestDone);
+    EXPECT_EQ(received, "answer");
+    ASSERT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(server.requests[0].method, "POST");
+    EXPECT_EQ(server.requests[0].body, "a=1&b=two+words");
+    EXPECT_EQ(server.requests[0].Header("Content-Type"), "application/x-www-form-urlencoded");
+}
+
+TEST(Transport, AFailingPostEndsTheWaitWithItsFailure) {
+    struct Case {
+        const char* name;
+        int status;
+        bool answer;
+        bool serverRunning;
+    };
+    for (const Case& c : {Case{"status 500", 500, true, true}, Case{"no answer", 200, false, true},
+                          Case{"no server", 200, true, false}}) {
+        SCOPED_TRACE(c.name);
+        LoopbackServer server;
+        server.status = c.status;
+        server.answer = c.answer;
+        Transport inet(2s);
+        QSignalSpy states(&inet, &Transport::StateChanged);
+        bool requestDone = false;
+        inet.Execute(c.serverRunning ? server.Url(QStringLiteral("/")) : ClosedPortUrl(), "x=1");
+        const QString failure = FailureOf([&] { inet.WaitForResponse(requestDone); });
+        EXPECT_NE(failure, QStringLiteral("no failure"));
+        if (!c.answer) {
+            EXPECT_EQ(failure, SignInTexts::kTimedOut.arg(2));
+        }
+        EXPECT_FALSE(requestDone);
+        ASSERT_EQ(states.size(), 1);
+        EXPECT_EQ(states[0][0].toInt(), Transport::kError);
+        // The failure is taken by the wait; a later wait has nothing left to wait for.
+        inet.WaitForResponse(requestDone);
+    }
+}
+
+TEST(Transport, OneRequestAtATime) {
+    LoopbackServer server;
+    server.answer = false;
+    Transport inet(60s);
+    inet.Execute(server.Url(QStringLiteral("/")), "x=1");
+    EXPECT_EQ(FailureOf([&] { inet.Execute(server.Url(QStringLiteral("/")), "x=2"); }),
+              SignInTexts::kStillExecuting);
+    EXPECT_EQ(FailureOf([&] { inet.OpenURL(server.Url(QStringLiteral("/"))); }),
+              SignInTexts::kStillExecuting);
+    inet.Cancel();
+}
+
+TEST(Transport, WaitingWithNoPostOutstandingReturnsAtOnce) {
+    Transport inet(60s);
+    bool requestDone = false;
+    inet.WaitForResponse(requestDone);
+    EXPECT_FALSE(requestDone);
+}
+
+TEST(Transport, CancelAbandonsThePostWithoutCompletionHandling) {
+    LoopbackServer server;
+    server.answer = false;
+    Transport inet(60s);
+    QSignalSpy states(&inet, &Transport::StateChanged);
+    bool requestDone = false;
+    inet.Execute(server.Url(QStringLiteral("/")), "x=1");
+    QTimer::singleShot(0, &inet, [&] { inet.Cancel(); });
+    EXPECT_EQ(FailureOf([&] { inet.WaitForResponse(requestDone); }), SignInTexts::kCancelled);
+    EXPECT_FALSE(inet.StillExecuting());
+    EXPECT_TRUE(states.isEmpty());
+}
+
+TEST(Transport, CookiesOfAPostGoWithTheNextPageFetch) {
+    LoopbackServer server;
+    server.extraHeaders << "Set-Cookie: session=abc123; Path=/";
+    Transport inet(60s);
+    bool requestDone = false;
+    QObject::connect(&inet, &Transport::StateChanged, [&](int) { requestDone = true; });
+    inet.Execute(server.Url(QStringLiteral("/aw-cgi/eBayISAPI.dll")), "x=1");
+    inet.WaitForResponse(requestDone);
+    server.extraHeaders.clear();
+    inet.OpenURL(server.Url(QStringLiteral("/aw-cgi/eBayISAPI.dll?page=1")));
+    ASSERT_EQ(server.requests.size(), 2);
+    EXPECT_EQ(server.requests[1].Header("Cookie"), "session=abc123");
+}
