@@ -1,0 +1,349 @@
+// The sign-in driven through the real main window against the auction-site simulator on loopback.
+#include "HoverButtons.h"
+#include "SavedPassword.h"
+#include "ScriptedDesktop.h"
+#include "Settings.h"
+#include "SignInBody.h"
+#include "Simulator.h"
+#include "Transport.h"
+#include "frmLogin.h"
+#include "frmMain.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QNetworkCookieJar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace tolvam;
+using tolvam::testing::ProgramEnded;
+
+namespace {
+
+const QString kLoggingIn = QStringLiteral("Logging in to auction site...");
+const QString kLoginComplete = QStringLiteral("Login complete.");
+const QString kAccountHost = QStringLiteral("my.account.example");
+
+enum class DialogAnswer { Ok, Cancel, CloseBox };
+
+// The pieces of a response cache file, or an error text when its records are malformed.
+QList<QByteArray> CacheRecords(const QByteArray& file, QString* error) {
+    QList<QByteArray> pieces;
+    qsizetype at = 0;
+    while (at + 4 <= file.size()) {
+        const auto length = qsizetype(quint8(file[at + 2])) | qsizetype(quint8(file[at + 3])) << 8;
+        if (file[at] != 8 || file[at + 1] != 0 || at + 4 + length > file.size()) {
+            *error = QStringLiteral("bad record at %1").arg(at);
+            return pieces;
+        }
+        if (length == 0) {
+            if (at + 4 != file.size())
+                *error = QStringLiteral("bytes after the closing record");
+            return pieces;
+        }
+        pieces << file.mid(at + 4, length);
+        at += 4 + length;
+    }
+    *error = QStringLiteral("no closing record");
+    return pieces;
+}
+
+class SignInEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QString error;
+        ASSERT_TRUE(HoverButtons::Load(&error)) << error.toStdString();
+    }
+
+    // Starts the simulator (or leaves it off) and opens the main window on a settings file pointing at it.
+    void Open(const QStringList& simulatorArguments, int timeLimitSeconds = 60,
+              bool simulatorRunning = true) {
+        if (simulatorRunning) {
+            simulator = std::make_unique<Simulator>(simulatorArguments);
+            ASSERT_TRUE(simulator->Running());
+        }
+        const QString host = simulator ? simulator->HostAndPort() : QStringLiteral("127.0.0.1:9");
+        {
+            QSettings ini(dir.filePath(QStringLiteral("tolvam.ini")), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("site/scheme"), QStringLiteral("http"));
+            ini.setValue(QStringLiteral("site/signInHost"), host);
+            ini.setValue(QStringLiteral("site/accountHost"), kAccountHost);
+            ini.setValue(QStringLiteral("site/feedbackHost"), host);
+            ini.setValue(QStringLiteral("site/requestTimeoutSeconds"), timeLimitSeconds);
+            ini.setValue(QStringLiteral("links/supportAddress"), QStringLiteral("help@example.org"));
+        }
+        settings = Settings::Load(dir.path());
+        main = std::make_unique<frmMain>(desktop, settings);
+    }
+
+    // Clicks "Login" and answers the dialog as the user would; `during` runs once the wait has begun.
+    void SignIn(const QString& user, const QString& password, DialogAnswer answer = DialogAnswer::Ok,
+                bool savePassword = false, std::function<void()> during = {}) {
+        QTimer::singleShot(0, main.get(), [=] {
+            auto* dialog = main->findChild<frmLogin*>();
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_TRUE(dialog->isVisible());
+            shownPassword = dialog->txtPS->text();
+            shownUserId = dialog->txtUID->text();
+            shownTick = dialog->chkPW->isChecked();
+            dialog->txtUID->setText(user);
+            dialog->txtPS->setText(password);
+            dialog->chkPW->setChecked(savePassword);
+            if (during)
+                QTimer::singleShot(0, main.get(), during);
+            switch (answer) {
+            case DialogAnswer::Ok:
+                dialog->cmdLogin_Click();
+                break;
+            case DialogAnswer::Cancel:
+                dialog->cmdCancel_Click();
+                break;
+            case DialogAnswer::CloseBox:
+                dialog->close();
+                break;
+            }
+        });
+        QMetaObject::invokeMethod(main.get(), "cmdLogin_Click", Qt::DirectConnection);
+    }
+
+    // What the site received, the simulator's own introspection left out.
+    QJsonArray SiteRequests() const {
+        QJsonArray site;
+        for (const QJsonValue& request : simulator->Requests())
+            if (!request[QStringLiteral("target")].toString().startsWith(QStringLiteral("/_sim")))
+                site.append(request);
+        return site;
+    }
+
+    QByteArray CacheFile() const {
+        QFile file(settings.FilePath(QStringLiteral("cache.htm")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QStringList BoxTitles() const {
+        QStringList titles;
+        for (const auto& box : desktop.boxes)
+            titles << box.title;
+        return titles;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Simulator> simulator;
+    Settings settings;
+    tolvam::testing::ScriptedDesktop desktop;
+    std::unique_ptr<frmMain> main;
+    QString shownPassword, shownUserId;
+    bool shownTick = false;
+};
+
+} // namespace
+
+TEST_F(SignInEndToEnd, ARightSignInSendsTheEncodedFormAndKeepsTheSiteCookie) {
+    const QString password = QStringLiteral("p&ss w=rd");
+    Open({QStringLiteral("--user"), QStringLiteral("demo user"), QStringLiteral("--password"), password});
+    SignIn(QStringLiteral("demo user"), password);
+
+    const QJsonArray requests = SiteRequests();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0][QStringLiteral("method")].toString(), QStringLiteral("POST"));
+    EXPECT_EQ(requests[0][QStringLiteral("target")].toString(), QStringLiteral("/aw-cgi/eBayISAPI.dll"));
+    EXPECT_EQ(requests[0][QStringLiteral("body")].toString().toLatin1(),
+              SignInBody(kAccountHost, QStringLiteral("demo user"), password));
+    EXPECT_EQ(main->userId, QStringLiteral("demo user"));
+    EXPECT_EQ(main->userPassword, password);
+    EXPECT_EQ(main->StatusText(), kLoginComplete);
+    EXPECT_FALSE(main->IsBusy());
+    EXPECT_EQ(desktop.beeps, 1);
+    EXPECT_TRUE(desktop.boxes.empty());
+    EXPECT_EQ(main->findChild<frmLogin*>(), nullptr) << "the dialog is discarded after a completed sign-in";
+
+    QString error;
+    const QList<QByteArray> pieces = CacheRecords(CacheFile(), &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_FALSE(pieces.isEmpty());
+    for (int i = 0; i + 1 < pieces.size(); ++i)
+        EXPECT_EQ(pieces[i].size(), 1024);
+    EXPECT_GT(pieces.last().size(), 0);
+    EXPECT_LE(pieces.last().size(), 1024);
+
+    // The cookie the site set goes with the next page fetch.
+    main->Inet1->OpenURL(
+        QUrl(QStringLiteral("http://%1/aw-cgi/eBayISAPI.dll?GetAndShowTransactions&item=0&nflw=1&page=1")
+                 .arg(simulator->HostAndPort())));
+    const QJsonArray after = SiteRequests();
+    ASSERT_EQ(after.size(), 2);
+    const QString cookie = after[1][QStringLiteral("cookie")].toString();
+    EXPECT_TRUE(cookie.startsWith(QStringLiteral("session="))) << cookie.toStdString();
+    EXPECT_GT(cookie.size(), 8);
+}
+
+TEST_F(SignInEndToEnd, TheNextDialogShowsThePasswordTickedAndAnEmptyUserIdAndSendsTheSecondUser) {
+    Open({});
+    SignIn(QStringLiteral("first"), QStringLiteral("secret"));
+    SignIn(QStringLiteral("demo"), QStringLiteral("demo"));
+    EXPECT_EQ(shownPassword, QStringLiteral("secret"));
+    EXPECT_TRUE(shownTick);
+    EXPECT_EQ(shownUserId, QString());
+    const QJsonArray requests = SiteRequests();
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_TRUE(
+        requests[1][QStringLiteral("body")].toString().endsWith(QStringLiteral("&userid=demo&pass=demo")));
+    EXPECT_EQ(main->userId, QStringLiteral("demo"));
+}
+
+TEST_F(SignInEndToEnd, AWrongPasswordWarnsPerPieceAndStillEndsAsComplete) {
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        int boxes;
+    };
+    for (const Case& c : {Case{"phrase inside a piece", {}, 1},
+                          Case{"phrase split over two pieces",
+                               {QStringLiteral("--fault"), QStringLiteral("split-not-valid")},
+                               0}}) {
+        SCOPED_TRACE(c.name);
+        desktop.boxes.clear();
+        desktop.beeps = 0;
+        main.reset();
+        simulator.reset();
+        Open(c.arguments);
+        QStringList statusAtBox;
+        desktop.onBox = [&](const auto&) { statusAtBox << main->StatusText(); };
+        SignIn(QStringLiteral("demo"), QStringLiteral("wrong"));
+        EXPECT_EQ(BoxTitles(), QStringList(c.boxes, QStringLiteral("Login Failed")));
+        EXPECT_EQ(main->StatusText(), kLoginComplete);
+        EXPECT_EQ(desktop.beeps, 1);
+        EXPECT_FALSE(main->IsBusy());
+        for (const QString& status : statusAtBox)
+            EXPECT_TRUE(status.startsWith(QStringLiteral("Retrieving ")) || status.startsWith(kLoggingIn))
+                << status.toStdString();
+    }
+}
+
+TEST_F(SignInEndToEnd, CancelAndTheCloseBoxSendNothingAndOnlyDeleteTheCacheFile) {
+    for (DialogAnswer answer : {DialogAnswer::Cancel, DialogAnswer::CloseBox}) {
+        main.reset();
+        simulator.reset();
+        Open({});
+        main->userId = QStringLiteral("before");
+        main->userPassword = QStringLiteral("kept");
+        main->Status(QStringLiteral("as it was"));
+        {
+            QFile cache(settings.FilePath(QStringLiteral("cache.htm")));
+            ASSERT_TRUE(cache.open(QIODevice::WriteOnly));
+            cache.write("old");
+        }
+        SignIn(QStringLiteral("someone"), QStringLiteral("typed"), answer, true);
+        EXPECT_TRUE(SiteRequests().isEmpty());
+        EXPECT_FALSE(QFile::exists(settings.FilePath(QStringLiteral("cache.htm"))));
+        EXPECT_FALSE(QFile::exists(settings.FilePath(QStringLiteral("qlux.pwd"))));
+        EXPECT_EQ(main->userId, QStringLiteral("before"));
+        EXPECT_EQ(main->userPassword, QStringLiteral("kept"));
+        EXPECT_EQ(main->StatusText(), QStringLiteral("as it was"));
+        EXPECT_FALSE(main->IsBusy());
+        EXPECT_EQ(desktop.beeps, 0);
+    }
+}
+
+TEST_F(SignInEndToEnd, AFailedPostIsReportedAndResumeGoesOnToTheEnd) {
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        int timeLimit;
+        bool running;
+    };
+    const QString fault = QStringLiteral("--fault");
+    for (const Case& c : {Case{"HTTP 500", {fault, QStringLiteral("status500:1")}, 60, true},
+                          Case{"connection reset", {fault, QStringLiteral("reset:1")}, 60, true},
+                          Case{"no answer", {fault, QStringLiteral("hang:1")}, 2, true},
+                          Case{"no simulator", {}, 60, false}}) {
+        SCOPED_TRACE(c.name);
+        desktop.boxes.clear();
+        desktop.beeps = 0;
+        main.reset();
+        simulator.reset();
+        Open(c.arguments, c.timeLimit, c.running);
+        SignIn(QStringLiteral("demo"), QStringLiteral("demo"));
+
+        ASSERT_EQ(desktop.boxes.size(), 3u);
+        const QString report = desktop.boxes[0].text;
+        EXPECT_TRUE(report.startsWith(QStringLiteral("Procedure: cmdLogin\r\nError: ")))
+            << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral("Status Point:") + kLoggingIn)) << report.toStdString();
+        EXPECT_EQ(report.count(QStringLiteral("\r\n")), 1);
+        EXPECT_EQ(desktop.clipboard, report);
+        EXPECT_EQ(desktop.boxes[2].title, QStringLiteral("Attempt to resume application"));
+        EXPECT_EQ(main->StatusText(), kLoginComplete);
+        EXPECT_EQ(desktop.beeps, 1);
+        EXPECT_FALSE(main->IsBusy());
+        EXPECT_FALSE(main->Inet1->StillExecuting());
+    }
+}
+
+TEST_F(SignInEndToEnd, NoAfterAFailureEndsTheProgramWithTheReportOnTheClipboard) {
+    Open({QStringLiteral("--fault"), QStringLiteral("status500:1")});
+    desktop.answers = {Desktop::Answer::Ok, Desktop::Answer::Ok, Desktop::Answer::No};
+    EXPECT_THROW(SignIn(QStringLiteral("demo"), QStringLiteral("demo")), ProgramEnded);
+    ASSERT_EQ(desktop.boxes.size(), 3u);
+    EXPECT_EQ(desktop.clipboard, desktop.boxes[0].text);
+    EXPECT_TRUE(desktop.clipboard.startsWith(QStringLiteral("Procedure: cmdLogin\r\n")));
+    EXPECT_EQ(desktop.beeps, 0);
+}
+
+TEST_F(SignInEndToEnd, ASecondSignInWhileOneWaitsIsRefusedWithABeep) {
+    Open({QStringLiteral("--fault"), QStringLiteral("hang:1")}, 3);
+    bool waiting = false;
+    SignIn(QStringLiteral("demo"), QStringLiteral("demo"), DialogAnswer::Ok, false, [&] {
+        waiting = main->Inet1->StillExecuting();
+        QMetaObject::invokeMethod(main.get(), "cmdLogin_Click", Qt::DirectConnection);
+    });
+    EXPECT_TRUE(waiting);
+    EXPECT_EQ(desktop.beeps, 2) << "one for the refusal, one at the end of the sign-in";
+    EXPECT_EQ(SiteRequests().size(), 1);
+    EXPECT_EQ(main->StatusText(), kLoginComplete);
+}
+
+TEST_F(SignInEndToEnd, ClosingTheWindowCancelsTheTransfer) {
+    Open({QStringLiteral("--fault"), QStringLiteral("hang:1")});
+    bool cancelled = false;
+    SignIn(QStringLiteral("demo"), QStringLiteral("demo"), DialogAnswer::Ok, false, [&] {
+        ASSERT_TRUE(main->cancelTransfer);
+        main->cancelTransfer();
+        cancelled = !main->Inet1->StillExecuting();
+    });
+    EXPECT_TRUE(cancelled);
+    // Without the program's end that follows in real life, the wait reports the cancelled transfer.
+    ASSERT_EQ(desktop.boxes.size(), 3u);
+    EXPECT_TRUE(desktop.boxes[0].text.contains(QStringLiteral("cancelled")));
+}
+
+TEST_F(SignInEndToEnd, ASavedPasswordIsReadBackAtTheNextStart) {
+    Open({});
+    SignIn(QStringLiteral("demo"), QStringLiteral("abcdefgh"), DialogAnswer::Ok, true);
+    EXPECT_EQ(QFile(settings.FilePath(QStringLiteral("qlux.pwd"))).size(), 26);
+    main.reset();
+    main = std::make_unique<frmMain>(desktop, settings);
+    EXPECT_EQ(main->userPassword, QStringLiteral("abcdefgh"));
+
+    // Unticked: the file goes, and the next start has no password.
+    SignIn(QStringLiteral("demo"), QStringLiteral("abcdefgh"), DialogAnswer::Ok, false);
+    EXPECT_FALSE(QFile::exists(settings.FilePath(QStringLiteral("qlux.pwd"))));
+    main.reset();
+    main = std::make_unique<frmMain>(desktop, settings);
+    EXPECT_EQ(main->userPassword, QString());
+}
+
+TEST_F(SignInEndToEnd, APasswordFileUnderAnotherKeyGivesAMeaninglessPasswordAndNoMessage) {
+    Open({});
+    ASSERT_TRUE(SavedPassword::Save(settings.FilePath(QStringLiteral("qlux.pwd")), QStringLiteral("abcdefgh"),
+                                    QByteArrayLiteral("some other key"), nullptr));
+    main.reset();
+    main = std::make_unique<frmMain>(desktop, settings);
+    EXPECT_NE(main->userPassword, QStringLiteral("abcdefgh"));
+    EXPECT_TRUE(desktop.boxes.empty());
+}

@@ -1,0 +1,51 @@
+#include "Simulator.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+Simulator::Simulator(const QStringList& arguments) {
+    const QString program =
+        QDir(qEnvironmentVariable("TOLVAM_BIN_DIR")).filePath(QStringLiteral("auction-sim"));
+    const QString portFile = dir_.filePath(QStringLiteral("port"));
+    process_.setProgram(program);
+    process_.setArguments(
+        QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--port-file"), portFile} +
+        arguments);
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start();
+    if (!process_.waitForStarted(30000))
+        return;
+    // The simulator says "listening on ..." once the port is bound and written to the port file.
+    QByteArray said;
+    const QDeadlineTimer deadline(60000);
+    while (!said.contains('\n') && !deadline.hasExpired() &&
+           process_.waitForReadyRead(int(deadline.remainingTime())))
+        said += process_.readAllStandardOutput();
+    QFile file(portFile);
+    if (said.startsWith("listening on") && file.open(QIODevice::ReadOnly))
+        port_ = quint16(file.readAll().trimmed().toUInt());
+}
+
+Simulator::~Simulator() {
+    process_.kill();
+    process_.waitForFinished(30000);
+}
+
+QJsonArray Simulator::Requests() const {
+    QNetworkAccessManager manager;
+    QNetworkReply* reply =
+        manager.get(QNetworkRequest(QUrl(QStringLiteral("http://%1/_sim/requests").arg(HostAndPort()))));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QJsonArray list = QJsonDocument::fromJson(reply->readAll()).array();
+    reply->deleteLater();
+    return list;
+}

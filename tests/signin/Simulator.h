@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// The auction-site simulator as a child process on a free loopback port, for end-to-end tests.
+class Simulator {
+public:
+    explicit Simulator(const QStringList& arguments = {});
+    ~Simulator();
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
+
+    bool Running() const { return port_ != 0; }
+    QString HostAndPort() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
+    // Every request the simulator has received, oldest first: n, method, target, cookie, body.
+    QJsonArray Requests() const;
+
+private:
+    QTemporaryDir dir_;
+    QProcess process_;
+    quint16 port_ = 0;
+};

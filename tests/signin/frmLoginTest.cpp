@@ -1,0 +1,173 @@
+#include "frmLogin.h"
+#include "HoverButtons.h"
+#include "SavedPassword.h"
+#include "ScriptedDesktop.h"
+#include "Settings.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tolvam;
+
+namespace {
+
+class SignInDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QString error;
+        ASSERT_TRUE(HoverButtons::Load(&error)) << error.toStdString();
+        settings.dataDirectory = dir.path();
+    }
+
+    QString PasswordFile() const { return settings.FilePath(QStringLiteral("qlux.pwd")); }
+    QByteArray PasswordFileContent() const {
+        QFile file(PasswordFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Clicks one of the dialog's flat buttons as the user would.
+    static void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5)); }
+
+    QTemporaryDir dir;
+    Settings settings;
+    tolvam::testing::ScriptedDesktop desktop;
+};
+
+} // namespace
+
+TEST_F(SignInDialog, IsLaidOutAsDesigned) {
+    frmLogin dialog(desktop, settings);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Login"));
+    EXPECT_EQ(dialog.size(), QSize(312, 191));
+    EXPECT_EQ(dialog.Label1->text(), QStringLiteral("User ID"));
+    EXPECT_EQ(dialog.Label2->text(), QStringLiteral("Password"));
+    EXPECT_EQ(dialog.chkPW->text(), QStringLiteral("Save Password For Future Use"));
+    EXPECT_EQ(dialog.cmdLogin->property("Caption").toString(), QStringLiteral("OK"));
+    EXPECT_EQ(dialog.cmdCancel->property("Caption").toString(), QStringLiteral("Cancel"));
+    EXPECT_EQ(dialog.txtUID->geometry(), QRect(106, 25, 147, 24));
+    EXPECT_EQ(dialog.txtPS->geometry(), QRect(106, 71, 147, 24));
+    EXPECT_EQ(dialog.chkPW->geometry(), QRect(69, 114, 220, 19));
+    EXPECT_EQ(dialog.cmdLogin->geometry(), QRect(62, 154, 83, 26));
+    EXPECT_EQ(dialog.cmdCancel->geometry(), QRect(169, 154, 83, 26));
+    EXPECT_EQ(dialog.txtPS->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(dialog.loginCancelled);
+}
+
+TEST_F(SignInDialog, PrepareEmptiesTheUserIdAndTicksTheBoxOnlyForAKnownPassword) {
+    frmLogin dialog(desktop, settings);
+    dialog.txtUID->setText(QStringLiteral("old"));
+    dialog.chkPW->setEnabled(false);
+    dialog.Prepare(QStringLiteral("secret"));
+    EXPECT_EQ(dialog.txtUID->text(), QString());
+    EXPECT_EQ(dialog.txtPS->text(), QStringLiteral("secret"));
+    EXPECT_TRUE(dialog.chkPW->isEnabled());
+    EXPECT_TRUE(dialog.chkPW->isChecked());
+
+    // With no password the tick stays as the user left it, either way.
+    for (bool ticked : {true, false}) {
+        dialog.chkPW->setChecked(ticked);
+        dialog.Prepare(QString());
+        EXPECT_EQ(dialog.chkPW->isChecked(), ticked);
+    }
+}
+
+TEST_F(SignInDialog, EachShowingPutsTheFocusIntoTheUserIdBox) {
+    frmLogin dialog(desktop, settings);
+    for (int showing = 0; showing < 2; ++showing) {
+        dialog.Prepare(QStringLiteral("pw"));
+        dialog.txtPS->setFocus();
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_TRUE(dialog.txtUID->hasFocus());
+        dialog.hide();
+    }
+}
+
+TEST_F(SignInDialog, OkWithTheBoxTickedSavesThePassword) {
+    frmLogin dialog(desktop, settings);
+    dialog.Prepare(QString());
+    dialog.show();
+    dialog.txtUID->setText(QStringLiteral("demo"));
+    dialog.txtPS->setText(QStringLiteral("abcdefgh"));
+    dialog.chkPW->setChecked(true);
+    Click(dialog.cmdLogin);
+    EXPECT_FALSE(dialog.loginCancelled);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(PasswordFileContent().size(), 26);
+    EXPECT_EQ(SavedPassword::Load(PasswordFile(), settings.passwordFileKey), QStringLiteral("abcdefgh"));
+    EXPECT_FALSE(PasswordFileContent().contains("demo"));
+}
+
+TEST_F(SignInDialog, OkWithTheBoxUntickedForgetsThePassword) {
+    ASSERT_TRUE(
+        SavedPassword::Save(PasswordFile(), QStringLiteral("old"), settings.passwordFileKey, nullptr));
+    frmLogin dialog(desktop, settings);
+    dialog.Prepare(QString());
+    dialog.chkPW->setChecked(false);
+    dialog.cmdLogin_Click();
+    EXPECT_FALSE(QFile::exists(PasswordFile()));
+    dialog.cmdLogin_Click();
+    EXPECT_FALSE(QFile::exists(PasswordFile()));
+    EXPECT_TRUE(desktop.boxes.empty());
+}
+
+TEST_F(SignInDialog, EnterInEitherBoxActsAsOk) {
+    for (int box = 0; box < 2; ++box) {
+        frmLogin dialog(desktop, settings);
+        dialog.Prepare(QString());
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QLineEdit* edit = box == 0 ? dialog.txtUID : dialog.txtPS;
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_FALSE(dialog.loginCancelled) << "box " << box;
+        EXPECT_FALSE(dialog.isVisible());
+    }
+}
+
+TEST_F(SignInDialog, CancelAndTheCloseBoxNeverTouchTheSavedPassword) {
+    ASSERT_TRUE(
+        SavedPassword::Save(PasswordFile(), QStringLiteral("kept"), settings.passwordFileKey, nullptr));
+    const QByteArray before = PasswordFileContent();
+    frmLogin dialog(desktop, settings);
+    for (bool ticked : {true, false}) {
+        for (bool closeBox : {false, true}) {
+            dialog.loginCancelled = true;
+            dialog.Prepare(QString());
+            dialog.chkPW->setChecked(ticked);
+            dialog.txtPS->setText(QStringLiteral("typed"));
+            dialog.show();
+            if (closeBox)
+                dialog.close();
+            else
+                Click(dialog.cmdCancel);
+            EXPECT_TRUE(dialog.loginCancelled);
+            EXPECT_FALSE(dialog.isVisible());
+            EXPECT_EQ(PasswordFileContent(), before);
+        }
+    }
+    QFile::remove(PasswordFile());
+    dialog.chkPW->setChecked(true);
+    dialog.cmdCancel_Click();
+    EXPECT_FALSE(QFile::exists(PasswordFile()));
+    // The tick survives a Cancel for the next showing in the same run.
+    dialog.Prepare(QString());
+    EXPECT_TRUE(dialog.chkPW->isChecked());
+}
+
+TEST_F(SignInDialog, APasswordFileThatCannotBeWrittenIsToldAndTheSignInGoesOn) {
+    settings.dataDirectory = dir.filePath(QStringLiteral("no-such-folder"));
+    frmLogin dialog(desktop, settings);
+    dialog.Prepare(QString());
+    dialog.txtPS->setText(QStringLiteral("secret-value"));
+    dialog.chkPW->setChecked(true);
+    dialog.cmdLogin_Click();
+    EXPECT_FALSE(dialog.loginCancelled);
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_FALSE(desktop.boxes[0].text.contains(QStringLiteral("secret-value")));
+}
