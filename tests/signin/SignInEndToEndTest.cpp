@@ -9,6 +9,7 @@
 #include "frmLogin.h"
 #include "frmMain.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QJsonObject>
@@ -86,8 +87,12 @@ protected:
                 bool savePassword = false, std::function<void()> during = {}) {
         QTimer::singleShot(0, main.get(), [=] {
             auto* dialog = main->findChild<frmLogin*>();
-            ASSERT_NE(dialog, nullptr);
-            ASSERT_TRUE(dialog->isVisible());
+            if (!dialog || !dialog->isVisible()) {
+                ADD_FAILURE() << "the sign-in dialog is not showing";
+                if (QWidget* modal = QApplication::activeModalWidget())
+                    modal->close();
+                return;
+            }
             shownPassword = dialog->txtPS->text();
             shownUserId = dialog->txtUID->text();
             shownTick = dialog->chkPW->isChecked();
