@@ -1,15 +1,20 @@
 #include "frmMain.h"
 
 #include "CircleShape.h"
+#include "CompletionHandler.h"
 #include "ClickLabel.h"
 #include "DatePresets.h"
 #include "Desktop.h"
 #include "HoverButtons.h"
 #include "ItemPage.h"
+#include "SavedPassword.h"
+#include "SignIn.h"
+#include "SignInTexts.h"
 #include "Look.h"
 #include "Settings.h"
 #include "ShellTexts.h"
 #include "TransactionGrid.h"
+#include "Transport.h"
 #include "frmHelp.h"
 
 #include <QApplication>
@@ -93,6 +98,9 @@ frmMain::frmMain(Desktop& desktop, const Settings& settings, QWidget* parent)
     look::PaintWindow(this);
     resize(kClientSize);
     CreateControls();
+    Inet1 = new Transport(std::chrono::seconds(settings_.requestTimeoutSeconds), this);
+    connect(Inet1, &Transport::StateChanged, this, &frmMain::Inet1_StateChanged);
+    cancelTransfer = [this] { Inet1->Cancel(); };
     RunStartup();
     look::CentreOnScreen(this);
 
@@ -277,7 +285,10 @@ void frmMain::Timer1_Timer() {
 
 // ---- Event handlers ----
 
-void frmMain::cmdLogin_Click() {}
+void frmMain::cmdLogin_Click() {
+    if (const auto operation = longOperations.TryEnter(desktop_))
+        SignIn(*this, *Inet1);
+}
 
 void frmMain::cmdGetFeedback_Click() {}
 
@@ -292,6 +303,12 @@ void frmMain::cmdHelp_Click() {
 
 void frmMain::cmdExit_Click() {
     desktop_.EndProgram(0);
+}
+
+void frmMain::Inet1_StateChanged(int state) {
+    HandleStateChanged(*Inet1, state,
+                       {desktop_, this, [this](const QString& text) { Status(text); }, requestDone,
+                        settings_.FilePath(SignInTexts::kCacheFile)});
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -327,7 +344,9 @@ void frmMain::grid1_DblClick() {
 
 // ---- Start-up steps of the saved password and the comment list ----
 
-void frmMain::LoadSavedPassword() {}
+void frmMain::LoadSavedPassword() {
+    userPassword = SavedPassword::Load(settings_.FilePath(SignInTexts::kPasswordFile), settings_.passwordFileKey);
+}
 
 void frmMain::LoadCommentList() {}
 

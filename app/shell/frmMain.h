@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OperationGate.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -21,6 +23,7 @@ namespace tolvam {
 class Desktop;
 struct Settings;
 class TransactionGrid;
+class Transport;
 
 // The main window: the four steps of the user's work, the transaction grid, the status line, and
 // the state that sign-in, retrieval and submission share for the whole run.
@@ -56,6 +59,9 @@ public:
     // Set by the transport: cancels the transfer in progress, if any. Closing the window calls it
     // before the program ends.
     std::function<void()> cancelTransfer;
+    // One long operation (sign-in, retrieval, submission) at a time: a click that would start a
+    // second one while the first waits is refused with a beep.
+    OperationGate longOperations;
 
     Desktop& desktop() const { return desktop_; }
     const Settings& settings() const { return settings_; }
@@ -81,6 +87,7 @@ public:
     std::array<QLabel*, 4> Label3{};
     std::array<QWidget*, 4> Shape1{};
     QTimer* Timer1 = nullptr;
+    Transport* Inet1 = nullptr; // the HTTP transport of the whole run
 
 protected:
     // Closing by any means first cancels the transfer, then ends the program at once.
@@ -97,6 +104,7 @@ private slots:
     void lblBanner_Click();
     void grid1_DblClick();
     void Timer1_Timer();
+    void Inet1_StateChanged(int state);
 
 private:
     void CreateControls();

@@ -10,6 +10,7 @@
 #include "frmMain.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QUrl>
 
 namespace tolvam {

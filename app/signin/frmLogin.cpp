@@ -2,6 +2,7 @@
 
 #include "Desktop.h"
 #include "HoverButtons.h"
+#include "Look.h"
 #include "SavedPassword.h"
 #include "Settings.h"
 #include "SignInTexts.h"
@@ -14,26 +15,22 @@
 namespace tolvam {
 namespace {
 
-const QColor kBackground(58, 110, 165);
-constexpr std::uint32_t kButtonBack = 0x00404040; // RGB(64, 64, 64) as 00BBGGRR
-constexpr std::uint32_t kButtonFore = 0x00FFFFFF;
-
 QLabel* WhiteBoldLabel(QWidget* parent, const QString& text, const QRect& place) {
     auto* label = new QLabel(text, parent);
     label->setGeometry(place);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: white;"));
+    look::SetTextColour(label, Qt::white);
     return label;
 }
 
 QWidget* Button(QWidget* parent, const QString& caption, const QRect& place) {
     ButtonLayout layout;
     layout.caption = caption;
-    layout.backColor = kButtonBack;
-    layout.foreColor = kButtonFore;
-    layout.font = parent->font();
+    layout.backColor = look::kButtonBackColor;
+    layout.foreColor = look::kButtonForeColor;
+    layout.font = look::ApplicationFont();
     layout.geometry = place;
     return HoverButtons::Create(parent, layout);
 }
@@ -45,10 +42,8 @@ frmLogin::frmLogin(Desktop& desktop, const Settings& settings, QWidget* parent)
     using namespace SignInTexts;
     setWindowTitle(kDialogCaption);
     setFixedSize(312, 191);
-    QPalette look = palette();
-    look.setColor(QPalette::Window, kBackground);
-    setPalette(look);
-    setAutoFillBackground(true);
+    look::PaintWindow(this);
+    look::CentreOnScreen(this);
 
     Label1 = WhiteBoldLabel(this, kUserIdLabel, QRect(37, 30, 57, 15));
     txtUID = new QLineEdit(this);
@@ -59,7 +54,7 @@ frmLogin::frmLogin(Desktop& desktop, const Settings& settings, QWidget* parent)
     txtPS->setEchoMode(QLineEdit::Password);
     chkPW = new QCheckBox(kSavePassword, this);
     chkPW->setGeometry(69, 114, 220, 19);
-    chkPW->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
+    look::SetTextColour(chkPW, Qt::white);
     cmdLogin = Button(this, kOk, QRect(62, 154, 83, 26));
     cmdCancel = Button(this, kCancel, QRect(169, 154, 83, 26));
 

@@ -75,16 +75,26 @@ TEST_F(SignInDialog, PrepareEmptiesTheUserIdAndTicksTheBoxOnlyForAKnownPassword)
     }
 }
 
-TEST_F(SignInDialog, EachShowingPutsTheFocusIntoTheUserIdBox) {
+TEST_F(SignInDialog, TheUserIdBoxTakesTheFocusOnEveryShowingAndActivation) {
     frmLogin dialog(desktop, settings);
-    for (int showing = 0; showing < 2; ++showing) {
-        dialog.Prepare(QStringLiteral("pw"));
-        dialog.txtPS->setFocus();
-        dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        EXPECT_TRUE(dialog.txtUID->hasFocus());
-        dialog.hide();
-    }
+    dialog.Prepare(QStringLiteral("pw"));
+    dialog.txtPS->setFocus();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_TRUE(dialog.txtUID->hasFocus());
+
+    // Back from another window of the program.
+    dialog.txtPS->setFocus();
+    ASSERT_EQ(dialog.focusWidget(), dialog.txtPS);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&dialog, &activate);
+    EXPECT_EQ(dialog.focusWidget(), dialog.txtUID);
+
+    // Shown again.
+    dialog.txtPS->setFocus();
+    dialog.hide();
+    dialog.show();
+    EXPECT_EQ(dialog.focusWidget(), dialog.txtUID);
 }
 
 TEST_F(SignInDialog, OkWithTheBoxTickedSavesThePassword) {
