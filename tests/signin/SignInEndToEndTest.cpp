@@ -66,7 +66,7 @@ protected:
               bool simulatorRunning = true) {
         if (simulatorRunning) {
             simulator = std::make_unique<Simulator>(simulatorArguments);
-            ASSERT_TRUE(simulator->Running());
+            ASSERT_TRUE(simulator->Running()) << simulator->Problem().toStdString();
         }
         const QString host = simulator ? simulator->HostAndPort() : QStringLiteral("127.0.0.1:9");
         {
@@ -150,7 +150,8 @@ protected:
 
 TEST_F(SignInEndToEnd, ARightSignInSendsTheEncodedFormAndKeepsTheSiteCookie) {
     const QString password = QStringLiteral("p&ss w=rd");
-    Open({QStringLiteral("--user"), QStringLiteral("demo user"), QStringLiteral("--password"), password});
+    ASSERT_NO_FATAL_FAILURE(Open(
+        {QStringLiteral("--user"), QStringLiteral("demo user"), QStringLiteral("--password"), password}));
     SignIn(QStringLiteral("demo user"), password);
 
     const QJsonArray requests = SiteRequests();
@@ -188,7 +189,7 @@ TEST_F(SignInEndToEnd, ARightSignInSendsTheEncodedFormAndKeepsTheSiteCookie) {
 }
 
 TEST_F(SignInEndToEnd, TheNextDialogShowsThePasswordTickedAndAnEmptyUserIdAndSendsTheSecondUser) {
-    Open({});
+    ASSERT_NO_FATAL_FAILURE(Open({}));
     SignIn(QStringLiteral("first"), QStringLiteral("secret"));
     SignIn(QStringLiteral("demo"), QStringLiteral("demo"));
     EXPECT_EQ(shownPassword, QStringLiteral("secret"));
@@ -216,7 +217,7 @@ TEST_F(SignInEndToEnd, AWrongPasswordWarnsPerPieceAndStillEndsAsComplete) {
         desktop.beeps = 0;
         main.reset();
         simulator.reset();
-        Open(c.arguments);
+        ASSERT_NO_FATAL_FAILURE(Open(c.arguments));
         QStringList statusAtBox;
         desktop.onBox = [&](const auto&) { statusAtBox << main->StatusText(); };
         SignIn(QStringLiteral("demo"), QStringLiteral("wrong"));
@@ -234,7 +235,7 @@ TEST_F(SignInEndToEnd, CancelAndTheCloseBoxSendNothingAndOnlyDeleteTheCacheFile)
     for (DialogAnswer answer : {DialogAnswer::Cancel, DialogAnswer::CloseBox}) {
         main.reset();
         simulator.reset();
-        Open({});
+        ASSERT_NO_FATAL_FAILURE(Open({}));
         main->userId = QStringLiteral("before");
         main->userPassword = QStringLiteral("kept");
         main->Status(QStringLiteral("as it was"));
@@ -272,7 +273,7 @@ TEST_F(SignInEndToEnd, AFailedPostIsReportedAndResumeGoesOnToTheEnd) {
         desktop.beeps = 0;
         main.reset();
         simulator.reset();
-        Open(c.arguments, c.timeLimit, c.running);
+        ASSERT_NO_FATAL_FAILURE(Open(c.arguments, c.timeLimit, c.running));
         SignIn(QStringLiteral("demo"), QStringLiteral("demo"));
 
         ASSERT_EQ(desktop.boxes.size(), 3u);
@@ -291,7 +292,7 @@ TEST_F(SignInEndToEnd, AFailedPostIsReportedAndResumeGoesOnToTheEnd) {
 }
 
 TEST_F(SignInEndToEnd, NoAfterAFailureEndsTheProgramWithTheReportOnTheClipboard) {
-    Open({QStringLiteral("--fault"), QStringLiteral("status500:1")});
+    ASSERT_NO_FATAL_FAILURE(Open({QStringLiteral("--fault"), QStringLiteral("status500:1")}));
     desktop.answers = {Desktop::Answer::Ok, Desktop::Answer::Ok, Desktop::Answer::No};
     EXPECT_THROW(SignIn(QStringLiteral("demo"), QStringLiteral("demo")), ProgramEnded);
     ASSERT_EQ(desktop.boxes.size(), 3u);
@@ -301,7 +302,7 @@ TEST_F(SignInEndToEnd, NoAfterAFailureEndsTheProgramWithTheReportOnTheClipboard)
 }
 
 TEST_F(SignInEndToEnd, ASecondSignInWhileOneWaitsIsRefusedWithABeep) {
-    Open({QStringLiteral("--fault"), QStringLiteral("hang:1")}, 3);
+    ASSERT_NO_FATAL_FAILURE(Open({QStringLiteral("--fault"), QStringLiteral("hang:1")}, 3));
     bool waiting = false;
     SignIn(QStringLiteral("demo"), QStringLiteral("demo"), DialogAnswer::Ok, false, [&] {
         waiting = main->Inet1->StillExecuting();
@@ -314,7 +315,7 @@ TEST_F(SignInEndToEnd, ASecondSignInWhileOneWaitsIsRefusedWithABeep) {
 }
 
 TEST_F(SignInEndToEnd, ClosingTheWindowCancelsTheTransfer) {
-    Open({QStringLiteral("--fault"), QStringLiteral("hang:1")});
+    ASSERT_NO_FATAL_FAILURE(Open({QStringLiteral("--fault"), QStringLiteral("hang:1")}));
     bool cancelled = false;
     SignIn(QStringLiteral("demo"), QStringLiteral("demo"), DialogAnswer::Ok, false, [&] {
         ASSERT_TRUE(main->cancelTransfer);
@@ -328,7 +329,7 @@ TEST_F(SignInEndToEnd, ClosingTheWindowCancelsTheTransfer) {
 }
 
 TEST_F(SignInEndToEnd, ASavedPasswordIsReadBackAtTheNextStart) {
-    Open({});
+    ASSERT_NO_FATAL_FAILURE(Open({}));
     SignIn(QStringLiteral("demo"), QStringLiteral("abcdefgh"), DialogAnswer::Ok, true);
     EXPECT_EQ(QFile(settings.FilePath(QStringLiteral("qlux.pwd"))).size(), 26);
     main.reset();
@@ -344,7 +345,7 @@ TEST_F(SignInEndToEnd, ASavedPasswordIsReadBackAtTheNextStart) {
 }
 
 TEST_F(SignInEndToEnd, APasswordFileUnderAnotherKeyGivesAMeaninglessPasswordAndNoMessage) {
-    Open({});
+    ASSERT_NO_FATAL_FAILURE(Open({}));
     ASSERT_TRUE(SavedPassword::Save(settings.FilePath(QStringLiteral("qlux.pwd")), QStringLiteral("abcdefgh"),
                                     QByteArrayLiteral("some other key"), nullptr));
     main.reset();

@@ -1,5 +1,6 @@
 #include "Simulator.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
@@ -10,8 +11,11 @@
 #include <QTimer>
 
 Simulator::Simulator(const QStringList& arguments) {
-    const QString program =
-        QDir(qEnvironmentVariable("TOLVAM_BIN_DIR")).filePath(QStringLiteral("auction-sim"));
+    // The simulator is built beside the test programs.
+    const QString binDir = qEnvironmentVariableIsEmpty("TOLVAM_BIN_DIR")
+                               ? QCoreApplication::applicationDirPath()
+                               : qEnvironmentVariable("TOLVAM_BIN_DIR");
+    const QString program = QDir(binDir).filePath(QStringLiteral("auction-sim"));
     const QString portFile = dir_.filePath(QStringLiteral("port"));
     process_.setProgram(program);
     process_.setArguments(
@@ -19,8 +23,10 @@ Simulator::Simulator(const QStringList& arguments) {
         arguments);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start();
-    if (!process_.waitForStarted(30000))
+    if (!process_.waitForStarted(30000)) {
+        problem_ = program + QStringLiteral(": ") + process_.errorString();
         return;
+    }
     // The simulator says "listening on ..." once the port is bound and written to the port file.
     QByteArray said;
     const QDeadlineTimer deadline(60000);
@@ -30,6 +36,9 @@ Simulator::Simulator(const QStringList& arguments) {
     QFile file(portFile);
     if (said.startsWith("listening on") && file.open(QIODevice::ReadOnly))
         port_ = quint16(file.readAll().trimmed().toUInt());
+    if (port_ == 0)
+        problem_ =
+            program + QStringLiteral(" said: ") + QString::fromLocal8Bit(said) + process_.errorString();
 }
 
 Simulator::~Simulator() {

@@ -14,6 +14,8 @@ public:
     Simulator& operator=(const Simulator&) = delete;
 
     bool Running() const { return port_ != 0; }
+    // Why it is not running, for a failed test's message.
+    QString Problem() const { return problem_; }
     QString HostAndPort() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
     // Every request the simulator has received, oldest first: n, method, target, cookie, body.
     QJsonArray Requests() const;
@@ -22,4 +24,5 @@ private:
     QTemporaryDir dir_;
     QProcess process_;
     quint16 port_ = 0;
+    QString problem_;
 };
