@@ -278,7 +278,8 @@ bool frmMain::IsBusy() const {
 }
 
 void frmMain::Timer1_Timer() {
-    if (!busy_)
+    // A page fetch holds the thread as a blocking call would: no dot is added meanwhile.
+    if (!busy_ || (Inet1 && Inet1->FetchingPage()))
         return;
     ShowStatusText(lblStatus->text() + QLatin1String(texts::kBusyDot));
 }

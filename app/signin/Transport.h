@@ -50,6 +50,8 @@ public:
     void Cancel();
 
     bool StillExecuting() const { return !active_.isNull(); }
+    // True while a page fetch blocks the caller: the window's ticks are not served meanwhile.
+    bool FetchingPage() const { return StillExecuting() && !activeIsPost_; }
     QNetworkCookieJar* CookieJar() const;
 
 signals:

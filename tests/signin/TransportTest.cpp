@@ -65,9 +65,13 @@ TEST(Transport, APageFetchThatGetsNoAnswerEndsAtTheTimeLimit) {
     LoopbackServer server;
     server.answer = false;
     Transport inet(1s);
+    bool fetching = false;
+    QTimer::singleShot(0, &inet, [&] { fetching = inet.FetchingPage(); });
     EXPECT_EQ(FailureOf([&] { inet.OpenURL(server.Url(QStringLiteral("/"))); }),
               SignInTexts::kTimedOut.arg(1));
+    EXPECT_TRUE(fetching);
     EXPECT_FALSE(inet.StillExecuting());
+    EXPECT_FALSE(inet.FetchingPage());
 }
 
 TEST(Transport, AResponseOver32MiBFails) {
@@ -95,6 +99,7 @@ TEST(Transport, APostReturnsAtOnceAndCompletesFromTheEventLoop) {
     });
     inet.Execute(server.Url(QStringLiteral("/aw-cgi/eBayISAPI.dll")), "a=1&b=two+words");
     EXPECT_TRUE(inet.StillExecuting());
+    EXPECT_FALSE(inet.FetchingPage());
     EXPECT_TRUE(server.requests.isEmpty());
     EXPECT_FALSE(requestDone);
 
