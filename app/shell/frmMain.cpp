@@ -1,18 +1,18 @@
 #include "frmMain.h"
 
 #include "CircleShape.h"
-#include "CompletionHandler.h"
 #include "ClickLabel.h"
+#include "CompletionHandler.h"
 #include "DatePresets.h"
 #include "Desktop.h"
 #include "HoverButtons.h"
 #include "ItemPage.h"
-#include "SavedPassword.h"
-#include "SignIn.h"
-#include "SignInTexts.h"
 #include "Look.h"
+#include "SavedPassword.h"
 #include "Settings.h"
 #include "ShellTexts.h"
+#include "SignIn.h"
+#include "SignInTexts.h"
 #include "TransactionGrid.h"
 #include "Transport.h"
 #include "frmHelp.h"
@@ -346,7 +346,8 @@ void frmMain::grid1_DblClick() {
 // ---- Start-up steps of the saved password and the comment list ----
 
 void frmMain::LoadSavedPassword() {
-    userPassword = SavedPassword::Load(settings_.FilePath(SignInTexts::kPasswordFile), settings_.passwordFileKey);
+    userPassword =
+        SavedPassword::Load(settings_.FilePath(SignInTexts::kPasswordFile), settings_.passwordFileKey);
 }
 
 void frmMain::LoadCommentList() {}
