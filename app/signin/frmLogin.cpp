@@ -42,6 +42,7 @@ frmLogin::frmLogin(Desktop& desktop, const Settings& settings, QWidget* parent)
     using namespace SignInTexts;
     setWindowTitle(kDialogCaption);
     setFixedSize(312, 191);
+    setFont(look::ApplicationFont());
     look::PaintWindow(this);
     look::CentreOnScreen(this);
 
@@ -52,6 +53,8 @@ frmLogin::frmLogin(Desktop& desktop, const Settings& settings, QWidget* parent)
     txtPS = new QLineEdit(this);
     txtPS->setGeometry(106, 71, 147, 24);
     txtPS->setEchoMode(QLineEdit::Password);
+    // Each character of the password shows as "*", whatever the style would draw.
+    txtPS->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     chkPW = new QCheckBox(kSavePassword, this);
     chkPW->setGeometry(69, 114, 220, 19);
     look::SetTextColour(chkPW, Qt::white);
