@@ -116,7 +116,7 @@ protected:
         QMetaObject::invokeMethod(main.get(), "cmdLogin_Click", Qt::DirectConnection);
     }
 
-    // What the site received, the simulator's own introspection left out.
+    // What the site received, without the test's own questions to the simulator (/_sim/...).
     QJsonArray SiteRequests() const {
         QJsonArray site;
         for (const QJsonValue& request : simulator->Requests())
