@@ -288,7 +288,7 @@ void frmMain::Timer1_Timer() {
 
 void frmMain::cmdLogin_Click() {
     if (const auto operation = longOperations.TryEnter(desktop_))
-        SignIn(*this, *Inet1);
+        SignIn(*this);
 }
 
 void frmMain::cmdGetFeedback_Click() {}

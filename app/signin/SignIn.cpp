@@ -26,9 +26,10 @@ frmLogin& LoginDialog(frmMain& main) {
 
 } // namespace
 
-void SignIn(frmMain& main, Transport& inet) {
+void SignIn(frmMain& main) {
     using namespace SignInTexts;
     const Settings& settings = main.settings();
+    Transport& inet = *main.Inet1;
 
     // 1. The cache file of the previous answer goes; a missing file is the normal case.
     QFile::remove(settings.FilePath(kCacheFile));
