@@ -1,5 +1,7 @@
 #include "Look.h"
 
+#include "HoverButtons.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QScreen>
@@ -20,6 +22,16 @@ QFont MakeFont(const QStringList& families, double points, bool bold, bool itali
 }
 
 } // namespace
+
+QWidget* CommandButton(QWidget* parent, const QString& caption, const QRect& place) {
+    ButtonLayout layout;
+    layout.caption = caption;
+    layout.backColor = kButtonBackColor;
+    layout.foreColor = kButtonForeColor;
+    layout.font = ApplicationFont();
+    layout.geometry = place;
+    return HoverButtons::Create(parent, layout);
+}
 
 QFont Arial(double points, bool bold, bool italic, bool underline) {
     return MakeFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, points, bold, italic,

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
 #include <cstdint>
 
 class QRect;
@@ -31,6 +32,10 @@ void PaintWindow(QWidget* window);
 // that fitted would wrap or lose its last letter.
 void PlaceLabel(QWidget* label, const QRect& place);
 constexpr int kLabelSlack = 2;
+
+// A command button of the program's windows: a flat button from the control library in the
+// buttons' colours and the application font.
+QWidget* CommandButton(QWidget* parent, const QString& caption, const QRect& place);
 
 // Places a top-level window in the middle of the primary screen.
 void CentreOnScreen(QWidget* window);

@@ -101,7 +101,7 @@ frmHelp::frmHelp(Desktop& desktop, const Settings& settings, QWidget* parent)
 
     // Stands in the blank of the step-3 text as a picture of the main window's list button: it
     // deliberately has no action.
-    cmdFeedbackList = CreateButton(texts::kFeedbackListButton, kFeedbackListPlace);
+    cmdFeedbackList = look::CommandButton(this, Text(texts::kFeedbackListButton), kFeedbackListPlace);
 
     Label6 = MakeLabel(this, Text(texts::kHelpMailUs), kMailUsPlace, look::Arial(kTextPoints));
 
@@ -113,20 +113,10 @@ frmHelp::frmHelp(Desktop& desktop, const Settings& settings, QWidget* parent)
     connect(product, &ClickLabel::Click, this, &frmHelp::Label7_Click);
     Label7 = product;
 
-    cmdClose = CreateButton(texts::kClose, kClosePlace);
+    cmdClose = look::CommandButton(this, Text(texts::kClose), kClosePlace);
     HoverButtons::OnClick(cmdClose, this, [this] { cmdClose_Click(); });
 
     look::CentreOnScreen(this);
-}
-
-QWidget* frmHelp::CreateButton(const char* caption, const QRect& geometry) {
-    ButtonLayout layout;
-    layout.caption = Text(caption);
-    layout.backColor = look::kButtonBackColor;
-    layout.foreColor = look::kButtonForeColor;
-    layout.font = look::ApplicationFont();
-    layout.geometry = geometry;
-    return HoverButtons::Create(this, layout);
 }
 
 void frmHelp::paintEvent(QPaintEvent* event) {

@@ -40,7 +40,6 @@ private slots:
     void Label8_Click();
 
 private:
-    QWidget* CreateButton(const char* caption, const QRect& geometry);
 
     Desktop& desktop_;
     const Settings& settings_;

@@ -190,32 +190,22 @@ void frmMain::CreateCommentChoice() {
     txtFB->setGeometry(kCommentPlace);
 }
 
-QWidget* frmMain::CreateButton(QWidget* parent, const char* caption, const QRect& geometry) {
-    ButtonLayout layout;
-    layout.caption = Text(caption);
-    layout.backColor = look::kButtonBackColor;
-    layout.foreColor = look::kButtonForeColor;
-    layout.font = look::ApplicationFont();
-    layout.geometry = geometry;
-    return HoverButtons::Create(parent, layout);
-}
-
 void frmMain::CreateButtons() {
-    cmdLogin = CreateButton(this, texts::kLogin, kLoginPlace);
+    cmdLogin = look::CommandButton(this, Text(texts::kLogin), kLoginPlace);
     HoverButtons::OnClick(cmdLogin, this, [this] { cmdLogin_Click(); });
-    cmdGetFeedback = CreateButton(this, texts::kGetFeedback, kGetFeedbackPlace);
+    cmdGetFeedback = look::CommandButton(this, Text(texts::kGetFeedback), kGetFeedbackPlace);
     HoverButtons::OnClick(cmdGetFeedback, this, [this] { cmdGetFeedback_Click(); });
-    cmdFeedbackList = CreateButton(Frame1, texts::kFeedbackListButton, kFeedbackListPlace);
+    cmdFeedbackList = look::CommandButton(Frame1, Text(texts::kFeedbackListButton), kFeedbackListPlace);
     HoverButtons::OnClick(cmdFeedbackList, this, [this] { cmdFeedbackList_Click(); });
     const std::array<const char*, 2> leaveCaptions = {texts::kLeaveForAll, texts::kLeaveForSelected};
     for (std::size_t i = 0; i < cmdLeaveFeedback.size(); ++i) {
-        cmdLeaveFeedback[i] = CreateButton(this, leaveCaptions[i], kLeaveFeedbackPlaces[i]);
+        cmdLeaveFeedback[i] = look::CommandButton(this, Text(leaveCaptions[i]), kLeaveFeedbackPlaces[i]);
         const int index = static_cast<int>(i);
         HoverButtons::OnClick(cmdLeaveFeedback[i], this, [this, index] { cmdLeaveFeedback_Click(index); });
     }
-    cmdHelp = CreateButton(this, texts::kHelp, kHelpPlace);
+    cmdHelp = look::CommandButton(this, Text(texts::kHelp), kHelpPlace);
     HoverButtons::OnClick(cmdHelp, this, [this] { cmdHelp_Click(); });
-    cmdExit = CreateButton(this, texts::kExit, kExitPlace);
+    cmdExit = look::CommandButton(this, Text(texts::kExit), kExitPlace);
     HoverButtons::OnClick(cmdExit, this, [this] { cmdExit_Click(); });
 }
 

@@ -112,7 +112,6 @@ private:
     void CreateDateFilter();
     void CreateCommentChoice();
     void CreateButtons();
-    QWidget* CreateButton(QWidget* parent, const char* caption, const QRect& geometry);
     void RunStartup();
     // Start-up steps filled in by the saved password and the comment list.
     void LoadSavedPassword();

@@ -25,16 +25,6 @@ QLabel* WhiteBoldLabel(QWidget* parent, const QString& text, const QRect& place)
     return label;
 }
 
-QWidget* Button(QWidget* parent, const QString& caption, const QRect& place) {
-    ButtonLayout layout;
-    layout.caption = caption;
-    layout.backColor = look::kButtonBackColor;
-    layout.foreColor = look::kButtonForeColor;
-    layout.font = look::ApplicationFont();
-    layout.geometry = place;
-    return HoverButtons::Create(parent, layout);
-}
-
 } // namespace
 
 frmLogin::frmLogin(Desktop& desktop, const Settings& settings, QWidget* parent)
@@ -58,8 +48,8 @@ frmLogin::frmLogin(Desktop& desktop, const Settings& settings, QWidget* parent)
     chkPW = new QCheckBox(kSavePassword, this);
     chkPW->setGeometry(69, 114, 220, 19);
     look::SetTextColour(chkPW, Qt::white);
-    cmdLogin = Button(this, kOk, QRect(62, 154, 83, 26));
-    cmdCancel = Button(this, kCancel, QRect(169, 154, 83, 26));
+    cmdLogin = look::CommandButton(this, kOk, QRect(62, 154, 83, 26));
+    cmdCancel = look::CommandButton(this, kCancel, QRect(169, 154, 83, 26));
 
     HoverButtons::OnClick(cmdLogin, this, [this] { cmdLogin_Click(); });
     HoverButtons::OnClick(cmdCancel, this, [this] { cmdCancel_Click(); });
