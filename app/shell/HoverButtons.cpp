@@ -27,7 +27,8 @@ QStringList CandidatePaths() {
     paths << QDir::cleanPath(exeDir.filePath(QStringLiteral("../lib/") + QLatin1String(kLibraryFile)));
     const QSettings registry(quivctl::RegistryFilePath(), QSettings::IniFormat);
     const QString registered =
-        registry.value(QStringLiteral("CLSID/%1").arg(QLatin1String(quivctl::kHoverControlClassId))).toString();
+        registry.value(QStringLiteral("CLSID/%1").arg(QLatin1String(quivctl::kHoverControlClassId)))
+            .toString();
     if (!registered.isEmpty())
         paths << registered;
     return paths;
@@ -37,7 +38,8 @@ QStringList CandidatePaths() {
 class ClickRelay : public QObject {
     Q_OBJECT
 public:
-    ClickRelay(QObject* parent, std::function<void()> handler) : QObject(parent), handler_(std::move(handler)) {}
+    ClickRelay(QObject* parent, std::function<void()> handler)
+        : QObject(parent), handler_(std::move(handler)) {}
 public slots:
     void Fire() {
         if (handler_)
@@ -51,10 +53,14 @@ private:
 } // namespace
 
 bool Load(QString* error) {
+    return LoadFrom(CandidatePaths(), error);
+}
+
+bool LoadFrom(const QStringList& candidates, QString* error) {
     if (factory)
         return true;
     QStringList tried;
-    for (const QString& path : CandidatePaths()) {
+    for (const QString& path : candidates) {
         if (!QFileInfo::exists(path))
             continue;
         auto* library = new QLibrary(path);
@@ -65,19 +71,23 @@ bool Load(QString* error) {
         }
         auto getClassObject = reinterpret_cast<GetClassObjectFn>(library->resolve("DllGetClassObject"));
         void* object = nullptr;
-        if (getClassObject && getClassObject(quivctl::kHoverControlClassId, quivctl::kClassFactoryInterfaceId,
-                                             &object) == quivctl::kOk && object) {
+        if (getClassObject &&
+            getClassObject(quivctl::kHoverControlClassId, quivctl::kClassFactoryInterfaceId, &object) ==
+                quivctl::kOk &&
+            object) {
             factory = static_cast<quivctl::ClassFactory*>(object);
             loadedLibrary = library;
             factory->LockServer(true);
             return true;
         }
-        tried << QStringLiteral("%1: no class factory for %2").arg(path, QLatin1String(quivctl::kHoverControlClassId));
+        tried << QStringLiteral("%1: no class factory for %2")
+                     .arg(path, QLatin1String(quivctl::kHoverControlClassId));
         library->unload();
         delete library;
     }
     if (error) {
-        *error = QStringLiteral("The control library %1 could not be loaded.").arg(QLatin1String(kLibraryFile));
+        *error =
+            QStringLiteral("The control library %1 could not be loaded.").arg(QLatin1String(kLibraryFile));
         if (!tried.isEmpty())
             *error += QStringLiteral("\n\n") + tried.join(QLatin1Char('\n'));
     }
@@ -88,8 +98,10 @@ QWidget* Create(QWidget* parent, const ButtonLayout& layout) {
     Q_ASSERT(factory);
     quivctl::MemoryPropertyBag bag;
     bag.WriteProperty(QStringLiteral("Caption"), layout.caption, QVariant());
-    bag.WriteProperty(QStringLiteral("BackColor"), QVariant::fromValue<quint32>(layout.backColor), QVariant());
-    bag.WriteProperty(QStringLiteral("ForeColor"), QVariant::fromValue<quint32>(layout.foreColor), QVariant());
+    bag.WriteProperty(QStringLiteral("BackColor"), QVariant::fromValue<quint32>(layout.backColor),
+                      QVariant());
+    bag.WriteProperty(QStringLiteral("ForeColor"), QVariant::fromValue<quint32>(layout.foreColor),
+                      QVariant());
     bag.WriteProperty(QStringLiteral("Font"), layout.font, QVariant());
     QWidget* button = factory->LoadInstance(parent, bag);
     button->setGeometry(layout.geometry);

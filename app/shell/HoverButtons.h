@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -26,6 +27,8 @@ namespace HoverButtons {
 
 // Loads the library and fetches its class factory; on failure returns false with a message.
 bool Load(QString* error);
+// The same from the given candidate files, first usable one wins.
+bool LoadFrom(const QStringList& candidates, QString* error);
 // Creates a button from its layout through the library's factory; Load() must have succeeded.
 QWidget* Create(QWidget* parent, const ButtonLayout& layout);
 // Runs the handler on the button's Click event, for as long as both the button and context live.
