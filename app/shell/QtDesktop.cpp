@@ -71,11 +71,17 @@ bool QtDesktop::OpenAddress(const QString& address) {
     return QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }
 
-void QtDesktop::SetClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+void QtDesktop::SetClipboardText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
 
-QString QtDesktop::ClipboardText() const { return QGuiApplication::clipboard()->text(); }
+QString QtDesktop::ClipboardText() const {
+    return QGuiApplication::clipboard()->text();
+}
 
-void QtDesktop::Beep() { QApplication::beep(); }
+void QtDesktop::Beep() {
+    QApplication::beep();
+}
 
 void QtDesktop::EndProgram(int exitCode) {
     // "At once": no event loop unwinding, no closing steps, no destructors of windows.

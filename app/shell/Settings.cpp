@@ -26,7 +26,9 @@ bool IsWritableFolder(const QString& folder) {
 
 } // namespace
 
-QString Settings::FilePath(const QString& fileName) const { return QDir(dataDirectory).filePath(fileName); }
+QString Settings::FilePath(const QString& fileName) const {
+    return QDir(dataDirectory).filePath(fileName);
+}
 
 Settings Settings::Load(const QString& dataDirectory) {
     Settings s;

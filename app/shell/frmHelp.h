@@ -40,7 +40,6 @@ private slots:
     void Label8_Click();
 
 private:
-
     Desktop& desktop_;
     const Settings& settings_;
 };

@@ -2,8 +2,8 @@
 
 namespace tolvam::testing {
 
-Desktop::Answer ScriptedDesktop::MessageBox(QWidget*, const QString& text, const QString& title, Buttons buttons,
-                                            Icon icon) {
+Desktop::Answer ScriptedDesktop::MessageBox(QWidget*, const QString& text, const QString& title,
+                                            Buttons buttons, Icon icon) {
     boxes.push_back({text, title, buttons, icon});
     if (onBox)
         onBox(boxes.back());

@@ -6,8 +6,8 @@
 #include <deque>
 #include <functional>
 #include <optional>
-#include <vector>
 #include <stdexcept>
+#include <vector>
 
 namespace tolvam::testing {
 
