@@ -50,6 +50,28 @@ std::optional<std::uint64_t> UsableInputLength(const std::string& InFile, const 
     return length;
 }
 
+// One file operation's two ends: the input open for reading and a replacement of the output open for
+// writing. Nothing is opened or created when the checks before the first byte fail.
+class FileJob {
+public:
+    FileJob(const std::string& InFile, const std::string& OutFile, bool Overwrite, std::uint64_t largest) {
+        const std::optional<std::uint64_t> usable = UsableInputLength(InFile, OutFile, Overwrite, largest);
+        if (!usable) {
+            return;
+        }
+        length = *usable;
+        in.reset(std::fopen(InFile.c_str(), "rb"));
+        if (in) {
+            out.emplace(OutFile);
+        }
+    }
+    bool Ready() const { return in && out && out->IsOpen(); }
+
+    std::uint64_t length = 0;
+    InputFile in;
+    std::optional<ReplacementFile> out;
+};
+
 bool ReadExactly(std::FILE* file, std::uint8_t* into, std::size_t count) {
     return std::fread(into, 1, count, file) == count;
 }
@@ -58,28 +80,22 @@ bool ReadExactly(std::FILE* file, std::uint8_t* into, std::size_t count) {
 
 bool clsBlowfish::EncryptFile(const std::string& InFile, const std::string& OutFile, bool Overwrite,
                               std::string_view Key) {
-    const std::optional<std::uint64_t> plainLength =
-        UsableInputLength(InFile, OutFile, Overwrite, kLargestPlainLength);
-    if (!plainLength) {
-        return false;
-    }
-    InputFile in(std::fopen(InFile.c_str(), "rb"));
-    if (!in) {
-        return false;
-    }
-    ReplacementFile out(OutFile);
-    if (!out.IsOpen()) {
+    FileJob job(InFile, OutFile, Overwrite, kLargestPlainLength);
+    if (!job.Ready()) {
         return false;
     }
     UseKey(Key);
+    const std::uint64_t plainLength = job.length;
+    std::FILE* const in = job.in.get();
+    ReplacementFile& out = *job.out;
 
-    const std::uint64_t frameLength = FramedLength(*plainLength);
-    const FrameHead head = MakeFrameHead(static_cast<std::uint32_t>(*plainLength));
+    const std::uint64_t frameLength = FramedLength(plainLength);
+    const FrameHead head = MakeFrameHead(static_cast<std::uint32_t>(plainLength));
     std::vector<std::uint8_t> chunk(
         static_cast<std::size_t>(std::min<std::uint64_t>(kChunkSize, frameLength)));
     ProgressSteps steps(frameLength, Progress);
     CbcChain chain;
-    std::uint64_t plainLeft = *plainLength;
+    std::uint64_t plainLeft = plainLength;
     for (std::uint64_t position = 0; position < frameLength;) {
         // The frame bytes [position, position + length): head, plaintext, zero fill.
         const auto length =
@@ -90,7 +106,7 @@ bool clsBlowfish::EncryptFile(const std::string& InFile, const std::string& OutF
             filled = head.size();
         }
         const auto plain = static_cast<std::size_t>(std::min<std::uint64_t>(length - filled, plainLeft));
-        if (!ReadExactly(in.get(), chunk.data() + filled, plain)) {
+        if (!ReadExactly(in, chunk.data() + filled, plain)) {
             return false;
         }
         plainLeft -= plain;
@@ -111,22 +127,15 @@ bool clsBlowfish::EncryptFile(const std::string& InFile, const std::string& OutF
 
 bool clsBlowfish::DecryptFile(const std::string& InFile, const std::string& OutFile, bool Overwrite,
                               std::string_view Key) {
-    const std::optional<std::uint64_t> cipherLength =
-        UsableInputLength(InFile, OutFile, Overwrite, kLargestFrameLength);
-    if (!cipherLength) {
-        return false;
-    }
-    InputFile in(std::fopen(InFile.c_str(), "rb"));
-    if (!in) {
-        return false;
-    }
-    ReplacementFile out(OutFile);
-    if (!out.IsOpen()) {
+    FileJob job(InFile, OutFile, Overwrite, kLargestFrameLength);
+    if (!job.Ready()) {
         return false;
     }
     UseKey(Key);
+    std::FILE* const in = job.in.get();
+    ReplacementFile& out = *job.out;
 
-    const std::uint64_t length = *cipherLength;
+    const std::uint64_t length = job.length;
     const std::uint64_t wholeBlocksEnd = length / kBlockSize * kBlockSize;
     std::vector<std::uint8_t> chunk(static_cast<std::size_t>(std::min<std::uint64_t>(kChunkSize, length)));
     ProgressSteps steps(length, Progress);
@@ -137,7 +146,7 @@ bool clsBlowfish::DecryptFile(const std::string& InFile, const std::string& OutF
     std::uint64_t keptEnd = length;
     for (std::uint64_t position = 0; position < length;) {
         const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), length - position));
-        if (!ReadExactly(in.get(), chunk.data(), count)) {
+        if (!ReadExactly(in, chunk.data(), count)) {
             return false;
         }
         const std::uint64_t blocksEnd = std::min(position + count, wholeBlocksEnd);
