@@ -6,14 +6,15 @@
 #include <deque>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <vector>
 
 namespace tolvam::testing {
 
 // Thrown by ScriptedDesktop::EndProgram so that a test sees the program end without ending itself.
-struct ProgramEnded : std::runtime_error {
-    explicit ProgramEnded(int code) : std::runtime_error("program ended"), exitCode(code) {}
+// Deliberately not a std::exception, so that no handler for ordinary failures (the step runner's
+// included) can swallow the end of the program.
+struct ProgramEnded {
+    explicit ProgramEnded(int code) : exitCode(code) {}
     int exitCode;
 };
 
