@@ -221,12 +221,12 @@ void frmMain::InitGrid() {
     grid1->Clear();
     grid1->SetColumnCount(kTransactionColumnCount);
     grid1->SetRowCount(1);
-    for (int column = 0; column < kTransactionColumnCount; ++column)
-        grid1->SetCellText(0, column, Text(kTransactionHeaders[static_cast<std::size_t>(column)]));
-    for (int column = 0; column < kTransactionColumnCount; ++column)
-        grid1->SetColumnWidthTwips(column, kTransactionColumnTwips[static_cast<std::size_t>(column)]);
-    for (int column = 0; column < kTransactionColumnCount; ++column)
+    for (int column = 0; column < kTransactionColumnCount; ++column) {
+        const auto i = static_cast<std::size_t>(column);
+        grid1->SetCellText(0, column, Text(kTransactionHeaders[i]));
+        grid1->SetColumnWidthTwips(column, kTransactionColumnTwips[i]);
         grid1->SetColumnAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
+    }
 }
 
 // ---- Status line and busy pointer ----
