@@ -40,6 +40,11 @@ std::string Encode(const std::string& value) {
     return out;
 }
 
+// The Cookie header that sends back the session a sign-in answer set.
+std::string SessionCookie(const SimResponse& signIn) {
+    return signIn.setCookie.substr(0, signIn.setCookie.find(';'));
+}
+
 struct FeedbackFields {
     std::string user, pass, item, partner, comment, transaction, rating = "positive";
 };
@@ -69,10 +74,7 @@ protected:
         return site.Handle({"POST", target, cookie, body});
     }
     // Signs in and returns the Cookie header to send.
-    std::string SignIn() {
-        const SimResponse r = Post(kIsapi, SignInBody("demo", "demo"));
-        return r.setCookie.substr(0, r.setCookie.find(';'));
-    }
+    std::string SignIn() { return SessionCookie(Post(kIsapi, SignInBody("demo", "demo"))); }
     // The fields of the first record on page 1, as the program would post them.
     FeedbackFields FirstRecord(const std::string& cookie) {
         const std::string page = Get(PagePath(1), cookie).body;
@@ -242,7 +244,7 @@ TEST_F(SimSite, SameSeedGivesTheSameSite) {
     const SimResponse a = Post(kIsapi, SignInBody("demo", "demo"));
     const SimResponse b = twin.Handle({"POST", kIsapi, "", SignInBody("demo", "demo")});
     EXPECT_EQ(a.setCookie, b.setCookie);
-    const std::string cookie = a.setCookie.substr(0, a.setCookie.find(';'));
+    const std::string cookie = SessionCookie(a);
     EXPECT_EQ(Get(PagePath(1), cookie).body, twin.Handle({"GET", PagePath(1), cookie, ""}).body);
 
     SiteConfig otherSeed = Config();
@@ -340,8 +342,7 @@ TEST(SimSiteFaults, RepeatPagesShowsPageOneForEveryNumber) {
     config.clock = *ParseClock("2003-04-20");
     ASSERT_TRUE(config.faults.Add("repeat-pages"));
     Site site(config);
-    const SimResponse r = site.Handle({"POST", kIsapi, "", SignInBody("demo", "demo")});
-    const std::string cookie = r.setCookie.substr(0, r.setCookie.find(';'));
+    const std::string cookie = SessionCookie(site.Handle({"POST", kIsapi, "", SignInBody("demo", "demo")}));
     const std::string first = site.Handle({"GET", PagePath(1), cookie, ""}).body;
     EXPECT_EQ(cutreader::ReadRecords(first).size(), 25u);
     for (int n : {2, 3, 50}) {
