@@ -1,23 +1,15 @@
 // The sign-in driven through the real main window against the auction-site simulator on loopback.
-#include "HoverButtons.h"
 #include "SavedPassword.h"
-#include "ScriptedDesktop.h"
 #include "Settings.h"
 #include "SignInBody.h"
-#include "Simulator.h"
+#include "SiteFixture.h"
 #include "Transport.h"
 #include "frmLogin.h"
 #include "frmMain.h"
 
-#include <QApplication>
-#include <QCheckBox>
 #include <QFile>
 #include <QJsonObject>
-#include <QLineEdit>
 #include <QNetworkCookieJar>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -29,8 +21,6 @@ namespace {
 const QString kLoggingIn = QStringLiteral("Logging in to auction site...");
 const QString kLoginComplete = QStringLiteral("Login complete.");
 const QString kAccountHost = QStringLiteral("my.account.example");
-
-enum class DialogAnswer { Ok, Cancel, CloseBox };
 
 // The pieces of a response cache file, or an error text when its records are malformed.
 QList<QByteArray> CacheRecords(const QByteArray& file, QString* error) {
@@ -54,96 +44,12 @@ QList<QByteArray> CacheRecords(const QByteArray& file, QString* error) {
     return pieces;
 }
 
-class SignInEndToEnd : public ::testing::Test {
+class SignInEndToEnd : public tolvam::testing::SiteFixture {
 protected:
-    void SetUp() override {
-        QString error;
-        ASSERT_TRUE(HoverButtons::Load(&error)) << error.toStdString();
-    }
-
-    // Starts the simulator (or leaves it off) and opens the main window on a settings file pointing at it.
-    void Open(const QStringList& simulatorArguments, int timeLimitSeconds = 60,
-              bool simulatorRunning = true) {
-        if (simulatorRunning) {
-            simulator = std::make_unique<Simulator>(simulatorArguments);
-            ASSERT_TRUE(simulator->Running()) << simulator->Problem().toStdString();
-        }
-        const QString host = simulator ? simulator->HostAndPort() : QStringLiteral("127.0.0.1:9");
-        {
-            QSettings ini(dir.filePath(QStringLiteral("tolvam.ini")), QSettings::IniFormat);
-            ini.setValue(QStringLiteral("site/scheme"), QStringLiteral("http"));
-            ini.setValue(QStringLiteral("site/signInHost"), host);
-            ini.setValue(QStringLiteral("site/accountHost"), kAccountHost);
-            ini.setValue(QStringLiteral("site/feedbackHost"), host);
-            ini.setValue(QStringLiteral("site/requestTimeoutSeconds"), timeLimitSeconds);
-            ini.setValue(QStringLiteral("links/supportAddress"), QStringLiteral("help@example.org"));
-        }
-        settings = Settings::Load(dir.path());
-        main = std::make_unique<frmMain>(desktop, settings);
-    }
-
-    // Clicks "Login" and answers the dialog as the user would; `during` runs once the wait has begun.
-    void SignIn(const QString& user, const QString& password, DialogAnswer answer = DialogAnswer::Ok,
-                bool savePassword = false, std::function<void()> during = {}) {
-        QTimer::singleShot(0, main.get(), [=] {
-            auto* dialog = main->findChild<frmLogin*>();
-            if (!dialog || !dialog->isVisible()) {
-                ADD_FAILURE() << "the sign-in dialog is not showing";
-                if (QWidget* modal = QApplication::activeModalWidget())
-                    modal->close();
-                return;
-            }
-            shownPassword = dialog->txtPS->text();
-            shownUserId = dialog->txtUID->text();
-            shownTick = dialog->chkPW->isChecked();
-            dialog->txtUID->setText(user);
-            dialog->txtPS->setText(password);
-            dialog->chkPW->setChecked(savePassword);
-            if (during)
-                QTimer::singleShot(0, main.get(), during);
-            switch (answer) {
-            case DialogAnswer::Ok:
-                dialog->cmdLogin_Click();
-                break;
-            case DialogAnswer::Cancel:
-                dialog->cmdCancel_Click();
-                break;
-            case DialogAnswer::CloseBox:
-                dialog->close();
-                break;
-            }
-        });
-        QMetaObject::invokeMethod(main.get(), "cmdLogin_Click", Qt::DirectConnection);
-    }
-
-    // What the site received, without the test's own questions to the simulator (/_sim/...).
-    QJsonArray SiteRequests() const {
-        QJsonArray site;
-        for (const QJsonValue& request : simulator->Requests())
-            if (!request[QStringLiteral("target")].toString().startsWith(QStringLiteral("/_sim")))
-                site.append(request);
-        return site;
-    }
-
     QByteArray CacheFile() const {
         QFile file(settings.FilePath(QStringLiteral("cache.htm")));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-
-    QStringList BoxTitles() const {
-        QStringList titles;
-        for (const auto& box : desktop.boxes)
-            titles << box.title;
-        return titles;
-    }
-
-    QTemporaryDir dir;
-    std::unique_ptr<Simulator> simulator;
-    Settings settings;
-    tolvam::testing::ScriptedDesktop desktop;
-    std::unique_ptr<frmMain> main;
-    QString shownPassword, shownUserId;
-    bool shownTick = false;
 };
 
 } // namespace
@@ -215,8 +121,7 @@ TEST_F(SignInEndToEnd, AWrongPasswordWarnsPerPieceAndStillEndsAsComplete) {
         SCOPED_TRACE(c.name);
         desktop.boxes.clear();
         desktop.beeps = 0;
-        main.reset();
-        simulator.reset();
+        Close();
         ASSERT_NO_FATAL_FAILURE(Open(c.arguments));
         QStringList statusAtBox;
         desktop.onBox = [&](const auto&) { statusAtBox << main->StatusText(); };
@@ -233,8 +138,7 @@ TEST_F(SignInEndToEnd, AWrongPasswordWarnsPerPieceAndStillEndsAsComplete) {
 
 TEST_F(SignInEndToEnd, CancelAndTheCloseBoxSendNothingAndOnlyDeleteTheCacheFile) {
     for (DialogAnswer answer : {DialogAnswer::Cancel, DialogAnswer::CloseBox}) {
-        main.reset();
-        simulator.reset();
+        Close();
         ASSERT_NO_FATAL_FAILURE(Open({}));
         main->userId = QStringLiteral("before");
         main->userPassword = QStringLiteral("kept");
@@ -271,8 +175,7 @@ TEST_F(SignInEndToEnd, AFailedPostIsReportedAndResumeGoesOnToTheEnd) {
         SCOPED_TRACE(c.name);
         desktop.boxes.clear();
         desktop.beeps = 0;
-        main.reset();
-        simulator.reset();
+        Close();
         ASSERT_NO_FATAL_FAILURE(Open(c.arguments, c.timeLimit, c.running));
         SignIn(QStringLiteral("demo"), QStringLiteral("demo"));
 

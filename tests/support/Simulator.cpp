@@ -47,9 +47,17 @@ Simulator::~Simulator() {
 }
 
 QJsonArray Simulator::Requests() const {
+    return Hook(QStringLiteral("/_sim/requests"));
+}
+
+QJsonArray Simulator::Feedback() const {
+    return Hook(QStringLiteral("/_sim/feedback"));
+}
+
+QJsonArray Simulator::Hook(const QString& path) const {
     QNetworkAccessManager manager;
     QNetworkReply* reply =
-        manager.get(QNetworkRequest(QUrl(QStringLiteral("http://%1/_sim/requests").arg(HostAndPort()))));
+        manager.get(QNetworkRequest(QUrl(QStringLiteral("http://%1%2").arg(HostAndPort(), path))));
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);

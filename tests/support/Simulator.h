@@ -19,8 +19,13 @@ public:
     QString HostAndPort() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
     // Every request the simulator has received, oldest first: n, method, target, cookie, body.
     QJsonArray Requests() const;
+    // Every feedback the site recorded, oldest first: userid, item, partner, transaction, comment, rating.
+    QJsonArray Feedback() const;
 
 private:
+    // The JSON array a test hook (/_sim/...) answers with; empty when it does not answer.
+    QJsonArray Hook(const QString& path) const;
+
     QTemporaryDir dir_;
     QProcess process_;
     quint16 port_ = 0;
