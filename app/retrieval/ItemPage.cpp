@@ -1,8 +1,7 @@
 #include "ItemPage.h"
 
+#include "CodePage.h"
 #include "Settings.h"
-
-#include <QStringEncoder>
 
 namespace tolvam {
 namespace {
@@ -10,8 +9,7 @@ constexpr const char* kItemPagePath = "/ws/eBayISAPI.dll?ViewItem&item=";
 } // namespace
 
 QString ItemPageAddress(const Settings& settings, const QString& itemNumber) {
-    QStringEncoder toAnsi("windows-1252");
-    const QByteArray item = toAnsi(itemNumber);
+    const QByteArray item = ToAnsi(itemNumber);
     return settings.Origin(settings.itemViewHost) + QLatin1String(kItemPagePath) +
            QString::fromLatin1(item.toPercentEncoding());
 }

@@ -1,11 +1,12 @@
 #include "Settings.h"
 
+#include "CodePage.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <QTemporaryFile>
 
 namespace tolvam {
@@ -55,10 +56,8 @@ Settings Settings::Load(const QString& dataDirectory) {
     s.productPage = ReadText(ini, "links/productPage", s.productPage);
     s.supportAddress = ReadText(ini, "links/supportAddress", s.supportAddress);
     const QVariant key = ini.value(QStringLiteral("security/passwordFileKey"));
-    if (key.isValid()) {
-        QStringEncoder toAnsi("windows-1252");
-        s.passwordFileKey = toAnsi(key.toString());
-    }
+    if (key.isValid())
+        s.passwordFileKey = ToAnsi(key.toString());
     return s;
 }
 

@@ -8,11 +8,11 @@
 #include "HoverButtons.h"
 #include "ItemPage.h"
 #include "Look.h"
+#include "NetTexts.h"
 #include "SavedPassword.h"
 #include "Settings.h"
 #include "ShellTexts.h"
 #include "SignIn.h"
-#include "SignInTexts.h"
 #include "TransactionGrid.h"
 #include "Transport.h"
 #include "frmHelp.h"
@@ -299,7 +299,7 @@ void frmMain::cmdExit_Click() {
 void frmMain::Inet1_StateChanged(int state) {
     HandleStateChanged(*Inet1, state,
                        {desktop_, this, [this](const QString& text) { Status(text); }, requestDone,
-                        settings_.FilePath(SignInTexts::kCacheFile)});
+                        settings_.FilePath(NetTexts::kCacheFile)});
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -336,8 +336,7 @@ void frmMain::grid1_DblClick() {
 // ---- Start-up steps of the saved password and the comment list ----
 
 void frmMain::LoadSavedPassword() {
-    userPassword =
-        SavedPassword::Load(settings_.FilePath(SignInTexts::kPasswordFile), settings_.passwordFileKey);
+    userPassword = SavedPassword::LoadSaved(settings_);
 }
 
 void frmMain::LoadCommentList() {}

@@ -1,7 +1,9 @@
 #include "SavedPassword.h"
 
-#include "FormEncoding.h"
+#include "CodePage.h"
 #include "PrivateFile.h"
+#include "Settings.h"
+#include "SignInTexts.h"
 #include "clsBlowfish.h"
 
 #include <QFile>
@@ -59,6 +61,14 @@ QString Load(const QString& path, const QByteArray& key) {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return PasswordFrom(file.readAll(), key);
+}
+
+QString FilePath(const Settings& settings) {
+    return settings.FilePath(SignInTexts::kPasswordFile);
+}
+
+QString LoadSaved(const Settings& settings) {
+    return Load(FilePath(settings), settings.passwordFileKey);
 }
 
 } // namespace tolvam::SavedPassword

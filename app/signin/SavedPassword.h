@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+namespace tolvam {
+struct Settings;
+}
+
 namespace tolvam::SavedPassword {
 
 // The saved-password file: the password's ciphertext (Windows-1252 bytes encrypted under the key),
@@ -17,5 +21,9 @@ bool Forget(const QString& path, QString* error);
 // The saved password, or empty when there is none or it cannot be read. A file written under another
 // key gives meaningless text, never an error.
 QString Load(const QString& path, const QByteArray& key);
+
+// "qlux.pwd" in the data directory, and the password saved there under the configured key.
+QString FilePath(const Settings& settings);
+QString LoadSaved(const Settings& settings);
 
 } // namespace tolvam::SavedPassword

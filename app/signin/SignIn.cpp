@@ -1,6 +1,7 @@
 #include "SignIn.h"
 
 #include "Desktop.h"
+#include "NetTexts.h"
 #include "Settings.h"
 #include "SignInBody.h"
 #include "SignInTexts.h"
@@ -32,7 +33,7 @@ void SignIn(frmMain& main) {
     Transport& inet = *main.Inet1;
 
     // 1. The cache file of the previous answer goes; a missing file is the normal case.
-    QFile::remove(settings.FilePath(kCacheFile));
+    QFile::remove(settings.FilePath(NetTexts::kCacheFile));
 
     // 2. From here on every failure is reported for "cmdLogin".
     StepRunner run(main.desktop(), &main, settings.supportAddress, kProcedure,

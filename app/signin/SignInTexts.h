@@ -5,27 +5,8 @@
 // The texts of the sign-in subsystem: what the user sees, the file names and the fixed wire texts.
 namespace tolvam::SignInTexts {
 
-// Files in the data directory.
-inline const QString kCacheFile = QStringLiteral("cache.htm");
+// The saved password in the data directory.
 inline const QString kPasswordFile = QStringLiteral("qlux.pwd");
-
-// Completion handling of a form post.
-inline const QByteArray kNotValid = QByteArrayLiteral("not valid");
-inline const QString kLoginFailedText =
-    QStringLiteral("Login appears to have failed. Check userid or password.");
-inline const QString kLoginFailedTitle = QStringLiteral("Login Failed");
-inline const QString kLoginFailedStatus = QStringLiteral("Login failed.");
-inline const QString kRetrievingBefore = QStringLiteral("Retrieving ");
-inline const QString kRetrievingAfter = QStringLiteral(" byte.");
-inline const QString kRetrievalComplete = QStringLiteral("Retrieval complete.");
-
-// Transport failures, as the error report quotes them.
-inline const QString kStillExecuting = QStringLiteral("Still executing last request.");
-inline const QString kBadAddress = QStringLiteral("The address is not a valid web address: %1");
-inline const QString kTimedOut = QStringLiteral("The request timed out after %1 seconds.");
-inline const QString kTooLarge = QStringLiteral("The response is larger than 32 MiB.");
-inline const QString kHttpStatus = QStringLiteral("The site answered with HTTP status %1.");
-inline const QString kCancelled = QStringLiteral("The request was cancelled.");
 
 // The sign-in.
 inline const QString kProcedure = QStringLiteral("cmdLogin");

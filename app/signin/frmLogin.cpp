@@ -68,7 +68,7 @@ void frmLogin::Prepare(const QString& userPassword) {
 
 void frmLogin::SavePasswordStep() {
     using namespace SignInTexts;
-    const QString path = settings_.FilePath(kPasswordFile);
+    const QString path = SavedPassword::FilePath(settings_);
     QString error;
     if (chkPW->isChecked()) {
         if (!SavedPassword::Save(path, txtPS->text(), settings_.passwordFileKey, &error))

@@ -1,7 +1,7 @@
 #include "Transport.h"
 #include "Failure.h"
 #include "LoopbackServer.h"
-#include "SignInTexts.h"
+#include "NetTexts.h"
 
 #include <QNetworkCookieJar>
 #include <QSignalSpy>
@@ -58,7 +58,7 @@ TEST(Transport, PageFetchFailuresAreThrownWithTheirMessage) {
 
     EXPECT_NE(FailureOf([&] { inet.OpenURL(ClosedPortUrl()); }), QStringLiteral("no failure"));
     EXPECT_EQ(FailureOf([&] { inet.OpenURL(QUrl(QStringLiteral("ftp://127.0.0.1/"))); }),
-              SignInTexts::kBadAddress.arg(QStringLiteral("ftp://127.0.0.1/")));
+              NetTexts::kBadAddress.arg(QStringLiteral("ftp://127.0.0.1/")));
 }
 
 TEST(Transport, APageFetchThatGetsNoAnswerEndsAtTheTimeLimit) {
@@ -67,8 +67,7 @@ TEST(Transport, APageFetchThatGetsNoAnswerEndsAtTheTimeLimit) {
     Transport inet(1s);
     bool fetching = false;
     QTimer::singleShot(0, &inet, [&] { fetching = inet.FetchingPage(); });
-    EXPECT_EQ(FailureOf([&] { inet.OpenURL(server.Url(QStringLiteral("/"))); }),
-              SignInTexts::kTimedOut.arg(1));
+    EXPECT_EQ(FailureOf([&] { inet.OpenURL(server.Url(QStringLiteral("/"))); }), NetTexts::kTimedOut.arg(1));
     EXPECT_TRUE(fetching);
     EXPECT_FALSE(inet.StillExecuting());
     EXPECT_FALSE(inet.FetchingPage());
@@ -78,7 +77,7 @@ TEST(Transport, AResponseOver32MiBFails) {
     LoopbackServer server;
     server.body = QByteArray(Transport::kMaxResponseBytes + 1, 'x');
     Transport inet(60s);
-    EXPECT_EQ(FailureOf([&] { inet.OpenURL(server.Url(QStringLiteral("/"))); }), SignInTexts::kTooLarge);
+    EXPECT_EQ(FailureOf([&] { inet.OpenURL(server.Url(QStringLiteral("/"))); }), NetTexts::kTooLarge);
 
     server.body.chop(1);
     EXPECT_EQ(inet.OpenURL(server.Url(QStringLiteral("/"))).size(), Transport::kMaxResponseBytes);
@@ -132,7 +131,7 @@ TEST(Transport, AFailingPostEndsTheWaitWithItsFailure) {
         const QString failure = FailureOf([&] { inet.WaitForResponse(requestDone); });
         EXPECT_NE(failure, QStringLiteral("no failure"));
         if (!c.answer) {
-            EXPECT_EQ(failure, SignInTexts::kTimedOut.arg(2));
+            EXPECT_EQ(failure, NetTexts::kTimedOut.arg(2));
         }
         EXPECT_FALSE(requestDone);
         ASSERT_EQ(states.size(), 1);
@@ -148,9 +147,8 @@ TEST(Transport, OneRequestAtATime) {
     Transport inet(60s);
     inet.Execute(server.Url(QStringLiteral("/")), "x=1");
     EXPECT_EQ(FailureOf([&] { inet.Execute(server.Url(QStringLiteral("/")), "x=2"); }),
-              SignInTexts::kStillExecuting);
-    EXPECT_EQ(FailureOf([&] { inet.OpenURL(server.Url(QStringLiteral("/"))); }),
-              SignInTexts::kStillExecuting);
+              NetTexts::kStillExecuting);
+    EXPECT_EQ(FailureOf([&] { inet.OpenURL(server.Url(QStringLiteral("/"))); }), NetTexts::kStillExecuting);
     inet.Cancel();
 }
 
@@ -169,7 +167,7 @@ TEST(Transport, CancelAbandonsThePostWithoutCompletionHandling) {
     bool requestDone = false;
     inet.Execute(server.Url(QStringLiteral("/")), "x=1");
     QTimer::singleShot(0, &inet, [&] { inet.Cancel(); });
-    EXPECT_EQ(FailureOf([&] { inet.WaitForResponse(requestDone); }), SignInTexts::kCancelled);
+    EXPECT_EQ(FailureOf([&] { inet.WaitForResponse(requestDone); }), NetTexts::kCancelled);
     EXPECT_FALSE(inet.StillExecuting());
     EXPECT_TRUE(states.isEmpty());
 }

@@ -1,14 +1,14 @@
 #include "CompletionHandler.h"
 
 #include "Desktop.h"
+#include "NetTexts.h"
 #include "ResponseCache.h"
-#include "SignInTexts.h"
 #include "Transport.h"
 
 namespace tolvam {
 
 void HandleStateChanged(Transport& transport, int state, const CompletionTarget& target) {
-    using namespace SignInTexts;
+    using namespace NetTexts;
     if (state != Transport::kResponseCompleted)
         return;
     ResponseCacheWriter cache(target.cacheFile);

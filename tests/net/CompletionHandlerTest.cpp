@@ -1,8 +1,8 @@
 #include "CompletionHandler.h"
 #include "LoopbackServer.h"
+#include "NetTexts.h"
 #include "ResponseCache.h"
 #include "ScriptedDesktop.h"
-#include "SignInTexts.h"
 #include "Transport.h"
 
 #include <QFile>
@@ -37,7 +37,7 @@ protected:
     }
 
     static QString Retrieving(int n) {
-        return SignInTexts::kRetrievingBefore + QString::number(n) + SignInTexts::kRetrievingAfter;
+        return NetTexts::kRetrievingBefore + QString::number(n) + NetTexts::kRetrievingAfter;
     }
 
     QTemporaryDir dir;
@@ -72,7 +72,7 @@ TEST_F(CompletionHandling, WritesTheResponseIn1024BytePiecesAndReportsEachOne) {
 
     EXPECT_TRUE(requestDone);
     EXPECT_EQ(statuses,
-              QStringList({Retrieving(1), Retrieving(2), Retrieving(3), SignInTexts::kRetrievalComplete}));
+              QStringList({Retrieving(1), Retrieving(2), Retrieving(3), NetTexts::kRetrievalComplete}));
     const QByteArray expected = ResponseCacheWriter::Record(answer.mid(0, 1024)) +
                                 ResponseCacheWriter::Record(answer.mid(1024, 1024)) +
                                 ResponseCacheWriter::Record(answer.mid(2048)) +
@@ -85,7 +85,7 @@ TEST_F(CompletionHandling, WritesTheResponseIn1024BytePiecesAndReportsEachOne) {
 TEST_F(CompletionHandling, AnEmptyResponseWritesOnlyTheClosingRecord) {
     Post("");
     EXPECT_TRUE(requestDone);
-    EXPECT_EQ(statuses, QStringList({SignInTexts::kRetrievalComplete}));
+    EXPECT_EQ(statuses, QStringList({NetTexts::kRetrievalComplete}));
     EXPECT_EQ(ReadFile(cacheFile), QByteArray("\x08\x00\x00\x00", 4));
 }
 
@@ -99,14 +99,14 @@ TEST_F(CompletionHandling, WarnsOncePerPieceThatSaysNotValid) {
 
     ASSERT_EQ(desktop.boxes.size(), 2u);
     for (const auto& box : desktop.boxes) {
-        EXPECT_EQ(box.text, SignInTexts::kLoginFailedText);
-        EXPECT_EQ(box.title, SignInTexts::kLoginFailedTitle);
+        EXPECT_EQ(box.text, NetTexts::kLoginFailedText);
+        EXPECT_EQ(box.title, NetTexts::kLoginFailedTitle);
         EXPECT_EQ(box.icon, Desktop::Icon::Critical);
         EXPECT_EQ(box.buttons, Desktop::Buttons::Ok);
     }
-    const QString failed = SignInTexts::kLoginFailedStatus;
+    const QString failed = NetTexts::kLoginFailedStatus;
     EXPECT_EQ(statuses, QStringList({failed, Retrieving(1), Retrieving(2), failed, Retrieving(3),
-                                     SignInTexts::kRetrievalComplete}));
+                                     NetTexts::kRetrievalComplete}));
     EXPECT_TRUE(requestDone);
 }
 
@@ -139,7 +139,7 @@ TEST_F(CompletionHandling, AnUnwritableCacheFileStillCompletesThePost) {
     cacheFile = dir.filePath(QStringLiteral("missing-folder/cache.htm"));
     Post("x");
     EXPECT_TRUE(requestDone);
-    EXPECT_EQ(statuses.last(), SignInTexts::kRetrievalComplete);
+    EXPECT_EQ(statuses.last(), NetTexts::kRetrievalComplete);
 }
 
 TEST_F(CompletionHandling, OtherStatesChangeNothing) {

@@ -1,7 +1,7 @@
 #include "Transport.h"
 
 #include "Failure.h"
-#include "SignInTexts.h"
+#include "NetTexts.h"
 
 #include <QEventLoop>
 #include <QNetworkCookieJar>
@@ -10,7 +10,7 @@
 
 namespace tolvam {
 
-using namespace SignInTexts;
+using namespace NetTexts;
 
 Transport::Transport(std::chrono::seconds timeLimit, QObject* parent)
     : QObject(parent), timeLimit_(timeLimit) {
