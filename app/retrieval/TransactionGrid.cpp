@@ -1,5 +1,6 @@
 #include "TransactionGrid.h"
 
+#include <QBrush>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -124,6 +125,29 @@ bool TransactionGrid::SetCurrentRow(int row) {
     }
     table_->setCurrentCell(row - 1, std::max(table_->currentColumn(), 0));
     return true;
+}
+
+bool TransactionGrid::SetRowColour(int row, const QColor& colour) {
+    if (row < 1 || row >= RowCount())
+        return false;
+    for (int column = 0; column < ColumnCount(); ++column) {
+        if (!table_->item(row - 1, column))
+            SetCellText(row, column, QString());
+        QTableWidgetItem* item = table_->item(row - 1, column);
+        if (colour.isValid())
+            item->setBackground(colour);
+        else
+            item->setData(Qt::BackgroundRole, QVariant());
+    }
+    return true;
+}
+
+QColor TransactionGrid::RowColour(int row) const {
+    if (row < 1 || row >= RowCount() || ColumnCount() == 0)
+        return {};
+    const QTableWidgetItem* item = table_->item(row - 1, 0);
+    const QVariant background = item ? item->data(Qt::BackgroundRole) : QVariant();
+    return background.isValid() ? background.value<QBrush>().color() : QColor();
 }
 
 void TransactionGrid::SetColumnWidthTwips(int column, int twips) {

@@ -2,6 +2,7 @@
 
 #include "TransactionRow.h"
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -46,6 +47,11 @@ public:
     // 0 .. RowCount() - 1 is ignored (false).
     int CurrentRow() const;
     bool SetCurrentRow(int row);
+
+    // The background of a data row's cells; the texts stay as they are. Clear() and a lower row count
+    // drop the colours with the cells. An invalid colour gives the table's own background back.
+    bool SetRowColour(int row, const QColor& colour);
+    QColor RowColour(int row) const;
 
     // Width in twips (15 twips to the pixel at 96 dpi).
     void SetColumnWidthTwips(int column, int twips);

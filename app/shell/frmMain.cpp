@@ -2,19 +2,23 @@
 
 #include "CircleShape.h"
 #include "ClickLabel.h"
+#include "CommentFile.h"
 #include "CompletionHandler.h"
 #include "DatePresets.h"
 #include "Desktop.h"
 #include "HoverButtons.h"
 #include "ItemPage.h"
+#include "LeaveFeedback.h"
 #include "Look.h"
 #include "NetTexts.h"
 #include "SavedPassword.h"
 #include "Settings.h"
 #include "ShellTexts.h"
 #include "SignIn.h"
+#include "SubmissionTexts.h"
 #include "TransactionGrid.h"
 #include "Transport.h"
+#include "frmFB.h"
 #include "frmHelp.h"
 
 #include <QApplication>
@@ -22,6 +26,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QTimer>
 #include <exception>
@@ -48,6 +53,7 @@ constexpr std::array<QRect, 2> kLeaveFeedbackPlaces = {QRect(293, 47, 150, 26), 
 constexpr QRect kOrPlace(453, 54, 12, 13);
 constexpr QRect kGridPlace(26, 95, 739, 252);
 constexpr QRect kFeedbacksPlace(28, 347, 157, 19);
+constexpr QRect kProgressPlace(190, 348, 220, 17);
 constexpr QPoint kStatusOrigin(29, 374);
 constexpr int kStatusHeight = 14;
 constexpr QRect kExitPlace(717, 366, 72, 26);
@@ -126,6 +132,11 @@ void frmMain::CreateControls() {
     connect(grid1, &TransactionGrid::DblClick, this, &frmMain::grid1_DblClick);
 
     lblFeedbacks = MakeLabel(this, texts::kFeedbacksRetrievedStart, kFeedbacksPlace);
+    prgFeedback = new QProgressBar(this);
+    prgFeedback->setGeometry(kProgressPlace);
+    prgFeedback->setFormat(SubmissionTexts::kProgressFormat);
+    prgFeedback->setAlignment(Qt::AlignCenter);
+    prgFeedback->hide();
 
     lblStatus = new QLabel(this);
     // Status texts quote user ids from the site's pages: shown as written, never read as markup.
@@ -229,6 +240,19 @@ void frmMain::InitGrid() {
     }
 }
 
+void frmMain::ShowProgress(int done, int total) {
+    prgFeedback->setRange(0, total);
+    prgFeedback->setValue(done);
+    prgFeedback->show();
+    // Painted now, like the status line: the run keeps the thread busy between its posts.
+    if (isVisible())
+        prgFeedback->repaint();
+}
+
+void frmMain::HideProgress() {
+    prgFeedback->hide();
+}
+
 // ---- Status line and busy pointer ----
 
 void frmMain::Status(const QString& text) {
@@ -283,9 +307,16 @@ void frmMain::cmdLogin_Click() {
 
 void frmMain::cmdGetFeedback_Click() {}
 
-void frmMain::cmdLeaveFeedback_Click(int /*index*/) {}
+void frmMain::cmdLeaveFeedback_Click(int index) {
+    if (const auto operation = longOperations.TryEnter(desktop_))
+        LeaveFeedback(*this, index);
+}
 
-void frmMain::cmdFeedbackList_Click() {}
+void frmMain::cmdFeedbackList_Click() {
+    // Available during a run too: the editor touches only the file, never the run's list.
+    frmFB editor(desktop_, settings_, this);
+    editor.exec();
+}
 
 void frmMain::cmdHelp_Click() {
     frmHelp help(desktop_, settings_, this);
@@ -339,6 +370,11 @@ void frmMain::LoadSavedPassword() {
     userPassword = SavedPassword::LoadSaved(settings_);
 }
 
-void frmMain::LoadCommentList() {}
+void frmMain::LoadCommentList() {
+    QStringList comments;
+    if (!ReadCommentFile(settings_.FilePath(SubmissionTexts::kCommentFile), comments, nullptr))
+        return; // a missing or unreadable list leaves fbList empty, without a message
+    fbList = comments;
+}
 
 } // namespace tolvam

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OperationGate.h"
+#include "RandomPick.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -15,6 +16,7 @@ class QCloseEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QRadioButton;
 class QTimer;
 
@@ -54,8 +56,14 @@ public:
     // Sets the transaction grid up: six titled columns, the header row alone.
     void InitGrid();
 
+    // The "N of M" bar beside the counter label while a feedback run posts.
+    void ShowProgress(int done, int total);
+    void HideProgress();
+
     // The clock the date presets count back from; tests put a fixed day here.
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    // The generator of the random comment choice; tests put a fixed sequence here.
+    UniformSource randomUniform = ClockSeededUniform();
     // Set by the transport: cancels the transfer in progress, if any. Closing the window calls it
     // before the program ends.
     std::function<void()> cancelTransfer;
@@ -80,6 +88,7 @@ public:
     std::array<QWidget*, 2> cmdLeaveFeedback{};
     TransactionGrid* grid1 = nullptr;
     QLabel* lblFeedbacks = nullptr;
+    QProgressBar* prgFeedback = nullptr; // hidden unless a feedback run posts
     QLabel* lblStatus = nullptr;
     QWidget* cmdHelp = nullptr;
     QWidget* cmdExit = nullptr;

@@ -1,0 +1,13 @@
+#include "FeedbackReport.h"
+
+#include "SubmissionTexts.h"
+
+namespace tolvam {
+
+QString ReportBlock(const QString& userId, const QString& comment, bool left) {
+    using namespace SubmissionTexts;
+    return userId + (left ? kHasBeenLeft : kCouldNotBeLeft) + kReportLineEnd + comment + kReportLineEnd +
+           kReportRule + kReportLineEnd;
+}
+
+} // namespace tolvam

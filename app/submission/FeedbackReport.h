@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace tolvam {
+
+// One transaction's block of the results report: the partner's user id and " has been left:" (or
+// " could not be left:"), the comment with its spaces, and 26 asterisks, each line ended by CR LF.
+QString ReportBlock(const QString& userId, const QString& comment, bool left);
+
+} // namespace tolvam

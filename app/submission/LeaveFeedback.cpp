@@ -1,0 +1,154 @@
+#include "LeaveFeedback.h"
+
+#include "Desktop.h"
+#include "FeedbackBody.h"
+#include "FeedbackReport.h"
+#include "RandomPick.h"
+#include "Settings.h"
+#include "StepRunner.h"
+#include "SubmissionTexts.h"
+#include "TransactionGrid.h"
+#include "Transport.h"
+#include "frmMain.h"
+#include "frmResults.h"
+
+#include <QColor>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QUrl>
+#include <memory>
+
+namespace tolvam {
+namespace {
+
+using namespace SubmissionTexts;
+
+// Row colours by outcome, kept until the next retrieval sets the grid up again.
+const QColor kLeftColour(220, 245, 220);
+const QColor kNotLeftColour(250, 220, 220);
+
+void Warn(frmMain& main, const QString& text, const QString& title, Desktop::Icon icon) {
+    main.desktop().MessageBox(&main, text, title, Desktop::Buttons::Ok, icon);
+}
+
+// The "N of M" bar beside the counter label, for as long as a run posts.
+class RunProgress {
+public:
+    RunProgress(frmMain& main, int total) : main_(main), total_(total) { main_.ShowProgress(0, total_); }
+    ~RunProgress() { main_.HideProgress(); }
+    RunProgress(const RunProgress&) = delete;
+    RunProgress& operator=(const RunProgress&) = delete;
+
+    void Advance() { main_.ShowProgress(++done_, total_); }
+
+private:
+    frmMain& main_;
+    int total_;
+    int done_ = 0;
+};
+
+} // namespace
+
+void LeaveFeedback(frmMain& main, int range) {
+    TransactionGrid& grid = *main.grid1;
+    Transport& inet = *main.Inet1;
+    const Settings& settings = main.settings();
+
+    // From the first step on, every failure is reported for "cmdLeaveFeedback".
+    StepRunner run(main.desktop(), &main, settings.supportAddress, kProcedure,
+                   [&main] { return main.StatusText(); });
+
+    if (run.Test([&] { return grid.RowCount() < 2; })) { // 1.
+        run.Step([&] { Warn(main, kNoFeedbackText, kNoFeedbackTitle, Desktop::Icon::Exclamation); });
+        run.Step([&] { main.BusyOff(); });
+        return;
+    }
+    if (run.Test([&] { return range == kForSelected && grid.CurrentRow() <= 0; })) { // 2.
+        run.Step([&] { Warn(main, kNoSelectionText, kNoSelectionTitle, Desktop::Icon::Exclamation); });
+        run.Step([&] { main.BusyOff(); });
+        return;
+    }
+    run.Step([&] { main.BusyOn(); }); // 3.
+    int first = 1;
+    int last = 0;
+    run.Step([&] { // 4. The range is fixed here for the whole run.
+        const int current = grid.CurrentRow();
+        const int rows = grid.RowCount();
+        first = range == kForSelected ? current : 1;
+        last = range == kForSelected ? current : rows - 1;
+    });
+    QString report;
+    int left = 0;
+    int notLeft = 0;
+    run.Step([&] { report.clear(); }); // 5.
+    RunProgress progress(main, last - first + 1);
+
+    for (int row = first; row <= last; ++row) { // 6.
+        QString comment;
+        // 6.1 The comment: drawn from the list, or the fixed text as typed.
+        if (run.Test([&] { return main.optRandom->isChecked(); })) {
+            if (run.Test([&] { return main.fbList.isEmpty(); })) {
+                run.Step([&] { Warn(main, kEmptyListText, kEmptyListTitle, Desktop::Icon::Exclamation); });
+                run.Step([&] { main.BusyOff(); });
+                return;
+            }
+            run.Step([&] {
+                const int count = static_cast<int>(main.fbList.size());
+                comment = main.fbList.at(DrawComment(count, main.lastPick, main.randomUniform));
+            });
+        } else {
+            run.Step([&] { comment = main.txtFB->text(); });
+            if (run.Test([&] { return comment.isEmpty(); })) {
+                run.Step([&] { Warn(main, kBlankText, kBlankTitle, Desktop::Icon::Critical); });
+                run.Step([&] { main.txtFB->setFocus(); });
+                run.Step([&] { main.BusyOff(); });
+                return;
+            }
+        }
+        QByteArray body;
+        QString partner;
+        run.Step([&] { // 6.2
+            partner = grid.CellText(row, kColumnUserId);
+            body = FeedbackBody({main.userId, main.passToken, grid.CellText(row, kColumnItem), partner,
+                                 comment, grid.CellText(row, kColumnTransactId)});
+        });
+        run.Step([&] { main.Status(kLeavingBefore + partner + kStatusAfter); }); // 6.3
+        bool posted = false;
+        run.Step([&] { // 6.4
+            inet.Execute(QUrl(settings.Origin(settings.feedbackHost) + kFeedbackPath), body);
+            posted = true;
+        });
+        run.Step([&] { main.requestDone = false; });               // 6.5 The completion handler sets
+        run.Step([&] { inet.WaitForResponse(main.requestDone); }); //     the flag for a complete answer.
+        // Only a post whose answer arrived in full counts as left; a failed one was reported above.
+        const bool wasLeft = posted && main.requestDone;
+        run.Step(
+            [&] { main.Status((wasLeft ? kLeftBefore : kNotLeftBefore) + partner + kStatusAfter); }); // 6.6
+        run.Step([&] {                                                                                // 6.7
+            report += ReportBlock(partner, comment, wasLeft);
+            ++(wasLeft ? left : notLeft);
+            grid.SetRowColour(row, wasLeft ? kLeftColour : kNotLeftColour);
+            progress.Advance();
+        });
+    }
+
+    run.Step([&] { main.Status(kOperationComplete); }); // 7.
+    run.Step([&] { main.BusyOff(); });
+    run.Step([&] { main.HideProgress(); });
+    std::unique_ptr<frmResults> results;
+    const auto resultsWindow = [&]() -> frmResults& {
+        if (!results)
+            results = std::make_unique<frmResults>(&main);
+        return *results;
+    };
+    run.Step([&] { resultsWindow().setWindowTitle(kResultsCaption); }); // 8.
+    run.Step([&] { grid.SetCurrentRow(0); });                           // 9.
+    run.Step([&] {                                                      // 10.
+        frmResults& window = resultsWindow();
+        window.SetSummary(left, notLeft);
+        window.SetText(report);
+        window.exec();
+    });
+}
+
+} // namespace tolvam

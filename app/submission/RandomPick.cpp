@@ -1,0 +1,31 @@
+#include "RandomPick.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <random>
+
+namespace tolvam {
+
+UniformSource ClockSeededUniform() {
+    const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    auto engine = std::make_shared<std::mt19937_64>(seed);
+    return [engine] { return std::generate_canonical<double, 53>(*engine); };
+}
+
+int DrawComment(int count, std::int32_t& lastPick, const UniformSource& uniform) {
+    const auto draw = [&] {
+        // generate_canonical may round up to 1.0; the last index stands for it.
+        const auto index = static_cast<int>(std::floor(uniform() * count));
+        return std::clamp(index, 0, count - 1);
+    };
+    int index = draw();
+    // With a single comment there is nothing else to draw: it repeats.
+    while (count > 1 && index == lastPick)
+        index = draw();
+    lastPick = index;
+    return index;
+}
+
+} // namespace tolvam

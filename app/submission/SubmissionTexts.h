@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The texts of the feedback submission: what the user sees, the file name and the fixed wire texts.
+namespace tolvam::SubmissionTexts {
+
+// The comment list: one line, comments joined by "~", ended by CR LF, in the data directory.
+inline const QString kCommentFile = QStringLiteral("fb.txt");
+inline constexpr char kCommentSeparator = '~';
+inline const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
+inline const QString kCommentFileUnreadable =
+    QStringLiteral("The comment list could not be read from %1: %2");
+inline const QString kCommentFileUnwritable = QStringLiteral("The comment list could not be saved in %1: %2");
+
+// The comment list editor.
+inline const QString kEditorCaption = QStringLiteral("Feedbacks");
+inline const QString kAdd = QStringLiteral("Add");
+inline const QString kEdit = QStringLiteral("Edit");
+inline const QString kDelete = QStringLiteral("Delete");
+inline const QString kOk = QStringLiteral("OK");
+inline const QString kAddPrompt = QStringLiteral("Add feedback:");
+inline const QString kAddTitle = QStringLiteral("Add Feedback");
+inline const QString kEditPrompt = QStringLiteral("Edit feedback:");
+inline const QString kEditTitle = QStringLiteral("Edit Feedback");
+
+// The submission.
+inline const QString kProcedure = QStringLiteral("cmdLeaveFeedback");
+inline const QString kNoFeedbackText = QStringLiteral("You need to get some feedback first.");
+inline const QString kNoFeedbackTitle = QStringLiteral("Leave Feedback Error");
+inline const QString kNoSelectionText = QStringLiteral("You must select a transaction first.");
+inline const QString kNoSelectionTitle = QStringLiteral("Leave Feedback");
+inline const QString kBlankText = QStringLiteral("You tried to specify blank feedback!");
+inline const QString kBlankTitle = QStringLiteral("Blank Feedback");
+inline const QString kEmptyListText =
+    QStringLiteral("Your comment list is empty. Add comments with the ... button, or type a comment.");
+inline const QString kEmptyListTitle = QStringLiteral("Leave Feedback");
+inline const QString kLeavingBefore = QStringLiteral("Leaving feed feedback for ");
+inline const QString kLeftBefore = QStringLiteral("Left feed feedback for ");
+inline const QString kNotLeftBefore = QStringLiteral("Could not leave feedback for ");
+inline const QString kStatusAfter = QStringLiteral(".");
+inline const QString kOperationComplete = QStringLiteral("Feedback operation complete.");
+inline const QString kFeedbackPath = QStringLiteral("/aw-cgi/eBayISAPI.dll");
+// Progress beside the counter label while a run posts: "3 of 40".
+inline const QString kProgressFormat = QStringLiteral("%v of %m");
+
+// The request body: the literal pieces between the values, with the group number after each field
+// name of the one transaction group a request carries.
+inline const QByteArray kBodyStart = QByteArrayLiteral("MfcISAPICommand=LeaveMultipleFeedback&userid=");
+inline const QByteArray kBodyPass = QByteArrayLiteral("&pass=");
+inline const QByteArray kBodyAmpersand = QByteArrayLiteral("&");
+inline const QByteArray kBodyConfirm = QByteArrayLiteral("confirm");
+inline const QByteArray kBodyItem = QByteArrayLiteral("=0&i");
+inline const QByteArray kBodyPartner = QByteArrayLiteral("&ouser");
+inline const QByteArray kBodyWhich = QByteArrayLiteral("&which");
+inline const QByteArray kBodyComment = QByteArrayLiteral("=positive&comment");
+inline const QByteArray kBodyTransaction = QByteArrayLiteral("&transactid");
+inline const QByteArray kBodyEquals = QByteArrayLiteral("=");
+inline const QByteArray kBodyGroup = QByteArrayLiteral("1");
+
+// The report: three lines per transaction.
+inline const QString kHasBeenLeft = QStringLiteral(" has been left:");
+inline const QString kCouldNotBeLeft = QStringLiteral(" could not be left:");
+inline const QString kReportRule = QStringLiteral("**************************");
+inline const QString kReportLineEnd = QStringLiteral("\r\n");
+
+// The results window.
+inline const QString kResultsCaption = QStringLiteral("Feedback Results");
+inline const QString kSummary = QStringLiteral("%1 left, %2 could not be left.");
+
+} // namespace tolvam::SubmissionTexts

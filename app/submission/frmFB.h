@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+
+class QListWidget;
+
+namespace tolvam {
+
+class Desktop;
+struct Settings;
+
+// The comment list editor "Feedbacks": its own copy of "fb.txt", read when it opens and written back
+// whenever it closes, whatever closes it. The main window's copy is not touched.
+class frmFB : public QDialog {
+    Q_OBJECT
+
+public:
+    frmFB(Desktop& desktop, const Settings& settings, QWidget* parent = nullptr);
+
+    // Empties the list box and fills it from the file.
+    void LoadList();
+    // Replaces the file with the list box's entries.
+    void SaveList();
+
+    QListWidget* lstFB = nullptr;
+    QWidget* cmdAdd = nullptr;
+    QWidget* cmdEdit = nullptr;
+    QWidget* cmdDelete = nullptr;
+    QWidget* cmdOK = nullptr;
+
+public slots:
+    void cmdAdd_Click();
+    void cmdEdit_Click();
+    void cmdDelete_Click();
+    void cmdOK_Click();
+
+    // Every way of closing (OK, the close box, Escape) ends here: the list is saved first.
+    void done(int result) override;
+
+private:
+    // A message box over the editor; the file's name and the system's reason are in the text.
+    void Warn(const QString& text);
+
+    Desktop& desktop_;
+    const Settings& settings_;
+};
+
+} // namespace tolvam

@@ -1,0 +1,258 @@
+// The comment list editor "Feedbacks": what it shows from the file, its four actions and the prompts,
+// and the file it leaves behind whichever way it is closed.
+#include "HoverButtons.h"
+#include "ScriptedDesktop.h"
+#include "Settings.h"
+#include "frmFB.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+
+using namespace tolvam;
+using tolvam::testing::ScriptedDesktop;
+
+namespace {
+
+using Answers = std::deque<std::optional<QString>>;
+
+class CommentEditor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QString error;
+        ASSERT_TRUE(HoverButtons::Load(&error)) << error.toStdString();
+        settings.dataDirectory = dir.path();
+    }
+
+    QString FilePath() const { return settings.FilePath(QStringLiteral("fb.txt")); }
+    void WriteFile(const QByteArray& content) {
+        QFile file(FilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+    QByteArray FileContent() const {
+        QFile file(FilePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    static QStringList Entries(const frmFB& editor) {
+        QStringList entries;
+        for (int i = 0; i < editor.lstFB->count(); ++i)
+            entries << editor.lstFB->item(i)->text();
+        return entries;
+    }
+    static void Select(frmFB& editor, int row) { editor.lstFB->setCurrentRow(row); }
+
+    QTemporaryDir dir;
+    Settings settings;
+    ScriptedDesktop desktop;
+};
+
+enum class Closing { Ok, CloseBox, Escape };
+
+TEST_F(CommentEditor, EditsTheListAndSavesItOnEveryClose) {
+    struct Case {
+        const char* name;
+        QByteArray file;
+        Answers answers;
+        std::function<void(frmFB&)> act;
+        QStringList prompts; // the prompt texts asked, in order
+        QStringList shown;   // the entries after the actions
+        QByteArray saved;    // the file after closing
+        Closing closing = Closing::Ok;
+    };
+    const auto add = [](frmFB& e) { e.cmdAdd_Click(); };
+    const auto editSecond = [](frmFB& e) {
+        Select(e, 1);
+        e.cmdEdit_Click();
+    };
+    const QString addPrompt = QStringLiteral("Add feedback:");
+    const QString editPrompt = QStringLiteral("Edit feedback:");
+    const Case cases[] = {
+        {"opening shows the last line, nothing changed",
+         "old~lines\r\nA~B~C\r\n",
+         {},
+         [](frmFB&) {},
+         {},
+         {"A", "B", "C"},
+         "A~B~C\r\n"},
+        {"add appends",
+         "A~B\r\n",
+         {QStringLiteral("Very fast shipping")},
+         add,
+         {addPrompt},
+         {"A", "B", "Very fast shipping"},
+         "A~B~Very fast shipping\r\n"},
+        {"add to an empty list",
+         "\r\n",
+         {QStringLiteral("Very fast shipping")},
+         add,
+         {addPrompt},
+         {"Very fast shipping"},
+         "Very fast shipping\r\n"},
+        {"add cancelled", "A\r\n", {std::nullopt}, add, {addPrompt}, {"A"}, "A\r\n"},
+        {"add with an empty answer", "A\r\n", {QString()}, add, {addPrompt}, {"A"}, "A\r\n"},
+        {"add takes the answer as typed",
+         "A\r\n",
+         {QStringLiteral(" x~y ")},
+         add,
+         {addPrompt},
+         {"A", " x~y "},
+         "A~ x~y \r\n"},
+        {"edit replaces in place",
+         "A~B~C\r\n",
+         {QStringLiteral("b2")},
+         editSecond,
+         {editPrompt},
+         {"A", "b2", "C"},
+         "A~b2~C\r\n"},
+        {"edit with an empty answer keeps the text",
+         "A~B~C\r\n",
+         {QString()},
+         editSecond,
+         {editPrompt},
+         {"A", "B", "C"},
+         "A~B~C\r\n"},
+        {"edit cancelled keeps the text",
+         "A~B~C\r\n",
+         {std::nullopt},
+         editSecond,
+         {editPrompt},
+         {"A", "B", "C"},
+         "A~B~C\r\n"},
+        {"edit without a selection asks nothing",
+         "A~B\r\n",
+         {QStringLiteral("x")},
+         [](frmFB& e) { e.cmdEdit_Click(); },
+         {},
+         {"A", "B"},
+         "A~B\r\n"},
+        {"a double-click edits",
+         "A~B~C\r\n",
+         {QStringLiteral("c2")},
+         [](frmFB& e) {
+             Select(e, 2);
+             emit e.lstFB->itemDoubleClicked(e.lstFB->item(2));
+         },
+         {editPrompt},
+         {"A", "B", "c2"},
+         "A~B~c2\r\n"},
+        {"delete removes without asking",
+         "A~B~C\r\n",
+         {},
+         [](frmFB& e) {
+             Select(e, 0);
+             e.cmdDelete_Click();
+         },
+         {},
+         {"B", "C"},
+         "B~C\r\n"},
+        {"delete without a selection does nothing",
+         "A~B\r\n",
+         {},
+         [](frmFB& e) { e.cmdDelete_Click(); },
+         {},
+         {"A", "B"},
+         "A~B\r\n"},
+        {"deleting every entry writes an empty line",
+         "A~B\r\n",
+         {},
+         [](frmFB& e) {
+             Select(e, 1);
+             e.cmdDelete_Click();
+             e.cmdDelete_Click(); // the remaining entry is selected in its turn
+         },
+         {},
+         {},
+         "\r\n"},
+        {"the close box saves as OK does",
+         "A\r\n",
+         {QStringLiteral("B")},
+         add,
+         {addPrompt},
+         {"A", "B"},
+         "A~B\r\n",
+         Closing::CloseBox},
+        {"Escape saves as OK does",
+         "A\r\n",
+         {QStringLiteral("B")},
+         add,
+         {addPrompt},
+         {"A", "B"},
+         "A~B\r\n",
+         Closing::Escape},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(c.file);
+        desktop.prompts.clear();
+        desktop.promptAnswers = c.answers;
+        frmFB editor(desktop, settings);
+        editor.show();
+        c.act(editor);
+        EXPECT_EQ(desktop.prompts, c.prompts);
+        EXPECT_EQ(Entries(editor), c.shown);
+        switch (c.closing) {
+        case Closing::Ok:
+            editor.cmdOK_Click();
+            break;
+        case Closing::CloseBox:
+            editor.close();
+            break;
+        case Closing::Escape:
+            QTest::keyClick(&editor, Qt::Key_Escape);
+            break;
+        }
+        EXPECT_FALSE(editor.isVisible());
+        EXPECT_EQ(FileContent(), c.saved);
+        EXPECT_TRUE(desktop.boxes.empty());
+    }
+}
+
+TEST_F(CommentEditor, TheNextOpeningReadsTheFileAgain) {
+    WriteFile("A~B\r\n");
+    {
+        frmFB editor(desktop, settings);
+        editor.show();
+        Select(editor, 0);
+        editor.cmdDelete_Click();
+        editor.cmdOK_Click();
+    }
+    frmFB again(desktop, settings);
+    EXPECT_EQ(Entries(again), QStringList{QStringLiteral("B")});
+}
+
+TEST_F(CommentEditor, AMissingFileIsAnEmptyListAndIsCreatedOnClose) {
+    frmFB editor(desktop, settings);
+    EXPECT_EQ(editor.lstFB->count(), 0);
+    EXPECT_TRUE(desktop.boxes.empty());
+    editor.show();
+    editor.cmdOK_Click();
+    EXPECT_EQ(FileContent(), QByteArray("\r\n"));
+}
+
+TEST_F(CommentEditor, AFileThatCannotBeWrittenGivesAWarningNamingItAndTheWindowStillCloses) {
+    // A folder in the file's place: it can be neither read as a list nor replaced.
+    ASSERT_TRUE(QDir().mkdir(FilePath()));
+    frmFB editor(desktop, settings);
+    editor.show();
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_TRUE(desktop.boxes[0].text.startsWith(
+        QStringLiteral("The comment list could not be read from %1: ").arg(FilePath())))
+        << desktop.boxes[0].text.toStdString();
+    EXPECT_EQ(desktop.boxes[0].icon, Desktop::Icon::Exclamation);
+
+    editor.close();
+    EXPECT_FALSE(editor.isVisible());
+    ASSERT_EQ(desktop.boxes.size(), 2u);
+    const QString warning = desktop.boxes[1].text;
+    const QString start = QStringLiteral("The comment list could not be saved in %1: ").arg(FilePath());
+    EXPECT_TRUE(warning.startsWith(start)) << warning.toStdString();
+    EXPECT_GT(warning.size(), start.size()) << "the system's reason follows the file name";
+}
+
+} // namespace

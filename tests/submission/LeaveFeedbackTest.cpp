@@ -1,0 +1,206 @@
+// The feedback run through the real main window, without a site: the checks before the first post,
+// the comment choice, and posts that fail (nothing listens at the feedback host).
+#include "CommentFile.h"
+#include "HoverButtons.h"
+#include "ResultsWatcher.h"
+#include "ScriptedDesktop.h"
+#include "Settings.h"
+#include "TransactionGrid.h"
+#include "Transport.h"
+#include "frmFB.h"
+#include "frmMain.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace tolvam;
+using namespace tolvam::testing;
+
+namespace {
+
+class LeaveFeedbackRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QString error;
+        ASSERT_TRUE(HoverButtons::Load(&error)) << error.toStdString();
+        settings.dataDirectory = dir.path();
+        settings.scheme = QStringLiteral("http");
+        settings.feedbackHost = QStringLiteral("127.0.0.1:1"); // nothing listens there
+        settings.supportAddress = QStringLiteral("help@example.org");
+        main = std::make_unique<frmMain>(desktop, settings);
+        main->show();
+        main->userId = QStringLiteral("me");
+        main->passToken = QByteArrayLiteral(".tok");
+    }
+
+    void FillGrid(int rows) {
+        main->grid1->SetRowCount(rows + 1);
+        for (int i = 1; i <= rows; ++i) {
+            TransactionRow row;
+            row.type = QStringLiteral("Sold");
+            row.userId = QStringLiteral("partner%1").arg(i);
+            row.itemNumber = QString::number(1000 + i);
+            row.transactId = QString::number(5000 + i);
+            main->grid1->SetRow(i, row);
+        }
+    }
+    void Click(int index) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(main.get(), "cmdLeaveFeedback_Click", Qt::DirectConnection,
+                                              Q_ARG(int, index)));
+    }
+    void FixedComment(const QString& text) {
+        main->optSpecific->setChecked(true);
+        main->txtFB->setText(text);
+    }
+    QStringList BoxTexts() const {
+        QStringList texts;
+        for (const auto& box : desktop.boxes)
+            texts << box.text;
+        return texts;
+    }
+
+    QTemporaryDir dir;
+    Settings settings;
+    ScriptedDesktop desktop;
+    std::unique_ptr<frmMain> main;
+    ResultsWatcher results;
+};
+
+TEST_F(LeaveFeedbackRun, TheChecksBeforeTheFirstPostShowTheirMessageAndPostNothing) {
+    struct Case {
+        const char* name;
+        int rows;
+        int currentRow;
+        int button;
+        bool fixed;
+        QString comment;
+        QString text, title;
+        Desktop::Icon icon;
+    };
+    const Case cases[] = {
+        {"all listed, header only", 0, 0, 0, true, "x", "You need to get some feedback first.",
+         "Leave Feedback Error", Desktop::Icon::Exclamation},
+        {"selected, header only: this message before the selection check", 0, 0, 1, true, "x",
+         "You need to get some feedback first.", "Leave Feedback Error", Desktop::Icon::Exclamation},
+        {"selected, no row selected", 3, 0, 1, true, "x", "You must select a transaction first.",
+         "Leave Feedback", Desktop::Icon::Exclamation},
+        {"blank fixed comment", 3, 0, 0, true, "", "You tried to specify blank feedback!", "Blank Feedback",
+         Desktop::Icon::Critical},
+        {"random from an empty list", 3, 0, 0, false, "",
+         "Your comment list is empty. Add comments with the ... button, or type a comment.", "Leave Feedback",
+         Desktop::Icon::Exclamation},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        desktop.boxes.clear();
+        main->InitGrid();
+        FillGrid(c.rows);
+        main->grid1->SetCurrentRow(c.currentRow);
+        if (c.fixed)
+            FixedComment(c.comment);
+        else
+            main->optRandom->setChecked(true);
+        main->Status(QStringLiteral("before"));
+        main->txtDate->setFocus();
+        Click(c.button);
+        ASSERT_EQ(desktop.boxes.size(), 1u);
+        EXPECT_EQ(desktop.boxes[0].text, c.text);
+        EXPECT_EQ(desktop.boxes[0].title, c.title);
+        EXPECT_EQ(desktop.boxes[0].icon, c.icon);
+        EXPECT_EQ(desktop.boxes[0].buttons, Desktop::Buttons::Ok);
+        EXPECT_EQ(main->StatusText(), QStringLiteral("before")) << "nothing was posted";
+        EXPECT_FALSE(main->IsBusy());
+        EXPECT_FALSE(main->prgFeedback->isVisible());
+        EXPECT_TRUE(results.shown.empty());
+        EXPECT_FALSE(main->Inet1->StillExecuting());
+        // Only the blank comment moves the keyboard focus, into the comment box.
+        EXPECT_EQ(main->focusWidget() == main->txtFB, c.title == QStringLiteral("Blank Feedback"));
+    }
+}
+
+TEST_F(LeaveFeedbackRun, FailedPostsAreReportedAndNeverShownAsLeft) {
+    FillGrid(3);
+    FixedComment(QStringLiteral("Great buyer, fast payment!"));
+    Click(0);
+
+    // Each of the three posts: report, mail request, resume question.
+    ASSERT_EQ(desktop.boxes.size(), 9u);
+    for (int post = 0; post < 3; ++post) {
+        const QString report = desktop.boxes[std::size_t(post) * 3].text;
+        EXPECT_TRUE(report.startsWith(QStringLiteral("Procedure: cmdLeaveFeedback\r\nError: ")))
+            << report.toStdString();
+        EXPECT_TRUE(report.endsWith(
+            QStringLiteral("Status Point:Leaving feed feedback for partner%1.").arg(post + 1)))
+            << report.toStdString();
+    }
+    ASSERT_EQ(results.shown.size(), 1u);
+    const auto& shown = results.shown[0];
+    QString expected;
+    for (int i = 1; i <= 3; ++i)
+        expected += QStringLiteral("partner%1 could not be left:\r\nGreat buyer, fast payment!\r\n"
+                                   "**************************\r\n")
+                        .arg(i);
+    EXPECT_EQ(shown.report, expected);
+    EXPECT_EQ(shown.summary, QStringLiteral("0 left, 3 could not be left."));
+    EXPECT_EQ(shown.caption, QStringLiteral("Feedback Results"));
+    EXPECT_TRUE(shown.modal);
+    EXPECT_EQ(main->StatusText(), QStringLiteral("Feedback operation complete."));
+    EXPECT_FALSE(main->IsBusy());
+    EXPECT_FALSE(main->prgFeedback->isVisible());
+    EXPECT_EQ(main->grid1->CurrentRow(), 0);
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_EQ(main->grid1->RowColour(row), QColor(250, 220, 220)) << row;
+    // The texts of the rows stay as they were.
+    EXPECT_EQ(main->grid1->CellText(2, 1), QStringLiteral("partner2"));
+    // A new retrieval sets the grid up again, colours gone.
+    main->InitGrid();
+    FillGrid(1);
+    EXPECT_FALSE(main->grid1->RowColour(1).isValid());
+}
+
+TEST_F(LeaveFeedbackRun, RandomCommentsComeFromTheListReadAtStartUp) {
+    // The list read at start-up, whatever the file says later.
+    main->fbList = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    const std::vector<double> numbers = {0.0, 0.0, 0.5, 0.5, 0.0, 0.9};
+    auto next = std::make_shared<std::size_t>(0);
+    main->randomUniform = [numbers, next] { return numbers[(*next)++ % numbers.size()]; };
+    FillGrid(3);
+    Click(0);
+    ASSERT_EQ(results.shown.size(), 1u);
+    const QStringList lines = results.shown[0].report.split(QStringLiteral("\r\n"));
+    // Draws: 0 -> A; 0 again is the last pick, 0.5 -> B; 0.5 again, 0 -> A.
+    EXPECT_EQ((QStringList{lines[1], lines[4], lines[7]}),
+              (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A")}));
+    EXPECT_EQ(main->lastPick, 0);
+}
+
+TEST_F(LeaveFeedbackRun, StartUpReadsTheCommentListAndTheEditorChangesOnlyTheFile) {
+    {
+        QFile file(settings.FilePath(QStringLiteral("fb.txt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old~line\r\nA~B\r\n");
+    }
+    main = std::make_unique<frmMain>(desktop, settings);
+    EXPECT_EQ(main->fbList, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+
+    desktop.promptAnswers = {QStringLiteral("C")};
+    QTimer::singleShot(0, main.get(), [] {
+        auto* editor = qobject_cast<frmFB*>(QApplication::activeModalWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->cmdAdd_Click();
+        editor->cmdOK_Click();
+    });
+    ASSERT_TRUE(QMetaObject::invokeMethod(main.get(), "cmdFeedbackList_Click", Qt::DirectConnection));
+    QStringList onDisk;
+    ASSERT_TRUE(ReadCommentFile(settings.FilePath(QStringLiteral("fb.txt")), onDisk, nullptr));
+    EXPECT_EQ(onDisk, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    EXPECT_EQ(main->fbList, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+}
+
+} // namespace
