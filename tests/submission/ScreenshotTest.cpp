@@ -1,0 +1,78 @@
+// The results window and the comment list editor on a real X server: the pictures for people to look
+// at, and the few things only a real display shows (the scroll bar, where the text starts, the colours).
+#include "Screenshot.h"
+#include "HoverButtons.h"
+#include "ScriptedDesktop.h"
+#include "Settings.h"
+#include "frmFB.h"
+#include "frmResults.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+using namespace tolvam;
+using namespace tolvam::testing;
+
+namespace {
+
+const QColor kBackground(58, 110, 165);
+
+class SubmissionScreenshots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QString error;
+        ASSERT_TRUE(HoverButtons::Load(&error)) << error.toStdString();
+    }
+};
+
+TEST_F(SubmissionScreenshots, TheResultsWindowShowsALongReportFromItsFirstLine) {
+    const QStringList partners = {"bargain_hunter", "retro-games-uk", "j.smith42",    "sunny_days",
+                                  "the_collector",  "vintage*finds",  "quick_trader", "bookworm_77",
+                                  "gadgetguy",      "mia.k"};
+    const QStringList comments = {"Great buyer, fast payment. Thank you!",
+                                  "Smooth transaction, highly recommended.",
+                                  "Prompt payment and friendly messages. A+"};
+    QString report;
+    for (int i = 0; i < partners.size(); ++i) {
+        const bool left = i != 6;
+        report += partners[i] + (left ? " has been left:\r\n" : " could not be left:\r\n") +
+                  comments[i % comments.size()] + "\r\n**************************\r\n";
+    }
+    frmResults results;
+    results.setWindowTitle(QStringLiteral("Feedback Results"));
+    results.SetSummary(9, 1);
+    results.SetText(report);
+    const QImage shot = GrabWindow(results, "results-window.png");
+
+    EXPECT_EQ(shot.pixelColor(4, 4), kBackground);
+    EXPECT_TRUE(results.txtResults->verticalScrollBar()->isVisible());
+    EXPECT_GT(results.txtResults->verticalScrollBar()->maximum(), 0) << "a long report scrolls";
+    EXPECT_EQ(results.txtResults->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(results.txtResults->document()->blockCount(), 31) << "one line per report line, no empty ones";
+    EXPECT_EQ(QFontInfo(results.txtResults->font()).family(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(results.lblSummary->text(), QStringLiteral("9 left, 1 could not be left."));
+}
+
+TEST_F(SubmissionScreenshots, TheEditorListsTheDefaultComments) {
+    QTemporaryDir dir;
+    Settings settings;
+    settings.dataDirectory = dir.path();
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("TOLVAM_SOURCE_DIR") + "/app/submission/fb.txt",
+                            settings.FilePath(QStringLiteral("fb.txt"))));
+    ScriptedDesktop desktop;
+    frmFB editor(desktop, settings);
+    editor.lstFB->setCurrentRow(1);
+    const QImage shot = GrabWindow(editor, "comment-editor.png");
+
+    EXPECT_EQ(editor.lstFB->count(), 15);
+    EXPECT_EQ(shot.pixelColor(editor.width() - 4, editor.height() - 40), kBackground);
+    EXPECT_EQ(shot.pixelColor(editor.cmdAdd->geometry().topLeft() + QPoint(3, 3)), QColor(64, 64, 64));
+    editor.hide(); // closing would save the list into the temporary folder; nothing to see there
+}
+
+} // namespace
