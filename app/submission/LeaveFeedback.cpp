@@ -1,6 +1,8 @@
 #include "LeaveFeedback.h"
 
+#include "CodePage.h"
 #include "Desktop.h"
+#include "Failure.h"
 #include "FeedbackBody.h"
 #include "FeedbackReport.h"
 #include "RandomPick.h"
@@ -109,12 +111,19 @@ void LeaveFeedback(frmMain& main, int range) {
         QString partner;
         run.Step([&] { // 6.2
             partner = grid.CellText(row, kColumnUserId);
-            body = FeedbackBody({main.userId, main.passToken, grid.CellText(row, kColumnItem), partner,
-                                 comment, grid.CellText(row, kColumnTransactId)});
+            const FeedbackFields fields{main.userId, main.passToken, grid.CellText(row, kColumnItem),
+                                        partner,     comment,        grid.CellText(row, kColumnTransactId)};
+            // The site would get another character in its place: this one is not sent.
+            const QString lost = FirstUnencodable(fields.userId + fields.comment);
+            if (!lost.isEmpty())
+                throw Failure(kCannotSend.arg(lost));
+            body = FeedbackBody(fields);
         });
         run.Step([&] { main.Status(kLeavingBefore + partner + kStatusAfter); }); // 6.3
         bool posted = false;
-        run.Step([&] { // 6.4
+        run.Step([&] { // 6.4 A body that could not be built is not sent.
+            if (body.isEmpty())
+                return;
             inet.Execute(QUrl(settings.Origin(settings.feedbackHost) + kFeedbackPath), body);
             posted = true;
         });
@@ -122,9 +131,9 @@ void LeaveFeedback(frmMain& main, int range) {
         run.Step([&] { inet.WaitForResponse(main.requestDone); }); //     the flag for a complete answer.
         // Only a post whose answer arrived in full counts as left; a failed one was reported above.
         const bool wasLeft = posted && main.requestDone;
-        run.Step(
-            [&] { main.Status((wasLeft ? kLeftBefore : kNotLeftBefore) + partner + kStatusAfter); }); // 6.6
-        run.Step([&] {                                                                                // 6.7
+        const QString outcome = (wasLeft ? kLeftBefore : kNotLeftBefore) + partner + kStatusAfter;
+        run.Step([&] { main.Status(outcome); }); // 6.6
+        run.Step([&] {                           // 6.7
             report += ReportBlock(partner, comment, wasLeft);
             ++(wasLeft ? left : notLeft);
             grid.SetRowColour(row, wasLeft ? kLeftColour : kNotLeftColour);

@@ -24,6 +24,8 @@ inline const QString kAddPrompt = QStringLiteral("Add feedback:");
 inline const QString kAddTitle = QStringLiteral("Add Feedback");
 inline const QString kEditPrompt = QStringLiteral("Edit feedback:");
 inline const QString kEditTitle = QStringLiteral("Edit Feedback");
+inline const QString kCannotStore =
+    QStringLiteral("The comment holds \"%1\", which the comment list cannot store. Nothing was changed.");
 
 // The submission.
 inline const QString kProcedure = QStringLiteral("cmdLeaveFeedback");
@@ -40,6 +42,8 @@ inline const QString kLeavingBefore = QStringLiteral("Leaving feed feedback for 
 inline const QString kLeftBefore = QStringLiteral("Left feed feedback for ");
 inline const QString kNotLeftBefore = QStringLiteral("Could not leave feedback for ");
 inline const QString kStatusAfter = QStringLiteral(".");
+inline const QString kCannotSend =
+    QStringLiteral("The comment or user id holds \"%1\", which the site's code page cannot carry.");
 inline const QString kOperationComplete = QStringLiteral("Feedback operation complete.");
 inline const QString kFeedbackPath = QStringLiteral("/aw-cgi/eBayISAPI.dll");
 // Progress beside the counter label while a run posts: "3 of 40".

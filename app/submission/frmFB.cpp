@@ -1,5 +1,6 @@
 #include "frmFB.h"
 
+#include "CodePage.h"
 #include "CommentFile.h"
 #include "Desktop.h"
 #include "HoverButtons.h"
@@ -74,7 +75,7 @@ void frmFB::SaveList() {
 void frmFB::cmdAdd_Click() {
     QString answer;
     if (!desktop_.Prompt(this, SubmissionTexts::kAddTitle, SubmissionTexts::kAddPrompt, answer) ||
-        answer.isEmpty())
+        answer.isEmpty() || !Storable(answer))
         return;
     lstFB->addItem(answer);
     lstFB->setCurrentRow(lstFB->count() - 1);
@@ -86,7 +87,7 @@ void frmFB::cmdEdit_Click() {
         return;
     QString answer = item->text();
     if (!desktop_.Prompt(this, SubmissionTexts::kEditTitle, SubmissionTexts::kEditPrompt, answer) ||
-        answer.isEmpty())
+        answer.isEmpty() || !Storable(answer))
         return;
     item->setText(answer);
 }
@@ -109,6 +110,14 @@ void frmFB::cmdOK_Click() {
 void frmFB::done(int result) {
     SaveList();
     QDialog::done(result);
+}
+
+bool frmFB::Storable(const QString& comment) {
+    // The file holds Windows-1252 only: any other character would come back as a different one.
+    const QString lost = FirstUnencodable(comment);
+    if (!lost.isEmpty())
+        Warn(SubmissionTexts::kCannotStore.arg(lost));
+    return lost.isEmpty();
 }
 
 void frmFB::Warn(const QString& text) {

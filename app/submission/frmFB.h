@@ -38,6 +38,8 @@ public slots:
     void done(int result) override;
 
 private:
+    // False, after a warning, for a comment the file's code page cannot carry.
+    bool Storable(const QString& comment);
     // A message box over the editor; the file's name and the system's reason are in the text.
     void Warn(const QString& text);
 

@@ -255,4 +255,22 @@ TEST_F(CommentEditor, AFileThatCannotBeWrittenGivesAWarningNamingItAndTheWindowS
     EXPECT_GT(warning.size(), start.size()) << "the system's reason follows the file name";
 }
 
+TEST_F(CommentEditor, ACommentTheFileCannotStoreIsRefusedWithAWarning) {
+    WriteFile("A\r\n");
+    frmFB editor(desktop, settings);
+    editor.show();
+    desktop.promptAnswers = {QStringLiteral("Nice \u2713"), QStringLiteral("Fine \U0001F600")};
+    editor.cmdAdd_Click();
+    Select(editor, 0);
+    editor.cmdEdit_Click();
+    EXPECT_EQ(Entries(editor), QStringList{QStringLiteral("A")});
+    ASSERT_EQ(desktop.boxes.size(), 2u);
+    EXPECT_EQ(desktop.boxes[0].text,
+              QStringLiteral("The comment holds \"\u2713\", which the comment list cannot "
+                             "store. Nothing was changed."));
+    EXPECT_TRUE(desktop.boxes[1].text.contains(QStringLiteral("\U0001F600")));
+    editor.cmdOK_Click();
+    EXPECT_EQ(FileContent(), QByteArray("A\r\n"));
+}
+
 } // namespace

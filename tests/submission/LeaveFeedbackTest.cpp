@@ -164,6 +164,19 @@ TEST_F(LeaveFeedbackRun, FailedPostsAreReportedAndNeverShownAsLeft) {
     EXPECT_FALSE(main->grid1->RowColour(1).isValid());
 }
 
+TEST_F(LeaveFeedbackRun, ACommentTheSitesCodePageCannotCarryIsReportedAndNotSent) {
+    FillGrid(1);
+    FixedComment(QStringLiteral("Nice \u2713"));
+    Click(0);
+    ASSERT_EQ(desktop.boxes.size(), 3u) << "one report, for the body; no post was tried";
+    EXPECT_TRUE(desktop.boxes[0].text.startsWith(
+        QStringLiteral("Procedure: cmdLeaveFeedback\r\nError: The comment or user id holds \"\u2713\"")))
+        << desktop.boxes[0].text.toStdString();
+    ASSERT_EQ(results.shown.size(), 1u);
+    EXPECT_TRUE(
+        results.shown[0].report.startsWith(QStringLiteral("partner1 could not be left:\r\nNice \u2713\r\n")));
+}
+
 TEST_F(LeaveFeedbackRun, RandomCommentsComeFromTheListReadAtStartUp) {
     // The list read at start-up, whatever the file says later.
     main->fbList = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
