@@ -26,5 +26,6 @@ inline const QString kTimedOut = QStringLiteral("The request timed out after %1 
 inline const QString kTooLarge = QStringLiteral("The response is larger than 32 MiB.");
 inline const QString kHttpStatus = QStringLiteral("The site answered with HTTP status %1.");
 inline const QString kCancelled = QStringLiteral("The request was cancelled.");
+inline const QString kRedirected = QStringLiteral("The site redirected to another address: %1");
 
 } // namespace tolvam::NetTexts

@@ -50,6 +50,9 @@ void Transport::Start(const QUrl& address, const QByteArray* postBody) {
     tooLarge_ = false;
 
     QNetworkRequest request(address);
+    // A redirect elsewhere would carry a posted password, or the session's requests, to whoever the
+    // answer names: only the same scheme, host and port are followed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply* reply = nullptr;
     if (postBody) {
         // The only header of our own: Qt would otherwise guess the form type and warn about it.
@@ -73,11 +76,20 @@ void Transport::OnDownloadProgress(qint64 received, qint64 total) {
     }
 }
 
+QString Transport::RedirectTarget(QNetworkReply* reply) {
+    QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (target.isEmpty())
+        target = QUrl::fromEncoded(reply->rawHeader("Location"));
+    return reply->url().resolved(target).toString();
+}
+
 QString Transport::FailureOf(QNetworkReply* reply) const {
     if (timedOut_)
         return kTimedOut.arg(timeLimit_.count());
     if (tooLarge_ || reply->bytesAvailable() > kMaxResponseBytes)
         return kTooLarge;
+    if (reply->error() == QNetworkReply::InsecureRedirectError)
+        return kRedirected.arg(RedirectTarget(reply));
     if (reply->error() != QNetworkReply::NoError)
         return reply->errorString();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -64,6 +64,7 @@ private:
     void OnFinished(QNetworkReply* reply);
     void OnDownloadProgress(qint64 received, qint64 total);
     QString FailureOf(QNetworkReply* reply) const;
+    static QString RedirectTarget(QNetworkReply* reply);
     [[noreturn]] void ThrowFailure();
 
     QNetworkAccessManager manager_;

@@ -16,6 +16,18 @@ void LoopbackServer::Accept() {
     }
 }
 
+QByteArray LoopbackServer::Response(const Request& request) const {
+    const auto redirect = redirects.constFind(request.target);
+    if (redirect != redirects.constEnd())
+        return "HTTP/1.1 " + QByteArray::number(redirectStatus) + " Moved\r\nLocation: " + *redirect +
+               "\r\nContent-Length: 0\r\n\r\n";
+    QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + " Canned\r\n";
+    response += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    for (const QByteArray& header : extraHeaders)
+        response += header + "\r\n";
+    return response + "\r\n" + body;
+}
+
 void LoopbackServer::Serve(QTcpSocket* socket) {
     QByteArray buffer = socket->property("buffer").toByteArray() + socket->readAll();
     for (;;) {
@@ -38,12 +50,7 @@ void LoopbackServer::Serve(QTcpSocket* socket) {
         requests.append(request);
         if (!answer)
             continue;
-        QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + " Canned\r\n";
-        response += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
-        for (const QByteArray& header : extraHeaders)
-            response += header + "\r\n";
-        response += "\r\n" + body;
-        socket->write(response);
+        socket->write(Response(request));
     }
     socket->setProperty("buffer", buffer);
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
@@ -24,6 +25,9 @@ public:
     QByteArray body;
     QList<QByteArray> extraHeaders;
     bool answer = true; // false: read the request and never answer
+    // Targets answered with redirectStatus and a Location header instead of the canned answer.
+    QMap<QByteArray, QByteArray> redirects;
+    int redirectStatus = 302;
 
     LoopbackServer() {
         server_.listen(QHostAddress::LocalHost);
@@ -40,6 +44,7 @@ public:
 private:
     void Accept();
     void Serve(QTcpSocket* socket);
+    QByteArray Response(const Request& request) const;
 
     QTcpServer server_;
 };

@@ -185,3 +185,84 @@ TEST(Transport, CookiesOfAPostGoWithTheNextPageFetch) {
     ASSERT_EQ(server.requests.size(), 2);
     EXPECT_EQ(server.requests[1].Header("Cookie"), "session=abc123");
 }
+
+TEST(Transport, FollowsARedirectWithinTheSameOriginOnly) {
+    enum class Destination { SameOrigin, OtherPort, OtherHost, OtherScheme };
+    struct Case {
+        int status;
+        Destination destination;
+        bool post;
+    };
+    std::vector<Case> cases;
+    for (int status : {301, 302, 303, 307, 308})
+        for (Destination destination : {Destination::SameOrigin, Destination::OtherPort,
+                                        Destination::OtherHost, Destination::OtherScheme})
+            for (bool post : {false, true})
+                cases.push_back({status, destination, post});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "status " << c.status << ", destination " << static_cast<int>(c.destination)
+                     << (c.post ? ", post" : ", fetch"));
+        LoopbackServer site;
+        LoopbackServer elsewhere;
+        site.body = elsewhere.body = "final page";
+        site.redirectStatus = c.status;
+        const QString port = QString::number(site.Url(QStringLiteral("/")).port());
+        QString location;
+        switch (c.destination) {
+        case Destination::SameOrigin:
+            location = site.Url(QStringLiteral("/final")).toString();
+            break;
+        case Destination::OtherPort:
+            location = elsewhere.Url(QStringLiteral("/final")).toString();
+            break;
+        case Destination::OtherHost:
+            location = QStringLiteral("http://localhost:%1/final").arg(port);
+            break;
+        case Destination::OtherScheme:
+            location = QStringLiteral("https://127.0.0.1:%1/final").arg(port);
+            break;
+        }
+        site.redirects.insert("/start", location.toLatin1());
+
+        Transport inet(10s);
+        QByteArray received;
+        bool requestDone = false;
+        QObject::connect(&inet, &Transport::StateChanged, [&](int state) {
+            if (state == Transport::kResponseCompleted) {
+                received = inet.GetChunk(1000);
+                requestDone = true;
+            }
+        });
+        const QString failure = FailureOf([&] {
+            if (c.post) {
+                inet.Execute(site.Url(QStringLiteral("/start")), "userid=u&pass=secret");
+                inet.WaitForResponse(requestDone);
+            } else {
+                received = inet.OpenURL(site.Url(QStringLiteral("/start")));
+            }
+        });
+
+        if (c.destination == Destination::SameOrigin) {
+            EXPECT_EQ(failure, QStringLiteral("no failure"));
+            EXPECT_EQ(received, "final page");
+            ASSERT_FALSE(site.requests.isEmpty());
+            const LoopbackServer::Request& last = site.requests.last();
+            EXPECT_EQ(last.target, "/final");
+            if (c.post && (c.status == 307 || c.status == 308)) {
+                EXPECT_EQ(last.method, "POST");
+                EXPECT_EQ(last.body, "userid=u&pass=secret");
+            }
+            EXPECT_TRUE(elsewhere.requests.isEmpty());
+        } else {
+            EXPECT_EQ(failure, NetTexts::kRedirected.arg(location));
+            EXPECT_TRUE(received.isEmpty());
+            EXPECT_FALSE(requestDone);
+            ASSERT_EQ(site.requests.size(), 1);
+            EXPECT_EQ(site.requests[0].target, "/start");
+            EXPECT_TRUE(elsewhere.requests.isEmpty());
+        }
+        EXPECT_FALSE(inet.StillExecuting());
+    }
+}
