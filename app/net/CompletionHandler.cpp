@@ -13,20 +13,27 @@ void HandleStateChanged(Transport& transport, int state, const CompletionTarget&
         return;
     ResponseCacheWriter cache(target.cacheFile);
     int count = 0;
+    // The refusal is looked for in the whole response: the end of the previous piece is kept, so that
+    // a phrase split over two pieces is found as well, and it is reported once.
+    bool refused = false;
+    QByteArray previousEnd;
     QByteArray piece = transport.GetChunk(Transport::kPieceSize);
     while (!piece.isEmpty()) {
         cache.AppendRecord(piece);
-        // One piece at a time, as the site's answer is read: a phrase split over two pieces is missed.
-        if (piece.contains(kNotValid)) {
-            target.desktop.MessageBox(target.owner, kLoginFailedText, kLoginFailedTitle, Desktop::Buttons::Ok,
-                                      Desktop::Icon::Critical);
-            target.status(kLoginFailedStatus);
-        }
+        const QByteArray joined = previousEnd + piece;
+        refused = refused || joined.contains(kNotValid);
+        previousEnd = joined.right(kNotValid.size() - 1);
         piece = transport.GetChunk(Transport::kPieceSize);
         ++count;
         target.status(kRetrievingBefore + QString::number(count) + kRetrievingAfter);
     }
     cache.Commit();
+    target.refused = refused;
+    if (refused) {
+        target.desktop.MessageBox(target.owner, kLoginFailedText, kLoginFailedTitle, Desktop::Buttons::Ok,
+                                  Desktop::Icon::Critical);
+        target.status(kLoginFailedStatus);
+    }
     target.requestDone = true;
     target.status(kRetrievalComplete);
 }

@@ -330,7 +330,7 @@ void frmMain::cmdExit_Click() {
 void frmMain::Inet1_StateChanged(int state) {
     HandleStateChanged(*Inet1, state,
                        {desktop_, this, [this](const QString& text) { Status(text); }, requestDone,
-                        settings_.FilePath(NetTexts::kCacheFile)});
+                        responseRefused, settings_.FilePath(NetTexts::kCacheFile)});
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -41,6 +41,7 @@ public:
     QString userId;
     QString userPassword;
     bool requestDone = false;
+    bool responseRefused = false; // the last completed post's response said "not valid"
     QStringList fbList;
     std::int32_t lastPick = -1;
     QByteArray passToken; // cut from every transactions page, posted with every feedback

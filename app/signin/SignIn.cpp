@@ -58,10 +58,14 @@ void SignIn(frmMain& main) {
     });
     run.Step([&] { main.requestDone = false; });               // 12.
     run.Step([&] { inet.WaitForResponse(main.requestDone); }); // 13.
-    run.Step([&] { main.desktop().Beep(); });                  // 14.
-    run.Step([&] { main.Status(kLoginComplete); });            // 15.
-    run.Step([&] { delete std::exchange(dialog, nullptr); });  // 16.
-    run.Step([&] { main.BusyOff(); });                         // 17.
+    run.Step([&] { // 13b. Only now: a refused or failed sign-in must not replace the saved password.
+        if (main.requestDone && !main.responseRefused)
+            dialog->SavePasswordIfTicked();
+    });
+    run.Step([&] { main.desktop().Beep(); });                 // 14.
+    run.Step([&] { main.Status(kLoginComplete); });           // 15.
+    run.Step([&] { delete std::exchange(dialog, nullptr); }); // 16.
+    run.Step([&] { main.BusyOff(); });                        // 17.
 }
 
 } // namespace tolvam

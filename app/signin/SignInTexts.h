@@ -26,6 +26,11 @@ inline const QString kPasswordLabel = QStringLiteral("Password");
 inline const QString kSavePassword = QStringLiteral("Save Password For Future Use");
 inline const QString kOk = QStringLiteral("OK");
 inline const QString kCancel = QStringLiteral("Cancel");
+inline const QString kUserIdName = QStringLiteral("user ID");
+inline const QString kPasswordName = QStringLiteral("password");
+inline const QString kCannotSend =
+    QStringLiteral("The %1 contains the character \"%2\", which the auction site cannot receive. "
+                   "Please type it without that character.");
 inline const QString kPasswordNotSaved = QStringLiteral("The password could not be saved in %1: %2");
 inline const QString kPasswordNotDeleted =
     QStringLiteral("The saved password could not be deleted from %1: %2");

@@ -1,5 +1,6 @@
 #include "frmLogin.h"
 
+#include "CodePage.h"
 #include "Desktop.h"
 #include "HoverButtons.h"
 #include "Look.h"
@@ -11,6 +12,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <utility>
 
 namespace tolvam {
 namespace {
@@ -66,22 +68,44 @@ void frmLogin::Prepare(const QString& userPassword) {
         chkPW->setChecked(true);
 }
 
-void frmLogin::SavePasswordStep() {
+void frmLogin::SavePasswordIfTicked() {
     using namespace SignInTexts;
     const QString path = SavedPassword::FilePath(settings_);
     QString error;
-    if (chkPW->isChecked()) {
-        if (!SavedPassword::Save(path, txtPS->text(), settings_.passwordFileKey, &error))
-            desktop_.MessageBox(this, kPasswordNotSaved.arg(path, error), QString(), Desktop::Buttons::Ok,
-                                Desktop::Icon::Exclamation);
-    } else if (!SavedPassword::Forget(path, &error)) {
+    if (chkPW->isChecked() && !SavedPassword::Save(path, txtPS->text(), settings_.passwordFileKey, &error))
+        desktop_.MessageBox(this, kPasswordNotSaved.arg(path, error), QString(), Desktop::Buttons::Ok,
+                            Desktop::Icon::Exclamation);
+}
+
+void frmLogin::ForgetPasswordIfUnticked() {
+    using namespace SignInTexts;
+    const QString path = SavedPassword::FilePath(settings_);
+    QString error;
+    if (!chkPW->isChecked() && !SavedPassword::Forget(path, &error))
         desktop_.MessageBox(this, kPasswordNotDeleted.arg(path, error), QString(), Desktop::Buttons::Ok,
                             Desktop::Icon::Exclamation);
+}
+
+bool frmLogin::TypedTextFitsTheSite() {
+    using namespace SignInTexts;
+    for (const auto& [box, name] : {std::pair{txtUID, kUserIdName}, std::pair{txtPS, kPasswordName}}) {
+        const QString character = FirstUnencodable(box->text());
+        if (character.isEmpty())
+            continue;
+        desktop_.MessageBox(this, kCannotSend.arg(name, character), kDialogCaption, Desktop::Buttons::Ok,
+                            Desktop::Icon::Exclamation);
+        box->setFocus();
+        return false;
     }
+    return true;
 }
 
 void frmLogin::cmdLogin_Click() {
-    SavePasswordStep();
+    // A character the site's code page has no byte for would be changed on the way, and the sign-in
+    // could never succeed: the dialog stays open, and nothing is posted, saved or deleted.
+    if (!TypedTextFitsTheSite())
+        return;
+    ForgetPasswordIfUnticked();
     loginCancelled = false;
     accept();
 }

@@ -25,6 +25,9 @@ public:
     // Readies the boxes for a sign-in: empty user id, the known password, the save box enabled and
     // ticked when there is a password (otherwise left as it was).
     void Prepare(const QString& userPassword);
+    // With "Save Password" ticked, replaces the saved password by the typed one; a failure is told in
+    // a message box. Called once the site has answered and not refused the sign-in.
+    void SavePasswordIfTicked();
 
     QLabel* Label1 = nullptr;
     QLineEdit* txtUID = nullptr;
@@ -42,7 +45,10 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void SavePasswordStep();
+    // On OK with "Save Password" unticked the saved password goes, whatever the site answers.
+    void ForgetPasswordIfUnticked();
+    // True when both boxes fit the site's code page; otherwise tells the user which character does not.
+    bool TypedTextFitsTheSite();
 
     Desktop& desktop_;
     const Settings& settings_;

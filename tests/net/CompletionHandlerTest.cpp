@@ -24,13 +24,16 @@ QByteArray ReadFile(const QString& path) {
 // wires it; records the status line's messages.
 class CompletionHandling : public ::testing::Test {
 protected:
-    void Post(const QByteArray& answer) {
-        server.body = answer;
+    void SetUp() override {
         QObject::connect(&inet, &Transport::StateChanged, [this](int state) {
             HandleStateChanged(inet, state,
                                {desktop, nullptr, [this](const QString& text) { statuses << text; },
-                                requestDone, cacheFile});
+                                requestDone, refused, cacheFile});
         });
+    }
+
+    void Post(const QByteArray& answer) {
+        server.body = answer;
         inet.Execute(server.Url(QStringLiteral("/aw-cgi/eBayISAPI.dll")), "x=1");
         requestDone = false;
         inet.WaitForResponse(requestDone);
@@ -47,6 +50,7 @@ protected:
     tolvam::testing::ScriptedDesktop desktop;
     QStringList statuses;
     bool requestDone = false;
+    bool refused = false;
 };
 
 unsigned PosixMode(const QString& path) {
@@ -89,32 +93,56 @@ TEST_F(CompletionHandling, AnEmptyResponseWritesOnlyTheClosingRecord) {
     EXPECT_EQ(ReadFile(cacheFile), QByteArray("\x08\x00\x00\x00", 4));
 }
 
-TEST_F(CompletionHandling, WarnsOncePerPieceThatSaysNotValid) {
-    QByteArray answer(3000, '.');
-    answer.replace(10, 9, "not valid");
-    answer.replace(20, 9, "not valid"); // same piece: still one box
-    answer.replace(2100, 9, "not valid");
-    answer.replace(1500, 9, "Not valid"); // another case does not count
-    Post(answer);
+TEST_F(CompletionHandling, WarnsOnceWhenTheWholeResponseSaysNotValid) {
+    struct Case {
+        const char* name;
+        QList<int> phraseAt; // offsets of "not valid" in a 3000-byte response
+        bool refused;
+    };
+    const QList<Case> cases = {
+        {"nowhere", {}, false},
+        {"inside the first piece", {10}, true},
+        {"in several pieces", {10, 20, 2100}, true},
+        {"split over the first two pieces", {1020}, true},
+        {"its last byte alone in the next piece", {1016}, true},
+        {"split over the last two pieces", {2045}, true},
+        {"at the very end", {2991}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        desktop.boxes.clear();
+        statuses.clear();
+        QByteArray answer(3000, '.');
+        for (int at : c.phraseAt)
+            answer.replace(at, 9, "not valid");
+        Post(answer);
 
-    ASSERT_EQ(desktop.boxes.size(), 2u);
-    for (const auto& box : desktop.boxes) {
-        EXPECT_EQ(box.text, NetTexts::kLoginFailedText);
-        EXPECT_EQ(box.title, NetTexts::kLoginFailedTitle);
-        EXPECT_EQ(box.icon, Desktop::Icon::Critical);
-        EXPECT_EQ(box.buttons, Desktop::Buttons::Ok);
+        EXPECT_EQ(refused, c.refused);
+        EXPECT_TRUE(requestDone);
+        QStringList expected = {Retrieving(1), Retrieving(2), Retrieving(3)};
+        if (c.refused) {
+            ASSERT_EQ(desktop.boxes.size(), 1u);
+            EXPECT_EQ(desktop.boxes[0].text, NetTexts::kLoginFailedText);
+            EXPECT_EQ(desktop.boxes[0].title, NetTexts::kLoginFailedTitle);
+            EXPECT_EQ(desktop.boxes[0].icon, Desktop::Icon::Critical);
+            EXPECT_EQ(desktop.boxes[0].buttons, Desktop::Buttons::Ok);
+            expected << NetTexts::kLoginFailedStatus;
+        } else {
+            EXPECT_TRUE(desktop.boxes.empty());
+        }
+        EXPECT_EQ(statuses, expected << NetTexts::kRetrievalComplete);
+        // The cache file holds the response as it came, whatever it says.
+        EXPECT_EQ(ReadFile(cacheFile).size(), 3000 + 16);
     }
-    const QString failed = NetTexts::kLoginFailedStatus;
-    EXPECT_EQ(statuses, QStringList({failed, Retrieving(1), Retrieving(2), failed, Retrieving(3),
-                                     NetTexts::kRetrievalComplete}));
-    EXPECT_TRUE(requestDone);
 }
 
-TEST_F(CompletionHandling, MissesNotValidSplitOverTwoPieces) {
-    QByteArray answer(2000, '.');
-    answer.replace(1020, 9, "not valid");
+TEST_F(CompletionHandling, NotValidInAnotherCaseDoesNotCount) {
+    QByteArray answer(100, '.');
+    answer.replace(10, 9, "Not valid");
+    answer.replace(40, 9, "NOT VALID");
     Post(answer);
     EXPECT_TRUE(desktop.boxes.empty());
+    EXPECT_FALSE(refused);
 }
 
 TEST_F(CompletionHandling, ReplacesAnOlderLongerCacheFileWholeAndKeepsItPrivate) {
@@ -144,9 +172,9 @@ TEST_F(CompletionHandling, AnUnwritableCacheFileStillCompletesThePost) {
 
 TEST_F(CompletionHandling, OtherStatesChangeNothing) {
     for (int state : {0, 1, 8, Transport::kError})
-        HandleStateChanged(
-            inet, state,
-            {desktop, nullptr, [this](const QString& text) { statuses << text; }, requestDone, cacheFile});
+        HandleStateChanged(inet, state,
+                           {desktop, nullptr, [this](const QString& text) { statuses << text; }, requestDone,
+                            refused, cacheFile});
     EXPECT_FALSE(QFile::exists(cacheFile));
     EXPECT_TRUE(statuses.isEmpty());
     EXPECT_FALSE(requestDone);

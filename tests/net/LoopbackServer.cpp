@@ -18,9 +18,11 @@ void LoopbackServer::Accept() {
 
 QByteArray LoopbackServer::Response(const Request& request) const {
     const auto redirect = redirects.constFind(request.target);
+    // The redirect closes the connection: Qt 6.4 re-sends the first request on a kept-alive one and
+    // fails a repeated post with "Unknown error", which is not what these tests look at.
     if (redirect != redirects.constEnd())
-        return "HTTP/1.1 " + QByteArray::number(redirectStatus) + " Moved\r\nLocation: " + *redirect +
-               "\r\nContent-Length: 0\r\n\r\n";
+        return "HTTP/1.1 " + QByteArray::number(redirectStatus) +
+               " Moved\r\nConnection: close\r\nLocation: " + *redirect + "\r\nContent-Length: 0\r\n\r\n";
     QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + " Canned\r\n";
     response += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     for (const QByteArray& header : extraHeaders)

@@ -247,8 +247,8 @@ TEST(Transport, FollowsARedirectWithinTheSameOriginOnly) {
         if (c.destination == Destination::SameOrigin) {
             EXPECT_EQ(failure, QStringLiteral("no failure"));
             EXPECT_EQ(received, "final page");
-            ASSERT_FALSE(site.requests.isEmpty());
-            const LoopbackServer::Request& last = site.requests.last();
+            ASSERT_EQ(site.requests.size(), 2);
+            const LoopbackServer::Request& last = site.requests[1];
             EXPECT_EQ(last.target, "/final");
             if (c.post && (c.status == 307 || c.status == 308)) {
                 EXPECT_EQ(last.method, "POST");

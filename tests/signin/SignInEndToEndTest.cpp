@@ -108,7 +108,7 @@ TEST_F(SignInEndToEnd, TheNextDialogShowsThePasswordTickedAndAnEmptyUserIdAndSen
     EXPECT_EQ(main->userId, QStringLiteral("demo"));
 }
 
-TEST_F(SignInEndToEnd, AWrongPasswordWarnsPerPieceAndStillEndsAsComplete) {
+TEST_F(SignInEndToEnd, AWrongPasswordWarnsOnceAndStillEndsAsComplete) {
     struct Case {
         const char* name;
         QStringList arguments;
@@ -117,7 +117,7 @@ TEST_F(SignInEndToEnd, AWrongPasswordWarnsPerPieceAndStillEndsAsComplete) {
     for (const Case& c : {Case{"phrase inside a piece", {}, 1},
                           Case{"phrase split over two pieces",
                                {QStringLiteral("--fault"), QStringLiteral("split-not-valid")},
-                               0}}) {
+                               1}}) {
         SCOPED_TRACE(c.name);
         desktop.boxes.clear();
         desktop.beeps = 0;
@@ -232,7 +232,8 @@ TEST_F(SignInEndToEnd, ClosingTheWindowCancelsTheTransfer) {
 }
 
 TEST_F(SignInEndToEnd, ASavedPasswordIsReadBackAtTheNextStart) {
-    ASSERT_NO_FATAL_FAILURE(Open({}));
+    // The site accepts this password, so it is saved.
+    ASSERT_NO_FATAL_FAILURE(Open({QStringLiteral("--password"), QStringLiteral("abcdefgh")}));
     SignIn(QStringLiteral("demo"), QStringLiteral("abcdefgh"), DialogAnswer::Ok, true);
     EXPECT_EQ(QFile(settings.FilePath(QStringLiteral("qlux.pwd"))).size(), 26);
     main.reset();
@@ -245,6 +246,43 @@ TEST_F(SignInEndToEnd, ASavedPasswordIsReadBackAtTheNextStart) {
     main.reset();
     main = std::make_unique<frmMain>(desktop, settings);
     EXPECT_EQ(main->userPassword, QString());
+}
+
+TEST_F(SignInEndToEnd, TheSavedPasswordChangesOnlyAfterTheSiteHasAnswered) {
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        const char* password;
+        bool ticked;
+        enum { Replaced, Kept, Deleted } file;
+    };
+    const QStringList split = {QStringLiteral("--fault"), QStringLiteral("split-not-valid")};
+    const QStringList failing = {QStringLiteral("--fault"), QStringLiteral("status500:1")};
+    for (const Case& c : {Case{"accepted, ticked", {}, "demo", true, Case::Replaced},
+                          Case{"refused, ticked", {}, "wrong", true, Case::Kept},
+                          Case{"refused in a split phrase, ticked", split, "wrong", true, Case::Kept},
+                          Case{"failed post, ticked", failing, "demo", true, Case::Kept},
+                          Case{"refused, unticked", {}, "wrong", false, Case::Deleted},
+                          Case{"failed post, unticked", failing, "demo", false, Case::Deleted}}) {
+        SCOPED_TRACE(c.name);
+        Close();
+        ASSERT_NO_FATAL_FAILURE(Open(c.arguments));
+        const QString file = SavedPassword::FilePath(settings);
+        ASSERT_TRUE(SavedPassword::Save(file, QStringLiteral("saved"), settings.passwordFileKey, nullptr));
+        SignIn(QStringLiteral("demo"), QString::fromLatin1(c.password), DialogAnswer::Ok, c.ticked);
+        switch (c.file) {
+        case Case::Replaced:
+            EXPECT_EQ(SavedPassword::LoadSaved(settings), QString::fromLatin1(c.password));
+            break;
+        case Case::Kept:
+            EXPECT_EQ(SavedPassword::LoadSaved(settings), QStringLiteral("saved"));
+            break;
+        case Case::Deleted:
+            EXPECT_FALSE(QFile::exists(file));
+            break;
+        }
+        EXPECT_EQ(main->StatusText(), kLoginComplete);
+    }
 }
 
 TEST_F(SignInEndToEnd, APasswordFileUnderAnotherKeyGivesAMeaninglessPasswordAndNoMessage) {

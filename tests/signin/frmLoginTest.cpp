@@ -97,7 +97,10 @@ TEST_F(SignInDialog, TheUserIdBoxTakesTheFocusOnEveryShowingAndActivation) {
     EXPECT_EQ(dialog.focusWidget(), dialog.txtUID);
 }
 
-TEST_F(SignInDialog, OkWithTheBoxTickedSavesThePassword) {
+TEST_F(SignInDialog, OkWithTheBoxTickedLeavesTheSavedPasswordUntilTheSiteHasAnswered) {
+    ASSERT_TRUE(
+        SavedPassword::Save(PasswordFile(), QStringLiteral("old"), settings.passwordFileKey, nullptr));
+    const QByteArray before = PasswordFileContent();
     frmLogin dialog(desktop, settings);
     dialog.Prepare(QString());
     dialog.show();
@@ -108,9 +111,73 @@ TEST_F(SignInDialog, OkWithTheBoxTickedSavesThePassword) {
     EXPECT_FALSE(dialog.loginCancelled);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(PasswordFileContent(), before);
+
+    // The sign-in saves it once the site has not refused it.
+    dialog.SavePasswordIfTicked();
     EXPECT_EQ(PasswordFileContent().size(), 26);
     EXPECT_EQ(SavedPassword::Load(PasswordFile(), settings.passwordFileKey), QStringLiteral("abcdefgh"));
     EXPECT_FALSE(PasswordFileContent().contains("demo"));
+}
+
+TEST_F(SignInDialog, SavingWithTheBoxUntickedWritesNothing) {
+    frmLogin dialog(desktop, settings);
+    dialog.Prepare(QString());
+    dialog.txtPS->setText(QStringLiteral("abcdefgh"));
+    dialog.chkPW->setChecked(false);
+    dialog.SavePasswordIfTicked();
+    EXPECT_FALSE(QFile::exists(PasswordFile()));
+}
+
+TEST_F(SignInDialog, OkRefusesACharacterTheSiteCannotReceiveAndTouchesNothing) {
+    struct Case {
+        const char* name;
+        bool inPassword;
+        const char16_t* typed;
+        const char16_t* character;
+    };
+    const Case cases[] = {
+        {"user id, Latin Extended", false, u"d\u0113mo", u"\u0113"},
+        {"user id, CJK", false, u"\u4e2d\u6587", u"\u4e2d"},
+        {"password, outside the basic plane", true, u"pa\U0001F600ss", u"\U0001F600"},
+        {"password, Greek after a Windows-1252 letter", true, u"\u00e9\u03a9", u"\u03a9"},
+    };
+    ASSERT_TRUE(
+        SavedPassword::Save(PasswordFile(), QStringLiteral("kept"), settings.passwordFileKey, nullptr));
+    const QByteArray before = PasswordFileContent();
+    for (const Case& c : cases) {
+        for (bool ticked : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << c.name << (ticked ? ", ticked" : ", unticked"));
+            desktop.boxes.clear();
+            frmLogin dialog(desktop, settings);
+            dialog.Prepare(QString());
+            dialog.show();
+            dialog.txtUID->setText(c.inPassword ? QStringLiteral("demo") : QString::fromUtf16(c.typed));
+            dialog.txtPS->setText(c.inPassword ? QString::fromUtf16(c.typed) : QStringLiteral("demo"));
+            dialog.chkPW->setChecked(ticked);
+            Click(dialog.cmdLogin);
+
+            EXPECT_TRUE(dialog.loginCancelled);
+            EXPECT_TRUE(dialog.isVisible());
+            ASSERT_EQ(desktop.boxes.size(), 1u);
+            EXPECT_TRUE(desktop.boxes[0].text.contains(QString::fromUtf16(c.character)))
+                << desktop.boxes[0].text.toStdString();
+            EXPECT_TRUE(desktop.boxes[0].text.contains(c.inPassword ? QStringLiteral("password")
+                                                                    : QStringLiteral("user ID")));
+            EXPECT_EQ(dialog.focusWidget(), c.inPassword ? dialog.txtPS : dialog.txtUID);
+            EXPECT_EQ(PasswordFileContent(), before);
+        }
+    }
+}
+
+TEST_F(SignInDialog, OkTakesEveryCharacterOfTheSitesCodePage) {
+    frmLogin dialog(desktop, settings);
+    dialog.Prepare(QString());
+    dialog.txtUID->setText(QString::fromUtf16(u"J\u00fcrgen \u20ac\u0178"));
+    dialog.txtPS->setText(QString::fromUtf16(u"\u00e6\u00f8\u00e5 \u2026"));
+    dialog.cmdLogin_Click();
+    EXPECT_FALSE(dialog.loginCancelled);
+    EXPECT_TRUE(desktop.boxes.empty());
 }
 
 TEST_F(SignInDialog, OkWithTheBoxUntickedForgetsThePassword) {
@@ -178,6 +245,7 @@ TEST_F(SignInDialog, APasswordFileThatCannotBeWrittenIsToldAndTheSignInGoesOn) {
     dialog.chkPW->setChecked(true);
     dialog.cmdLogin_Click();
     EXPECT_FALSE(dialog.loginCancelled);
+    dialog.SavePasswordIfTicked();
     ASSERT_EQ(desktop.boxes.size(), 1u);
     EXPECT_FALSE(desktop.boxes[0].text.contains(QStringLiteral("secret-value")));
 }
