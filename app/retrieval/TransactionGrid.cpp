@@ -182,4 +182,13 @@ void TransactionGrid::Refresh() {
     repaint();
 }
 
+void TransactionGrid::RefreshRow(int row) {
+    if (row < 1 || row >= RowCount())
+        return;
+    QWidget* viewport = table_->viewport();
+    const QRect place(0, table_->rowViewportPosition(row - 1), viewport->width(), table_->rowHeight(row - 1));
+    if (place.intersects(viewport->rect()))
+        viewport->repaint(place);
+}
+
 } // namespace tolvam

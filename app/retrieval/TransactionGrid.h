@@ -62,6 +62,9 @@ public:
 
     // Repaints the table at once, so progress shows while the caller keeps the thread busy.
     void Refresh();
+    // Repaints one data row at once, when it is in view: after a row is filled, the rest of the table
+    // has not changed, and a retrieval fills hundreds of rows while it keeps the thread busy.
+    void RefreshRow(int row);
 
     // The table itself, for tests that click its cells.
     QTableWidget* Table() const { return table_; }

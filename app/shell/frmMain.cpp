@@ -6,6 +6,7 @@
 #include "CompletionHandler.h"
 #include "DatePresets.h"
 #include "Desktop.h"
+#include "GetFeedback.h"
 #include "HoverButtons.h"
 #include "ItemPage.h"
 #include "LeaveFeedback.h"
@@ -305,7 +306,10 @@ void frmMain::cmdLogin_Click() {
         SignIn(*this);
 }
 
-void frmMain::cmdGetFeedback_Click() {}
+void frmMain::cmdGetFeedback_Click() {
+    if (const auto operation = longOperations.TryEnter(desktop_))
+        GetFeedback(*this);
+}
 
 void frmMain::cmdLeaveFeedback_Click(int index) {
     if (const auto operation = longOperations.TryEnter(desktop_))

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tolvam {
+
+class frmMain;
+
+// The retrieval ("Get Feedback"): empties the grid, downloads the site's pages of transactions awaiting
+// feedback one after the other and lists every transaction in the grid, until the pages run out, a
+// transaction ends later than the date box, or a page shows that the user is not signed in. It also
+// ends when the site repeats a page or after 1000 pages. Failures go to the error report for
+// "cmdGetFeedback".
+void GetFeedback(frmMain& main);
+
+// What the grid shows for a cut of the page: its Windows-1252 text, and for the title also with HTML
+// character references decoded. Every other cell re-encodes to exactly the bytes cut, since the user
+// id, item number and transaction id are posted back.
+QString ShownCellText(int column, const QByteArray& cut);
+
+} // namespace tolvam

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace tolvam {
+
+class StepRunner;
+
+// One downloaded page of transactions: its bytes and their upper-case copy, made once per page, in
+// which the markers are looked up so that their case does not matter. Positions are the same in both.
+struct TransactionPage {
+    QByteArray text;
+    QByteArray upper;
+
+    void Set(QByteArray page);
+};
+
+// The working values of one retrieval. They live from the click to the end of the retrieval, across
+// records and pages, because a step that failed and was skipped leaves each value it would have set as
+// the previous record or page left it. Positions count from 1; texts are the page's bytes as cut.
+struct ReadingValues {
+    qsizetype m = 0, g = 0, l = 0, t = 0, k = 0, x = 0, y = 0, q = 0, a = 0, d = 0;
+    QByteArray type, userId, title, itemNumber, endTime, transactId;
+    std::optional<QDateTime> endDate; // none: earlier than any date
+};
+
+enum class RecordEnd { Read, ThresholdReached };
+
+// Reads the site's pages of transactions by finding fixed marker texts and cutting between them; it
+// does not understand the page as a document. Every step runs through the operation's step runner, so
+// a failed step is reported and, when the user resumes, skipped.
+class PageReader {
+public:
+    struct Hooks {
+        std::function<void(const QString&)> status;
+        // Writes one cell of the row being read: the column (TransactionColumn) and the bytes as cut.
+        std::function<void(int, const QByteArray&)> setCell;
+        // The date box's text, read afresh for every record; empty means no threshold.
+        std::function<QString()> thresholdText;
+    };
+
+    PageReader(StepRunner& run, Hooks hooks);
+
+    // Stage 1: whether the page belongs to a signed-in user; cuts the pass token either way.
+    bool Stage1(const TransactionPage& page, QByteArray& passToken);
+    // Sets values.m to the position of the next record marker at or after `start`; 0 when none is left.
+    void FindNextRecord(const TransactionPage& page, qsizetype start);
+    // Reads the record whose marker stands at values.m into the cells of one row.
+    RecordEnd ReadRecord(const TransactionPage& page);
+
+    ReadingValues values;
+
+private:
+    // Runs one reading step; when a text operation meets a position that cannot be, the report names
+    // what the page lacked at the record (problem, with %1 the record's position).
+    template <typename Step> bool Do(const QString& problem, Step step);
+
+    StepRunner& run_;
+    Hooks hooks_;
+};
+
+} // namespace tolvam
