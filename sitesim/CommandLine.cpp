@@ -161,6 +161,8 @@ the transactions pages, the feedback post and the item pages, and runs until SIG
                                         by closing the connection
                        hang:N           request N is never answered and has no effect
                        huge:N           request N takes effect and is answered with a 50 MiB body
+                       signed-out:N     request N is handled as if it carried no session cookie
+                       no-records:N     a transactions page asked for by request N lists nothing
                        split-not-valid  the wrong-password page has "not valid" straddling byte 1024
                        repeat-pages     every transactions page number shows page 1
   --help             this text
@@ -171,6 +173,8 @@ over 1 MiB, are answered 400 or 413 by the HTTP layer and not counted.
 
 Test hooks: GET /_sim/requests (every request received: n, method, target, cookie, body),
 GET /_sim/feedback (feedback recorded: userid, item, partner, transaction, comment, rating),
+GET /_sim/transactions (those awaiting feedback in page order: type, partner, title as the page writes
+it, item, endTime, transaction), GET /_sim/sessions (signed-in sessions: user, passToken),
 POST /_sim/reset (back to the initial state: transactions, sessions, logs, request count).
 )";
 }

@@ -42,11 +42,13 @@ bool FaultPlan::Add(const std::string& fault) {
     if (!n) {
         return false;
     }
-    std::set<std::uint64_t>* target = kind == "status500" ? &status500
-                                      : kind == "reset"   ? &reset
-                                      : kind == "hang"    ? &hang
-                                      : kind == "huge"    ? &huge
-                                                          : nullptr;
+    std::set<std::uint64_t>* target = kind == "status500"    ? &status500
+                                      : kind == "reset"      ? &reset
+                                      : kind == "hang"       ? &hang
+                                      : kind == "huge"       ? &huge
+                                      : kind == "signed-out" ? &signedOut
+                                      : kind == "no-records" ? &noRecords
+                                                             : nullptr;
     if (target == nullptr) {
         return false;
     }

@@ -14,6 +14,8 @@ struct FaultPlan {
     std::set<std::uint64_t> reset;     // act on the request, then close the connection mid-body
     std::set<std::uint64_t> hang;      // never answer, never act
     std::set<std::uint64_t> huge;      // act on the request, answer with a 50 MiB body
+    std::set<std::uint64_t> signedOut; // handle the request as if it carried no session cookie
+    std::set<std::uint64_t> noRecords; // a transactions page at this request lists no transaction
     bool splitNotValid = false;        // the rejected sign-in phrase straddles the 1024-byte boundary
     bool repeatPages = false;          // every transactions page number shows page 1
 

@@ -55,6 +55,11 @@ void SplitTarget(const std::string& target, std::string& path, std::string& quer
     query = q == std::string::npos ? std::string() : target.substr(q + 1);
 }
 
+SimRequest WithoutCookie(SimRequest request) {
+    request.cookieHeader.clear();
+    return request;
+}
+
 std::string FirstName(const FormFields& fields) {
     return fields.empty() ? std::string() : fields.front().first;
 }
@@ -99,7 +104,8 @@ SimResponse Site::Handle(const SimRequest& request) {
     if (faults.status500.count(number)) {
         return ErrorResponse(500, texts::kReasonInjected);
     }
-    SimResponse response = Route(request);
+    listNothing_ = faults.noRecords.count(number) > 0;
+    SimResponse response = Route(faults.signedOut.count(number) ? WithoutCookie(request) : request);
     if (faults.huge.count(number)) {
         response.delivery = Delivery::Huge;
     }
@@ -115,7 +121,8 @@ SimResponse Site::Route(const SimRequest& request) {
     const bool get = request.method == "GET" || request.method == "HEAD";
     const bool post = request.method == "POST";
 
-    if (path == texts::kSimRequestsPath || path == texts::kSimFeedbackPath || path == texts::kSimResetPath) {
+    if (path == texts::kSimRequestsPath || path == texts::kSimFeedbackPath || path == texts::kSimResetPath ||
+        path == texts::kSimTransactionsPath || path == texts::kSimSessionsPath) {
         if (path == texts::kSimResetPath) {
             if (!post) {
                 return ErrorResponse(400, texts::kReasonBadMethod);
@@ -125,6 +132,12 @@ SimResponse Site::Route(const SimRequest& request) {
         }
         if (!get) {
             return ErrorResponse(400, texts::kReasonBadMethod);
+        }
+        if (path == texts::kSimTransactionsPath) {
+            return TransactionsJson();
+        }
+        if (path == texts::kSimSessionsPath) {
+            return SessionsJson();
         }
         return path == texts::kSimRequestsPath ? RequestsJson() : FeedbackJson();
     }
@@ -254,7 +267,7 @@ SimResponse Site::HandleTransactionsPage(const SimRequest& request, const FormFi
     model.totalPages = std::max<int>(1, static_cast<int>((awaiting.size() + perPage - 1) / perPage));
     const std::size_t first = static_cast<std::size_t>(model.page - 1) * perPage;
     model.firstNumber = static_cast<int>(first) + 1;
-    for (std::size_t i = first; i < awaiting.size() && i < first + perPage; ++i) {
+    for (std::size_t i = first; !listNothing_ && i < awaiting.size() && i < first + perPage; ++i) {
         model.records.push_back(awaiting[i]);
     }
     return Html(TransactionsPage(model));
@@ -346,6 +359,31 @@ SimResponse Site::FeedbackJson() const {
                         {"transaction", Cp1252ToUtf8(f.transaction)},
                         {"comment", Cp1252ToUtf8(f.comment)},
                         {"rating", Cp1252ToUtf8(f.rating)}});
+    }
+    return Json(list);
+}
+
+SimResponse Site::TransactionsJson() const {
+    nlohmann::json list = nlohmann::json::array();
+    for (std::size_t i = 0; i < catalog_.size(); ++i) {
+        if (feedbackLeft_[i]) {
+            continue;
+        }
+        const Transaction& t = catalog_[i];
+        list.push_back({{"type", t.type},
+                        {"partner", Cp1252ToUtf8(t.partner)},
+                        {"title", Cp1252ToUtf8(t.title)},
+                        {"item", t.item},
+                        {"endTime", t.EndTimeText()},
+                        {"transaction", t.transactionId}});
+    }
+    return Json(list);
+}
+
+SimResponse Site::SessionsJson() const {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& [cookie, session] : sessions_) {
+        list.push_back({{"user", Cp1252ToUtf8(session.user)}, {"passToken", session.passToken}});
     }
     return Json(list);
 }

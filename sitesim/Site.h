@@ -75,6 +75,8 @@ private:
     SimResponse HandleItemPage(const FormFields& query) const;
     SimResponse RequestsJson() const;
     SimResponse FeedbackJson() const;
+    SimResponse TransactionsJson() const;
+    SimResponse SessionsJson() const;
     const Session* FindSession(const SimRequest& request) const;
 
     const SiteConfig config_;
@@ -86,6 +88,7 @@ private:
     std::map<std::string, Session> sessions_;
     std::uint64_t sessionsIssued_ = 0;
     std::vector<FeedbackRecord> feedback_;
+    bool listNothing_ = false; // the request being handled has the no-records fault
 };
 
 // Answers with a status and the site's error page for it.

@@ -21,6 +21,8 @@ inline constexpr const char* kCmdSignOut = "SignOut";
 inline constexpr const char* kSimRequestsPath = "/_sim/requests";
 inline constexpr const char* kSimFeedbackPath = "/_sim/feedback";
 inline constexpr const char* kSimResetPath = "/_sim/reset";
+inline constexpr const char* kSimTransactionsPath = "/_sim/transactions";
+inline constexpr const char* kSimSessionsPath = "/_sim/sessions";
 
 // Form and query fields.
 inline constexpr const char* kFieldCommand = "MfcISAPICommand";

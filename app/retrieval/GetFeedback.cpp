@@ -1,7 +1,7 @@
 #include "GetFeedback.h"
 
+#include "CodePage.h"
 #include "Desktop.h"
-#include "FormEncoding.h"
 #include "HtmlText.h"
 #include "PageReader.h"
 #include "PageText.h"

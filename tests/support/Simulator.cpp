@@ -54,6 +54,14 @@ QJsonArray Simulator::Feedback() const {
     return Hook(QStringLiteral("/_sim/feedback"));
 }
 
+QJsonArray Simulator::Transactions() const {
+    return Hook(QStringLiteral("/_sim/transactions"));
+}
+
+QJsonArray Simulator::Sessions() const {
+    return Hook(QStringLiteral("/_sim/sessions"));
+}
+
 QJsonArray Simulator::Hook(const QString& path) const {
     QNetworkAccessManager manager;
     QNetworkReply* reply =

@@ -21,6 +21,10 @@ public:
     QJsonArray Requests() const;
     // Every feedback the site recorded, oldest first: userid, item, partner, transaction, comment, rating.
     QJsonArray Feedback() const;
+    // The transactions awaiting feedback in page order: type, partner, title, item, endTime, transaction.
+    QJsonArray Transactions() const;
+    // The signed-in sessions: user, passToken (what the program must post back as "pass").
+    QJsonArray Sessions() const;
 
 private:
     // The JSON array a test hook (/_sim/...) answers with; empty when it does not answer.

@@ -1,0 +1,363 @@
+// The retrieval driven through the real main window against the auction-site simulator on loopback.
+#include "../net/LoopbackServer.h"
+#include "DateReader.h"
+#include "HtmlText.h"
+#include "SiteFixture.h"
+#include "TransactionGrid.h"
+
+#include <QEvent>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+using namespace tolvam;
+using tolvam::testing::SiteFixture;
+
+namespace {
+
+const QString kComplete = QStringLiteral("Feedback retrieval complete.");
+const QString kNeedToLogin = QStringLiteral("Need to login...");
+
+QString Page(int n) {
+    return QStringLiteral("/aw-cgi/eBayISAPI.dll?GetAndShowTransactions&item=0&nflw=1&page=%1").arg(n);
+}
+
+QStringList Pages(int first, int last) {
+    QStringList pages;
+    for (int n = first; n <= last; ++n)
+        pages << Page(n);
+    return pages;
+}
+
+// Every text the status line shows, in order, as it is painted.
+class StatusLog : public QObject {
+public:
+    explicit StatusLog(QLabel* label) : label_(label) { label->installEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && (texts.isEmpty() || texts.last() != label_->text()))
+            texts << label_->text();
+        return false;
+    }
+
+private:
+    QLabel* label_;
+};
+
+class RetrievalEndToEnd : public SiteFixture {
+protected:
+    // Opens the window on a simulator with these arguments, signs in unless told not to, and shows the
+    // window so that the status line paints.
+    void Start(const QStringList& arguments, bool signIn = true, int timeLimitSeconds = 60) {
+        ASSERT_NO_FATAL_FAILURE(Open(arguments, timeLimitSeconds));
+        main->show();
+        statuses = std::make_unique<StatusLog>(main->lblStatus);
+        if (signIn)
+            SignIn();
+        // Asking the simulator what it received counts as a request too: count the sign-in instead.
+        signInRequests = signIn ? 1 : 0;
+    }
+
+    void Retrieve() { Click("cmdGetFeedback_Click"); }
+
+    // The transaction pages the retrieval asked for.
+    QStringList PagesAsked() const { return SiteTargets().mid(signInRequests); }
+
+    // The grid's data rows, one list of six texts each.
+    QList<QStringList> Rows() const {
+        QList<QStringList> rows;
+        for (int r = 1; r < main->grid1->RowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < 6; ++c)
+                cells << main->grid1->CellText(r, c);
+            rows << cells;
+        }
+        return rows;
+    }
+
+    // What the grid should show for the simulator's transactions [first, first + count).
+    QList<QStringList> Listed(int first, int count) const {
+        const QJsonArray all = simulator->Transactions();
+        QList<QStringList> rows;
+        for (int i = first; i < first + count && i < all.size(); ++i) {
+            const QJsonObject t = all[i].toObject();
+            rows << QStringList{t["type"].toString(),
+                                t["partner"].toString(),
+                                DecodeCharacterReferences(t["title"].toString()),
+                                t["item"].toString(),
+                                t["endTime"].toString(),
+                                t["transaction"].toString()};
+        }
+        return rows;
+    }
+
+    QStringList Reports() const {
+        QStringList reports;
+        for (const auto& box : desktop.boxes)
+            if (box.text.startsWith(QStringLiteral("Procedure: ")))
+                reports << box.text;
+        return reports;
+    }
+
+    QString Counter() const { return main->lblFeedbacks->text(); }
+
+    std::unique_ptr<StatusLog> statuses;
+    qsizetype signInRequests = 0;
+};
+
+TEST_F(RetrievalEndToEnd, SixtyTransactionsAtTwentyFiveAPageFillTheGridInPageOrder) {
+    ASSERT_NO_FATAL_FAILURE(Start({"--transactions", "60", "--per-page", "25"}));
+    Retrieve();
+    EXPECT_EQ(PagesAsked(), Pages(1, 4));
+    EXPECT_EQ(Rows(), Listed(0, 60));
+    EXPECT_EQ(main->grid1->RowCount(), 61);
+    EXPECT_EQ(Counter(), QStringLiteral("60 Feedbacks Retrieved. -- COMPLETE."));
+    EXPECT_EQ(main->StatusText(), kComplete);
+    EXPECT_FALSE(main->IsBusy());
+    EXPECT_TRUE(desktop.boxes.empty());
+    const QJsonArray sessions = simulator->Sessions();
+    ASSERT_EQ(sessions.size(), 1);
+    EXPECT_EQ(main->passToken, sessions[0]["passToken"].toString().toLatin1());
+    EXPECT_EQ(main->grid1->CurrentRow(), 0);
+    for (const QString& expected :
+         {QStringLiteral("Opening feedback page 1..."), QStringLiteral("Feedback page retrieved."),
+          QStringLiteral("Parsing stage 1..."), QStringLiteral("Parsing stage 1 complete."),
+          QStringLiteral("Completed Retrieval of Feedback # 60"),
+          QStringLiteral("Opening feedback page 4...")})
+        EXPECT_TRUE(statuses->texts.contains(expected)) << expected.toStdString();
+}
+
+TEST_F(RetrievalEndToEnd, PagesEndTheRetrievalAsTheirRecordsAndSignInSay) {
+    // Request 1 is the sign-in, so page n of the first retrieval is request n + 1 (the test's own
+    // questions to the simulator come after the retrieval).
+    const struct {
+        const char* name;
+        QStringList arguments;
+        bool signIn;
+        int pages;
+        int firstListed, listed;
+        const char* counter;
+        QString status;
+        QStringList boxes;
+    } cases[] = {
+        {"three records, then an empty page 2",
+         {"--transactions", "3"},
+         true,
+         2,
+         0,
+         3,
+         "3 Feedbacks Retrieved. -- COMPLETE.",
+         kComplete,
+         {}},
+        {"pages 1 and 2 empty",
+         {"--transactions", "0"},
+         true,
+         2,
+         0,
+         0,
+         "-- Feedbacks Retrieved -- COMPLETE.",
+         kComplete,
+         {}},
+        {"page 1 empty, two records on page 2",
+         {"--transactions", "27", "--fault", "no-records:2"},
+         true,
+         3,
+         25,
+         2,
+         "2 Feedbacks Retrieved. -- COMPLETE.",
+         kComplete,
+         {}},
+        {"not signed in on page 1",
+         {},
+         false,
+         1,
+         0,
+         0,
+         "-- Feedbacks Retrieved",
+         kNeedToLogin,
+         {"You must login first."}},
+        {"not signed in on page 2",
+         {"--transactions", "30", "--fault", "signed-out:3"},
+         true,
+         2,
+         0,
+         25,
+         "25 Feedbacks Retrieved.",
+         kNeedToLogin,
+         {"You must login first."}},
+        {"the site repeats page 1",
+         {"--transactions", "60", "--fault", "repeat-pages"},
+         true,
+         2,
+         0,
+         25,
+         "25 Feedbacks Retrieved. -- COMPLETE.",
+         "Stopped: the site repeated page 1.",
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Close();
+        desktop.boxes.clear();
+        ASSERT_NO_FATAL_FAILURE(Start(c.arguments, c.signIn));
+        Retrieve();
+        EXPECT_EQ(PagesAsked(), Pages(1, c.pages));
+        EXPECT_EQ(Rows(), Listed(c.firstListed, c.listed));
+        EXPECT_EQ(Counter(), QString::fromLatin1(c.counter));
+        EXPECT_EQ(main->StatusText(), c.status);
+        EXPECT_FALSE(main->IsBusy());
+        QStringList boxes;
+        for (const auto& box : desktop.boxes) {
+            boxes << box.text;
+            EXPECT_TRUE(box.title.isEmpty() && box.icon == Desktop::Icon::None);
+        }
+        EXPECT_EQ(boxes, c.boxes);
+        if (!c.signIn) {
+            EXPECT_EQ(main->passToken.size(), 45) << "the 45 characters from the sign-in form's pass field";
+        }
+    }
+}
+
+TEST_F(RetrievalEndToEnd, TheFirstRecordLaterThanTheDateBoxEndsTheRetrieval) {
+    const struct {
+        const char* name;
+        int listed; // records before the threshold
+    } cases[] = {{"third record", 2}, {"first record", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Close();
+        ASSERT_NO_FATAL_FAILURE(Start({"--transactions", "5", "--clock", "2003-04-20 12:00:00"}));
+        const QJsonArray all = simulator->Transactions();
+        // The box holds the end time of the last record to list (equal is not later), or a day before all.
+        const QByteArray lastListed = c.listed > 0 ? all[c.listed - 1]["endTime"].toString().toLatin1() : "";
+        const auto limit = c.listed > 0 ? ReadDate(lastListed.left(lastListed.size() - 4))
+                                        : std::optional<QDateTime>(QDateTime(QDate(2002, 1, 1), QTime(0, 0)));
+        ASSERT_TRUE(limit.has_value());
+        main->txtDate->setText(limit->toString(QStringLiteral("M/d/yyyy H:mm:ss")));
+        Retrieve();
+        EXPECT_EQ(PagesAsked(), Pages(1, 1));
+        EXPECT_EQ(Rows(), Listed(0, c.listed));
+        EXPECT_EQ(Counter(), c.listed ? QStringLiteral("%1 Feedbacks Retrieved. -- COMPLETE.").arg(c.listed)
+                                      : QStringLiteral("-- Feedbacks Retrieved -- COMPLETE."));
+        ASSERT_GE(statuses->texts.size(), 2);
+        EXPECT_EQ(statuses->texts.mid(statuses->texts.size() - 2),
+                  QStringList({"Date threshold reached.", kComplete}));
+        EXPECT_FALSE(main->IsBusy());
+    }
+}
+
+TEST_F(RetrievalEndToEnd, ASecondClickResetsTheGridAndTheCounterBeforeThePageArrives) {
+    // Requests: 1 sign-in, 2 and 3 the first retrieval, 4 the second retrieval's page 1 (fails).
+    ASSERT_NO_FATAL_FAILURE(Start({"--transactions", "3", "--fault", "status500:4"}));
+    Retrieve();
+    ASSERT_EQ(main->grid1->RowCount(), 4);
+    int rowsAtReport = -1;
+    QString counterAtReport;
+    desktop.onBox = [&](const auto&) {
+        if (rowsAtReport < 0) {
+            rowsAtReport = main->grid1->RowCount();
+            counterAtReport = Counter();
+        }
+    };
+    Retrieve();
+    EXPECT_EQ(rowsAtReport, 1);
+    EXPECT_EQ(counterAtReport, QStringLiteral("-- Feedbacks Retrieved"));
+    EXPECT_FALSE(main->IsBusy());
+}
+
+TEST_F(RetrievalEndToEnd, AFailedDownloadIsReportedAndResumingReadsThePreviousPageAgain) {
+    // Request 3 is page 2.
+    ASSERT_NO_FATAL_FAILURE(Start({"--transactions", "60", "--fault", "status500:3"}));
+    Retrieve();
+    const QStringList reports = Reports();
+    ASSERT_EQ(reports.size(), 1);
+    // The transport words the failure; the report names the procedure and the point reached.
+    EXPECT_TRUE(reports[0].startsWith(QStringLiteral("Procedure: cmdGetFeedback\r\nError: ")))
+        << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].endsWith(QStringLiteral("Status Point:Opening feedback page 2...")))
+        << reports[0].toStdString();
+    EXPECT_EQ(BoxTitles(), QStringList({"", "Application Error", "Attempt to resume application"}));
+    EXPECT_EQ(PagesAsked(), Pages(1, 4));
+    EXPECT_EQ(Rows(), Listed(0, 25) + Listed(0, 25) + Listed(50, 10));
+    EXPECT_EQ(Counter(), QStringLiteral("60 Feedbacks Retrieved. -- COMPLETE."));
+    EXPECT_EQ(main->StatusText(), kComplete);
+}
+
+TEST_F(RetrievalEndToEnd, AnUnreadableDateBoxIsReportedAndResumingEndsAsAtTheThreshold) {
+    ASSERT_NO_FATAL_FAILURE(Start({"--transactions", "3"}));
+    main->txtDate->setText(QStringLiteral("2/30/2003"));
+    Retrieve();
+    const QStringList reports = Reports();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(
+        reports[0].contains(QStringLiteral("Error: The date box holds \"2/30/2003\", which is not a date")))
+        << reports[0].toStdString();
+    EXPECT_EQ(PagesAsked(), Pages(1, 1));
+    EXPECT_EQ(main->grid1->RowCount(), 1);
+    EXPECT_EQ(Counter(), QStringLiteral("-- Feedbacks Retrieved -- COMPLETE."));
+    EXPECT_EQ(main->StatusText(), kComplete);
+}
+
+TEST_F(RetrievalEndToEnd, APageWithoutThePassFieldIsReported) {
+    ASSERT_NO_FATAL_FAILURE(Start({}, false));
+    LoopbackServer other;
+    other.body = "<html><body>Service temporarily unavailable</body></html>";
+    settings.feedbackHost = other.HostAndPort();
+    desktop.answers = {Desktop::Answer::Ok, Desktop::Answer::Ok, Desktop::Answer::No};
+    EXPECT_THROW(Retrieve(), tolvam::testing::ProgramEnded);
+    const QStringList reports = Reports();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].startsWith(
+        QStringLiteral("Procedure: cmdGetFeedback\r\nError: The page has no pass field (name=\"pass)")))
+        << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].endsWith(QStringLiteral("Status Point:Feedback page retrieved.")));
+    EXPECT_EQ(desktop.clipboard, reports[0]);
+}
+
+TEST_F(RetrievalEndToEnd, APageThatNeverComesEndsByTheTimeLimit) {
+    ASSERT_NO_FATAL_FAILURE(Start({"--transactions", "3", "--fault", "hang:2"}, true, 1));
+    desktop.answers = {Desktop::Answer::Ok, Desktop::Answer::Ok, Desktop::Answer::No};
+    EXPECT_THROW(Retrieve(), tolvam::testing::ProgramEnded);
+    const QStringList reports = Reports();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0], QStringLiteral("Procedure: cmdGetFeedback\r\nError: The request timed out after 1 "
+                                         "seconds.Status Point:Opening feedback page 1..."));
+}
+
+TEST_F(RetrievalEndToEnd, AClickDuringARetrievalBeeps) {
+    ASSERT_NO_FATAL_FAILURE(Start({"--transactions", "3", "--fault", "status500:2"}));
+    const int beepsBefore = desktop.beeps; // the sign-in beeps when it completes
+    int beepsDuringReport = -1;
+    desktop.onBox = [&](const auto&) {
+        if (beepsDuringReport < 0) {
+            Retrieve();
+            beepsDuringReport = desktop.beeps;
+        }
+    };
+    Retrieve();
+    EXPECT_EQ(beepsDuringReport, beepsBefore + 1);
+    EXPECT_EQ(PagesAsked(), Pages(1, 1)) << "the refused click downloads nothing";
+}
+
+TEST_F(RetrievalEndToEnd, TitlesShowDecodedAndIdsStayAsTheSiteWroteThem) {
+    ASSERT_NO_FATAL_FAILURE(Start({"--transactions", "25", "--seed", "7"}));
+    Retrieve();
+    const QList<QStringList> rows = Rows();
+    ASSERT_EQ(rows.size(), 25);
+    EXPECT_EQ(rows, Listed(0, 25));
+    bool sawReference = false;
+    for (const QJsonValue& t : simulator->Transactions())
+        sawReference = sawReference || t["title"].toString().contains(QLatin1Char('&'));
+    EXPECT_TRUE(sawReference) << "the seed should give a title with a character reference";
+    for (const QStringList& row : rows)
+        EXPECT_FALSE(row[2].contains(QStringLiteral("&quot;")) || row[2].contains(QStringLiteral("&amp;")));
+}
+
+} // namespace
