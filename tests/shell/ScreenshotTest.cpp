@@ -1,6 +1,7 @@
 // Shows the main window and the help window on a real X server, grabs what the screen shows and
 // checks places and colours at known pixels. The pictures are written for people to look at.
 #include "ClickLabel.h"
+#include "ScreenGrab.h"
 #include "ShellFixture.h"
 #include "TransactionGrid.h"
 #include "frmHelp.h"
@@ -23,22 +24,6 @@ namespace {
 
 const QColor kBackground(58, 110, 165);
 const QColor kButton(64, 64, 64);
-
-QString OutputPath(const char* fileName) {
-    const QByteArray dir = qgetenv("TOLVAM_SCREENSHOT_DIR");
-    return QDir(dir.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(dir))
-        .filePath(QLatin1String(fileName));
-}
-
-QImage Grab(QWidget& window, const char* fileName) {
-    window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
-    QTest::qWait(200); // let the server finish drawing what the window has painted
-    const QImage shot =
-        window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_TRUE(shot.save(OutputPath(fileName)));
-    return shot;
-}
 
 int CountPixels(const QImage& image, const QRect& area, const std::function<bool(const QColor&)>& wanted) {
     int count = 0;
@@ -84,7 +69,7 @@ protected:
 
 TEST_F(Screenshots, MainWindowMatchesItsLayout) {
     frmMain window(desktop, settings);
-    const QImage shot = Grab(window, "main-window.png");
+    const QImage shot = GrabShown(window, "main-window.png");
     ASSERT_EQ(shot.size(), QSize(790, 392));
 
     const std::pair<const QWidget*, QRect> places[] = {
@@ -141,7 +126,7 @@ TEST_F(Screenshots, MainWindowMatchesItsLayout) {
 
 TEST_F(Screenshots, HelpWindowMatchesItsLayout) {
     frmHelp help(desktop, settings);
-    const QImage shot = Grab(help, "help-window.png");
+    const QImage shot = GrabShown(help, "help-window.png");
     ASSERT_EQ(shot.size(), QSize(501, 393));
 
     const std::pair<const QWidget*, QRect> places[] = {

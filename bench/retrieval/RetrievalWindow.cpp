@@ -1,0 +1,61 @@
+// Times "Get Feedback" through the real main window against a running simulator: signs in with the
+// window's own transport, then runs the retrieval and prints its wall time and the rows it listed.
+// Run under a real X server so that the repaints cost what they cost on a desktop; see
+// retrieval_vs_curl.sh for the reference run with curl.
+//   bench_retrieval_window 127.0.0.1:PORT [runs]
+#include "GetFeedback.h"
+#include "HoverButtons.h"
+#include "Look.h"
+#include "QtDesktop.h"
+#include "Settings.h"
+#include "SignInBody.h"
+#include "TransactionGrid.h"
+#include "Transport.h"
+#include "frmMain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s HOST:PORT [runs]\n", argv[0]);
+        return 2;
+    }
+    const QString host = QString::fromLocal8Bit(argv[1]);
+    const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
+    tolvam::look::ApplyApplicationFont();
+    tolvam::QtDesktop desktop;
+    QString error;
+    if (!tolvam::HoverButtons::Load(&error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    tolvam::Settings settings;
+    settings.scheme = QStringLiteral("http");
+    settings.signInHost = settings.feedbackHost = settings.itemViewHost = host;
+    tolvam::frmMain window(desktop, settings);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window, 30000))
+        return 1;
+
+    window.Inet1->Execute(
+        QUrl(settings.Origin(host) + QStringLiteral("/aw-cgi/eBayISAPI.dll")),
+        tolvam::SignInBody(settings.accountHost, QStringLiteral("demo"), QStringLiteral("demo")));
+    bool done = false;
+    QObject::connect(window.Inet1, &tolvam::Transport::StateChanged, [&done](int) { done = true; });
+    window.Inet1->WaitForResponse(done);
+
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        tolvam::GetFeedback(window);
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        std::printf("run %d: %.3f s, %d rows, \"%s\"\n", run + 1, seconds, window.grid1->RowCount() - 1,
+                    qPrintable(window.StatusText()));
+        QTest::qWait(100);
+    }
+    return 0;
+}

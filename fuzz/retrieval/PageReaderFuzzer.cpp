@@ -1,0 +1,63 @@
+// Fuzz target: the whole reading of one page as the retrieval does it, stage 1 and then every record,
+// each failed step reported and resumed as the user's "Yes" would. Input: one byte choosing the date
+// box (empty, a date, or text that is no date), then the page. Besides the sanitizers' own checks it
+// asserts that every record marker found lies after the previous one, so the reading always ends.
+#include "Desktop.h"
+#include "PageReader.h"
+#include "StepRunner.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+using tolvam::Desktop;
+
+// Every error report is answered: OK, OK, then Yes to resume.
+class ResumingDesktop final : public Desktop {
+public:
+    Answer MessageBox(QWidget*, const QString&, const QString&, Buttons buttons, Icon) override {
+        return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+    }
+    bool Prompt(QWidget*, const QString&, const QString&, QString&) override { return false; }
+    bool OpenAddress(const QString&) override { return false; }
+    void SetClipboardText(const QString&) override {}
+    QString ClipboardText() const override { return {}; }
+    void Beep() override {}
+    [[noreturn]] void EndProgram(int) override { std::abort(); }
+};
+
+const std::array<QString, 4> kBoxes = {QString(), QStringLiteral("4/20/2003"), QStringLiteral("13/45/2003"),
+                                       QStringLiteral("   ")};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    const QString box = kBoxes[data[0] % kBoxes.size()];
+    ResumingDesktop desktop;
+    tolvam::StepRunner run(desktop, nullptr, QStringLiteral("help@example.org"),
+                           QStringLiteral("cmdGetFeedback"), [] { return QString(); });
+    tolvam::PageReader reader(run,
+                              {[](const QString&) {}, [](int, const QByteArray&) {}, [&box] { return box; }});
+    tolvam::TransactionPage page;
+    page.Set(QByteArray(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1)));
+
+    QByteArray passToken;
+    reader.Stage1(page, passToken);
+    qsizetype start = 1;
+    for (;;) {
+        reader.FindNextRecord(page, start);
+        const qsizetype marker = reader.values.m;
+        if (marker == 0)
+            break;
+        if (marker < start)
+            std::abort();
+        if (reader.ReadRecord(page) == tolvam::RecordEnd::ThresholdReached)
+            break;
+        start = marker + 2;
+    }
+    return 0;
+}
