@@ -1,5 +1,6 @@
 #include "AppInfo.h"
 #include "HoverButtons.h"
+#include "Installation.h"
 #include "Look.h"
 #include "QtDesktop.h"
 #include "Settings.h"
@@ -20,6 +21,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const tolvam::Settings settings = tolvam::Settings::Load(tolvam::DefaultDataDirectory());
+    // An installed program starts with the shipped comment list in the user's data folder.
+    tolvam::SeedDataFile(tolvam::InstalledSharedFolder(QCoreApplication::applicationDirPath()),
+                         settings.dataDirectory, QStringLiteral("fb.txt"));
 
     tolvam::frmMain window(desktop, settings);
     window.show();

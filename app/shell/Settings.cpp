@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include "CodePage.h"
+#include "Installation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -63,7 +64,8 @@ Settings Settings::Load(const QString& dataDirectory) {
 
 QString DefaultDataDirectory() {
     const QString exeFolder = QCoreApplication::applicationDirPath();
-    if (IsWritableFolder(exeFolder))
+    // An installed program's folder belongs to the system's software, whoever may write it.
+    if (InstalledSharedFolder(exeFolder).isEmpty() && IsWritableFolder(exeFolder))
         return exeFolder;
     const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(perUser);

@@ -31,7 +31,8 @@ struct Settings {
     static Settings Load(const QString& dataDirectory);
 };
 
-// The executable's folder when it is writable, otherwise the per-user application data folder.
+// The executable's folder when it is writable and the program is not installed, otherwise the
+// per-user application data folder.
 QString DefaultDataDirectory();
 
 } // namespace tolvam

@@ -1,0 +1,135 @@
+// Installs the build into a temporary prefix and starts the installed program from there, as a user
+// who installed it would: its data must land in the per-user folder, seeded with the comment list.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kAppId = QStringLiteral("example.tolvamere.Tolvamere");
+
+struct Finished {
+    int exitCode = -1;
+    QString output;
+};
+
+Finished RunProgram(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    Finished run;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        run.output = QStringLiteral("did not finish: ") + process.errorString();
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.output = QString::fromLocal8Bit(process.readAll());
+    return run;
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class InstalledProgram : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        prefix_ = new QTemporaryDir;
+        const Finished install = RunProgram(QStringLiteral(TOLVAM_CMAKE_COMMAND),
+                                       {QStringLiteral("--install"), QStringLiteral(TOLVAM_BUILD_DIR),
+                                        QStringLiteral("--prefix"), prefix_->path()});
+        installed_ = install.exitCode == 0;
+        installLog_ = new QString(install.output);
+    }
+    static void TearDownTestSuite() {
+        delete prefix_;
+        delete installLog_;
+    }
+    void SetUp() override { ASSERT_TRUE(installed_) << installLog_->toStdString(); }
+
+    static QString Installed(const QString& relative) { return QDir(prefix_->path()).filePath(relative); }
+
+    static QTemporaryDir* prefix_;
+    static QString* installLog_;
+    static bool installed_;
+};
+
+QTemporaryDir* InstalledProgram::prefix_ = nullptr;
+QString* InstalledProgram::installLog_ = nullptr;
+bool InstalledProgram::installed_ = false;
+
+TEST_F(InstalledProgram, LaysOutProgramLibraryDesktopFilesAndCommentList) {
+    QStringList expected = {QStringLiteral("bin/tolvam"),
+                            QStringLiteral("lib/libquivctl.so"),
+                            QStringLiteral("share/applications/%1.desktop").arg(kAppId),
+                            QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId),
+                            QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(kAppId),
+                            QStringLiteral("share/tolvamere/fb.txt")};
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        expected << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId);
+    for (const QString& file : expected)
+        EXPECT_TRUE(QFileInfo(Installed(file)).isFile()) << file.toStdString();
+    EXPECT_TRUE(QFileInfo(Installed(QStringLiteral("bin/tolvam"))).isExecutable());
+
+    const QByteArray shipped =
+        ReadFile(QDir(QStringLiteral(TOLVAM_SOURCE_TREE)).filePath(QStringLiteral("app/submission/fb.txt")));
+    EXPECT_FALSE(shipped.isEmpty());
+    EXPECT_EQ(ReadFile(Installed(QStringLiteral("share/tolvamere/fb.txt"))), shipped);
+}
+
+TEST_F(InstalledProgram, DescriptionsPassTheirValidators) {
+    const Finished appstream =
+        RunProgram(QStringLiteral("appstreamcli"),
+                   {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                    Installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId))});
+    EXPECT_EQ(appstream.exitCode, 0) << appstream.output.toStdString();
+    const Finished desktop = RunProgram(QStringLiteral("desktop-file-validate"),
+                                   {Installed(QStringLiteral("share/applications/%1.desktop").arg(kAppId))});
+    EXPECT_EQ(desktop.exitCode, 0) << desktop.output.toStdString();
+    EXPECT_FALSE(desktop.output.contains(QLatin1String("error"))) << desktop.output.toStdString();
+}
+
+TEST_F(InstalledProgram, StartsFromThePrefixAndSeedsTheUsersDataFolder) {
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString seeded = home.filePath(QStringLiteral("data/Tolvamere/fb.txt"));
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(home.path());
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(Installed(QStringLiteral("bin/tolvam")), {});
+    ASSERT_TRUE(program.waitForStarted(10000)) << program.errorString().toStdString();
+
+    // The program takes no arguments and never ends by itself: wait for the seeded list, then make
+    // sure it is still running (the control library was found in ../lib), then stop it.
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo::exists(seeded) && program.state() == QProcess::Running && waited.elapsed() < 30000)
+        program.waitForFinished(100);
+    if (program.state() == QProcess::Running)
+        program.waitForFinished(1000);
+    const bool running = program.state() == QProcess::Running;
+    program.kill();
+    program.waitForFinished(10000);
+    EXPECT_TRUE(running) << "ended early: " << program.readAll().toStdString();
+
+    EXPECT_EQ(ReadFile(seeded), ReadFile(Installed(QStringLiteral("share/tolvamere/fb.txt"))));
+    const QStringList besideProgram =
+        QDir(Installed(QStringLiteral("bin"))).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(besideProgram, QStringList{QStringLiteral("tolvam")}) << "wrote beside the installed program";
+}
+
+} // namespace
