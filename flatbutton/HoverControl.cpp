@@ -1,10 +1,12 @@
 #include "HoverControl.h"
 
+#include "HoverAccessible.h"
 #include "InputCodes.h"
 #include "Texts.h"
 #include "frmAbout.h"
 #include "quivctl/Component.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -54,6 +56,7 @@ QImage ImageFromVariant(const QVariant& value) {
 
 HoverControl::HoverControl(QWidget* parent) : QWidget(parent), caption_(Key(texts::kDefaultCaption)) {
     ++liveInstances;
+    InstallAccessibleFactory();
     // What a paint event does not draw must stay on screen (see the class comment).
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -122,6 +125,9 @@ void HoverControl::SetSingleLine(bool New_SingleLine) {
 
 void HoverControl::SetCaption(const QString& New_Caption) {
     caption_ = New_Caption;
+    // The caption is the button's accessible name: screen readers learn of the change.
+    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
     PropertySet(texts::kKeyCaption);
 }
 

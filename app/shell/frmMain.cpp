@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "Accessibility.h"
 #include "CircleShape.h"
 #include "ClickLabel.h"
 #include "CommentFile.h"
@@ -105,6 +106,7 @@ frmMain::frmMain(Desktop& desktop, const Settings& settings, QWidget* parent)
     look::PaintWindow(this);
     resize(kClientSize);
     CreateControls();
+    SetUpAccessibility(*this);
     Inet1 = new Transport(std::chrono::seconds(settings_.requestTimeoutSeconds), this);
     connect(Inet1, &Transport::StateChanged, this, &frmMain::Inet1_StateChanged);
     cancelTransfer = [this] { Inet1->Cancel(); };
