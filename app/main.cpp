@@ -4,6 +4,7 @@
 #include "Look.h"
 #include "QtDesktop.h"
 #include "Settings.h"
+#include "SubmissionTexts.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -23,7 +24,7 @@ int main(int argc, char* argv[]) {
     const tolvam::Settings settings = tolvam::Settings::Load(tolvam::DefaultDataDirectory());
     // An installed program starts with the shipped comment list in the user's data folder.
     tolvam::SeedDataFile(tolvam::InstalledSharedFolder(QCoreApplication::applicationDirPath()),
-                         settings.dataDirectory, QStringLiteral("fb.txt"));
+                         settings.dataDirectory, tolvam::SubmissionTexts::kCommentFile);
 
     tolvam::frmMain window(desktop, settings);
     window.show();
