@@ -1,0 +1,206 @@
+// Leaving feedback through the real main window against the auction-site simulator: signed in and
+// retrieved through "Login" and "Get Feedback", then posted with the two "Leave Feedback" buttons.
+#include "FeedbackBody.h"
+#include "ResultsWatcher.h"
+#include "SiteFixture.h"
+#include "TransactionGrid.h"
+
+#include <QFile>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QSet>
+#include <gtest/gtest.h>
+
+using namespace tolvam;
+using namespace tolvam::testing;
+
+namespace {
+
+const QString kRule = QStringLiteral("**************************");
+
+class SubmissionEndToEnd : public SiteFixture {
+protected:
+    // Opens the window on a simulator with this many transactions, signs in and gets the feedback list.
+    void Retrieve(int transactions, const QStringList& moreArguments = {}) {
+        ASSERT_NO_FATAL_FAILURE(Open(
+            QStringList{QStringLiteral("--transactions"), QString::number(transactions)} + moreArguments));
+        SignIn();
+        Click("cmdGetFeedback_Click");
+        ASSERT_EQ(main->grid1->RowCount(), transactions + 1);
+        ASSERT_FALSE(main->passToken.isEmpty());
+        desktop.boxes.clear();
+    }
+    void FixedComment(const QString& text) {
+        main->optSpecific->setChecked(true);
+        main->txtFB->setText(text);
+    }
+    void LeaveForSelected(int row) {
+        main->grid1->SetCurrentRow(row);
+        Click("cmdLeaveFeedback_Click", 1);
+    }
+    // The body the run must have posted for a row of the grid with this comment.
+    QByteArray ExpectedBody(int row, const QString& comment) const {
+        const TransactionRow values = main->grid1->Row(row);
+        return FeedbackBody(
+            {main->userId, main->passToken, values.itemNumber, values.userId, comment, values.transactId});
+    }
+    // The bodies of the feedback posts the site received, in order.
+    QList<QByteArray> PostedBodies() const {
+        QList<QByteArray> bodies;
+        for (const QJsonValue& request : SiteRequests())
+            if (request[QStringLiteral("method")].toString() == QStringLiteral("POST") &&
+                request[QStringLiteral("body")].toString().contains(QStringLiteral("LeaveMultipleFeedback")))
+                bodies << request[QStringLiteral("body")].toString().toLatin1();
+        return bodies;
+    }
+    static QString Block(const QString& user, const QString& comment, bool left = true) {
+        return user +
+               (left ? QStringLiteral(" has been left:\r\n") : QStringLiteral(" could not be left:\r\n")) +
+               comment + QStringLiteral("\r\n") + kRule + QStringLiteral("\r\n");
+    }
+    QString Partner(int row) const { return main->grid1->CellText(row, kColumnUserId); }
+
+    ResultsWatcher results;
+};
+
+TEST_F(SubmissionEndToEnd, ForAllListedPostsEveryRowInOrderAndReportsExactlyTheirBlocks) {
+    ASSERT_NO_FATAL_FAILURE(Retrieve(3));
+    const QString comment = QStringLiteral("Great buyer, fast payment!");
+    FixedComment(comment);
+    Click("cmdLeaveFeedback_Click", 0);
+
+    const QList<QByteArray> bodies = PostedBodies();
+    ASSERT_EQ(bodies.size(), 3);
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_EQ(bodies[row - 1], ExpectedBody(row, comment)) << row;
+    // The site decoded every field back to the text of the grid and the comment as typed.
+    const QJsonArray recorded = simulator->Feedback();
+    ASSERT_EQ(recorded.size(), 3);
+    for (int row = 1; row <= 3; ++row) {
+        const QJsonValue feedback = recorded[row - 1];
+        EXPECT_EQ(feedback[QStringLiteral("partner")].toString(), Partner(row));
+        EXPECT_EQ(feedback[QStringLiteral("item")].toString(), main->grid1->CellText(row, kColumnItem));
+        EXPECT_EQ(feedback[QStringLiteral("transaction")].toString(),
+                  main->grid1->CellText(row, kColumnTransactId));
+        EXPECT_EQ(feedback[QStringLiteral("comment")].toString(), comment);
+        EXPECT_EQ(feedback[QStringLiteral("rating")].toString(), QStringLiteral("positive"));
+        EXPECT_EQ(main->grid1->RowColour(row), QColor(220, 245, 220)) << row;
+    }
+
+    ASSERT_EQ(results.shown.size(), 1u);
+    const ResultsWatcher::Shown& shown = results.shown[0];
+    EXPECT_EQ(shown.caption, QStringLiteral("Feedback Results"));
+    EXPECT_EQ(shown.report,
+              Block(Partner(1), comment) + Block(Partner(2), comment) + Block(Partner(3), comment));
+    EXPECT_EQ(shown.summary, QStringLiteral("3 left, 0 could not be left."));
+    EXPECT_TRUE(shown.atTop);
+    EXPECT_EQ(main->StatusText(), QStringLiteral("Feedback operation complete."));
+    EXPECT_FALSE(main->IsBusy());
+    EXPECT_FALSE(main->prgFeedback->isVisible());
+    EXPECT_EQ(main->grid1->CurrentRow(), 0);
+    EXPECT_TRUE(desktop.boxes.empty());
+    EXPECT_EQ(main->grid1->RowCount(), 4) << "posted transactions stay listed";
+}
+
+TEST_F(SubmissionEndToEnd, ForSelectedPostsOnlyTheCurrentRowThenAsksForASelection) {
+    ASSERT_NO_FATAL_FAILURE(Retrieve(4));
+    FixedComment(QStringLiteral("Thanks"));
+    LeaveForSelected(3);
+
+    EXPECT_EQ(PostedBodies(), QList<QByteArray>{ExpectedBody(3, QStringLiteral("Thanks"))});
+    ASSERT_EQ(results.shown.size(), 1u);
+    EXPECT_EQ(results.shown[0].report, Block(Partner(3), QStringLiteral("Thanks")));
+    EXPECT_EQ(main->grid1->RowColour(3), QColor(220, 245, 220));
+    EXPECT_FALSE(main->grid1->RowColour(2).isValid());
+
+    // The run left no row selected.
+    Click("cmdLeaveFeedback_Click", 1);
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_EQ(desktop.boxes[0].text, QStringLiteral("You must select a transaction first."));
+    EXPECT_EQ(PostedBodies().size(), 1);
+}
+
+TEST_F(SubmissionEndToEnd, FixedCommentsArriveAtTheSiteExactlyAsTyped) {
+    const QStringList comments = {QStringLiteral("Great buyer, fast payment!"), QStringLiteral("100%+ A&B=1"),
+                                  QStringLiteral(" "), QStringLiteral("Caf\u00e9 \u20ac5 ~ \"quoted\"")};
+    ASSERT_NO_FATAL_FAILURE(Retrieve(int(comments.size())));
+    for (int i = 0; i < comments.size(); ++i) {
+        SCOPED_TRACE(comments[i].toStdString());
+        FixedComment(comments[i]);
+        LeaveForSelected(i + 1);
+        const QJsonArray recorded = simulator->Feedback();
+        ASSERT_EQ(recorded.size(), i + 1);
+        EXPECT_EQ(recorded[i][QStringLiteral("comment")].toString(), comments[i]);
+        ASSERT_EQ(results.shown.size(), std::size_t(i + 1));
+        EXPECT_EQ(results.shown.back().report, Block(Partner(i + 1), comments[i]));
+    }
+    EXPECT_TRUE(desktop.boxes.empty());
+}
+
+TEST_F(SubmissionEndToEnd, RandomCommentsNeverRepeatInARowAcrossRowsAndRunsAndAllOccur) {
+    {
+        QFile file(dir.filePath(QStringLiteral("fb.txt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("A~B~C\r\n");
+    }
+    // Three runs of one row, then one run over the rest: twenty draws in all.
+    ASSERT_NO_FATAL_FAILURE(Retrieve(20));
+    ASSERT_TRUE(main->optRandom->isChecked());
+    for (int row = 1; row <= 3; ++row)
+        LeaveForSelected(row);
+    Click("cmdGetFeedback_Click");
+    ASSERT_EQ(main->grid1->RowCount(), 18);
+    Click("cmdLeaveFeedback_Click", 0);
+
+    const QJsonArray recorded = simulator->Feedback();
+    ASSERT_EQ(recorded.size(), 20);
+    QStringList drawn;
+    for (const QJsonValue& feedback : recorded)
+        drawn << feedback[QStringLiteral("comment")].toString();
+    for (int i = 1; i < drawn.size(); ++i)
+        EXPECT_NE(drawn[i], drawn[i - 1]) << "posts " << i << " and " << i + 1;
+    EXPECT_EQ(QSet<QString>(drawn.begin(), drawn.end()),
+              (QSet<QString>{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    EXPECT_TRUE(desktop.boxes.empty());
+}
+
+TEST_F(SubmissionEndToEnd, AFailedPostIsReportedAndTheRunGoesOnWithTheNextRow) {
+    // Requests 1 to 3: sign-in and two transactions pages; 4: the test's look at the log; 5 to 7: the posts.
+    ASSERT_NO_FATAL_FAILURE(Retrieve(3, {QStringLiteral("--fault"), QStringLiteral("status500:6")}));
+    ASSERT_EQ(SiteRequests().size(), 3);
+    FixedComment(QStringLiteral("Thanks"));
+    Click("cmdLeaveFeedback_Click", 0);
+
+    ASSERT_EQ(BoxTitles(), (QStringList{QString(), QStringLiteral("Application Error"),
+                                        QStringLiteral("Attempt to resume application")}));
+    const QString report = desktop.boxes[0].text;
+    EXPECT_TRUE(report.startsWith(QStringLiteral("Procedure: cmdLeaveFeedback\r\nError: ")))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("500"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Status Point:Leaving feed feedback for ") + Partner(2)))
+        << report.toStdString();
+
+    EXPECT_EQ(PostedBodies().size(), 3) << "the third post went on";
+    const QJsonArray recorded = simulator->Feedback();
+    ASSERT_EQ(recorded.size(), 2);
+    EXPECT_EQ(recorded[1][QStringLiteral("partner")].toString(), Partner(3));
+    ASSERT_EQ(results.shown.size(), 1u);
+    EXPECT_EQ(results.shown[0].report, Block(Partner(1), QStringLiteral("Thanks")) +
+                                           Block(Partner(2), QStringLiteral("Thanks"), false) +
+                                           Block(Partner(3), QStringLiteral("Thanks")));
+    EXPECT_EQ(results.shown[0].summary, QStringLiteral("2 left, 1 could not be left."));
+    EXPECT_EQ(main->grid1->RowColour(1), QColor(220, 245, 220));
+    EXPECT_EQ(main->grid1->RowColour(2), QColor(250, 220, 220));
+    EXPECT_EQ(main->grid1->RowColour(3), QColor(220, 245, 220));
+    EXPECT_EQ(main->grid1->CellText(2, kColumnUserId), Partner(2)) << "the row's texts stay";
+    EXPECT_EQ(main->StatusText(), QStringLiteral("Feedback operation complete."));
+
+    // The next retrieval sets the grid up afresh, without the colours.
+    Click("cmdGetFeedback_Click");
+    ASSERT_EQ(main->grid1->RowCount(), 2);
+    EXPECT_FALSE(main->grid1->RowColour(1).isValid());
+}
+
+} // namespace
