@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonValue>
@@ -80,6 +81,24 @@ struct Timing {
     double cpu = 0;
 };
 
+// Notes the time when the results window shows, then closes it: no polling that would cost CPU itself.
+class ResultsCloser : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* results = qobject_cast<frmResults*>(object);
+        if (results && event->type() == QEvent::Show) {
+            timing.wall = wall.elapsed() / 1000.0;
+            timing.cpu = CpuSeconds() - cpuStart;
+            QTimer::singleShot(0, results, &frmResults::cmdLogin_Click);
+        }
+        return false;
+    }
+
+    QElapsedTimer wall;
+    double cpuStart = 0;
+    Timing timing;
+};
+
 // The real main window on a simulator: signed in through the dialog and filled by "Get Feedback".
 class Window {
 public:
@@ -111,24 +130,12 @@ public:
     Timing LeaveForAll() {
         main->optSpecific->setChecked(true);
         main->txtFB->setText(kComment);
-        Timing timing;
-        QElapsedTimer wall;
-        QTimer watch;
-        watch.setInterval(1);
-        double cpuStart = 0;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (auto* results = qobject_cast<frmResults*>(window); results && results->isVisible()) {
-                    timing.wall = wall.elapsed() / 1000.0;
-                    timing.cpu = CpuSeconds() - cpuStart;
-                    results->cmdLogin_Click();
-                }
-        });
-        watch.start();
-        cpuStart = CpuSeconds();
-        wall.start();
+        ResultsCloser closer;
+        QApplication::instance()->installEventFilter(&closer);
+        closer.cpuStart = CpuSeconds();
+        closer.wall.start();
         QMetaObject::invokeMethod(main.get(), "cmdLeaveFeedback_Click", Qt::DirectConnection, Q_ARG(int, 0));
-        return timing;
+        return closer.timing;
     }
 
     std::unique_ptr<frmMain> main;

@@ -178,7 +178,7 @@ TEST_F(SubmissionEndToEnd, AFailedPostIsReportedAndTheRunGoesOnWithTheNextRow) {
     const QString report = desktop.boxes[0].text;
     EXPECT_TRUE(report.startsWith(QStringLiteral("Procedure: cmdLeaveFeedback\r\nError: ")))
         << report.toStdString();
-    EXPECT_TRUE(report.contains(QStringLiteral("500"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Internal Server Error"))) << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("Status Point:Leaving feed feedback for ") + Partner(2)))
         << report.toStdString();
 
