@@ -4,13 +4,16 @@
 #include "ResultsWatcher.h"
 #include "SiteFixture.h"
 #include "TransactionGrid.h"
+#include "frmFB.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSet>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace tolvam;
@@ -31,6 +34,7 @@ protected:
         ASSERT_EQ(main->grid1->RowCount(), transactions + 1);
         ASSERT_FALSE(main->passToken.isEmpty());
         desktop.boxes.clear();
+        desktop.beeps = 0;
     }
     void FixedComment(const QString& text) {
         main->optSpecific->setChecked(true);
@@ -201,6 +205,32 @@ TEST_F(SubmissionEndToEnd, AFailedPostIsReportedAndTheRunGoesOnWithTheNextRow) {
     Click("cmdGetFeedback_Click");
     ASSERT_EQ(main->grid1->RowCount(), 2);
     EXPECT_FALSE(main->grid1->RowColour(1).isValid());
+}
+
+TEST_F(SubmissionEndToEnd, WhileARunWaitsASecondRunIsRefusedWithABeepAndTheEditorStillOpens) {
+    ASSERT_NO_FATAL_FAILURE(Retrieve(2, {QStringLiteral("--latency-ms"), QStringLiteral("300")}));
+    FixedComment(QStringLiteral("Thanks"));
+    QString progress;
+    bool editorOpened = false;
+    QTimer::singleShot(100, main.get(), [&] {
+        progress = main->prgFeedback->isVisible() ? main->prgFeedback->text() : QString();
+        Click("cmdLeaveFeedback_Click", 0);
+        QTimer::singleShot(0, main.get(), [&] {
+            if (auto* editor = qobject_cast<frmFB*>(QApplication::activeModalWidget())) {
+                editorOpened = true;
+                editor->cmdOK_Click();
+            }
+        });
+        Click("cmdFeedbackList_Click");
+    });
+    Click("cmdLeaveFeedback_Click", 0);
+
+    EXPECT_EQ(progress, QStringLiteral("0 of 2"));
+    EXPECT_EQ(desktop.beeps, 1) << "the second run was refused";
+    EXPECT_TRUE(editorOpened);
+    EXPECT_EQ(PostedBodies().size(), 2);
+    EXPECT_EQ(results.shown.size(), 1u);
+    EXPECT_FALSE(main->prgFeedback->isVisible());
 }
 
 } // namespace
