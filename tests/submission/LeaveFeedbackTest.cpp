@@ -116,7 +116,7 @@ TEST_F(LeaveFeedbackRun, TheChecksBeforeTheFirstPostShowTheirMessageAndPostNothi
         EXPECT_EQ(desktop.boxes[0].buttons, Desktop::Buttons::Ok);
         EXPECT_EQ(main->StatusText(), QStringLiteral("before")) << "nothing was posted";
         EXPECT_FALSE(main->IsBusy());
-        EXPECT_FALSE(main->prgFeedback->isVisible());
+        EXPECT_TRUE(main->prgFeedback->isHidden());
         EXPECT_TRUE(results.shown.empty());
         EXPECT_FALSE(main->Inet1->StillExecuting());
         // Only the blank comment moves the keyboard focus, into the comment box.
@@ -152,7 +152,7 @@ TEST_F(LeaveFeedbackRun, FailedPostsAreReportedAndNeverShownAsLeft) {
     EXPECT_TRUE(shown.modal);
     EXPECT_EQ(main->StatusText(), QStringLiteral("Feedback operation complete."));
     EXPECT_FALSE(main->IsBusy());
-    EXPECT_FALSE(main->prgFeedback->isVisible());
+    EXPECT_TRUE(main->prgFeedback->isHidden());
     EXPECT_EQ(main->grid1->CurrentRow(), 0);
     for (int row = 1; row <= 3; ++row)
         EXPECT_EQ(main->grid1->RowColour(row), QColor(250, 220, 220)) << row;

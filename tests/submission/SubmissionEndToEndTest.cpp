@@ -102,7 +102,7 @@ TEST_F(SubmissionEndToEnd, ForAllListedPostsEveryRowInOrderAndReportsExactlyThei
     EXPECT_TRUE(shown.atTop);
     EXPECT_EQ(main->StatusText(), QStringLiteral("Feedback operation complete."));
     EXPECT_FALSE(main->IsBusy());
-    EXPECT_FALSE(main->prgFeedback->isVisible());
+    EXPECT_TRUE(main->prgFeedback->isHidden());
     EXPECT_EQ(main->grid1->CurrentRow(), 0);
     EXPECT_TRUE(desktop.boxes.empty());
     EXPECT_EQ(main->grid1->RowCount(), 4) << "posted transactions stay listed";
@@ -213,7 +213,7 @@ TEST_F(SubmissionEndToEnd, WhileARunWaitsASecondRunIsRefusedWithABeepAndTheEdito
     QString progress;
     bool editorOpened = false;
     QTimer::singleShot(100, main.get(), [&] {
-        progress = main->prgFeedback->isVisible() ? main->prgFeedback->text() : QString();
+        progress = !main->prgFeedback->isHidden() ? main->prgFeedback->text() : QString();
         Click("cmdLeaveFeedback_Click", 0);
         QTimer::singleShot(0, main.get(), [&] {
             if (auto* editor = qobject_cast<frmFB*>(QApplication::activeModalWidget())) {
@@ -230,7 +230,7 @@ TEST_F(SubmissionEndToEnd, WhileARunWaitsASecondRunIsRefusedWithABeepAndTheEdito
     EXPECT_TRUE(editorOpened);
     EXPECT_EQ(PostedBodies().size(), 2);
     EXPECT_EQ(results.shown.size(), 1u);
-    EXPECT_FALSE(main->prgFeedback->isVisible());
+    EXPECT_TRUE(main->prgFeedback->isHidden());
 }
 
 } // namespace
