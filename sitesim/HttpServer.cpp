@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 
 namespace sitesim {
 namespace {
@@ -58,9 +60,12 @@ HttpServer::HttpServer(Site& site, int latencyMs) : site_(site), latency_(latenc
     // Each open connection holds a worker while it is kept alive; a withheld answer holds one for good.
     server_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     // Address reuse for quick restarts, but not port sharing: a second simulator on a taken port must fail.
+    // No Nagle delay (accepted connections inherit it): an answer goes out in several writes, and each
+    // one after the first would otherwise wait for the client's delayed acknowledgement, 40 ms a page.
     server_.set_socket_options([](socket_t sock) {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     });
     server_.set_keep_alive_max_count(1000);
     server_.set_payload_max_length(kMaxRequestBody);

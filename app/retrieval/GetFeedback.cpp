@@ -61,8 +61,8 @@ void GetFeedback(frmMain& main) {
     bool repeated = false; // the page just downloaded is the previous one, byte for byte
     QString stopped;       // why the retrieval ended by a limit of our own, if it did
     PageReader reader(run, {[&main](const QString& text) { main.Status(text); },
-                            [&grid, &row](int column, const QByteArray& cut) {
-                                grid.SetCellText(row, column, ShownCellText(column, cut));
+                            [&grid, &row](int column, QByteArrayView cut) {
+                                grid.SetCellText(row, column, ShownCellText(column, cut.toByteArray()));
                             },
                             [&main] { return main.txtDate->text(); }});
 

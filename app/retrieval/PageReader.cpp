@@ -21,7 +21,9 @@ void TransactionPage::Set(QByteArray page) {
 PageReader::PageReader(StepRunner& run, Hooks hooks) : run_(run), hooks_(std::move(hooks)) {}
 
 template <typename Step> bool PageReader::Do(const QString& problem, Step step) {
-    return run_.Step([&] {
+    // The runner's step captures one pointer, so that running it allocates nothing (the reading runs
+    // some forty steps a record).
+    const auto run = [&] {
         try {
             step();
         } catch (const TextOperationFailure& failure) {
@@ -29,21 +31,22 @@ template <typename Step> bool PageReader::Do(const QString& problem, Step step) 
             const QString what = problem.contains(QLatin1String("%1")) ? problem.arg(values.m) : problem;
             throw Failure(what + QStringLiteral(" (") + failure.Message() + QStringLiteral(")"));
         }
-    });
+    };
+    return run_.Step([&run] { run(); });
 }
 
 bool PageReader::Stage1(const TransactionPage& page, QByteArray& passToken) {
     const QByteArray& P = page.text;
     ReadingValues& v = values;
-    Do(kNoPassField, [&] { v.a = Find(1, P, kPassField); });              // 1.
-    Do(kNoPassField, [&] { passToken = Mid(P, v.a, kPassFieldLength); }); // 2.
-    Do(kNoPassField, [&] { v.d = Find(1, passToken, "."); });             // 3.
-    run_.Step([&] { hooks_.status(kStage1); });                           // 4.
-    if (run_.Test([&] { return v.d == 0; }))                              // 5.
+    Do(kNoPassField, [&] { v.a = Find(1, P, kPassField); });                            // 1.
+    Do(kNoPassField, [&] { passToken = Mid(P, v.a, kPassFieldLength).toByteArray(); }); // 2.
+    Do(kNoPassField, [&] { v.d = Find(1, passToken, "."); });                           // 3.
+    run_.Step([&] { hooks_.status(kStage1); });                                         // 4.
+    if (run_.Test([&] { return v.d == 0; }))                                            // 5.
         return false;
-    Do(kPassUnclosed, [&] { v.q = Find(v.d, passToken, "\""); });                 // 6.
-    Do(kPassUnclosed, [&] { passToken = Trim(Mid(passToken, v.d, v.q - v.d)); }); // 7.
-    run_.Step([&] { hooks_.status(kStage1Complete); });                           // 8.
+    Do(kPassUnclosed, [&] { v.q = Find(v.d, passToken, "\""); });                               // 6.
+    Do(kPassUnclosed, [&] { passToken = Trim(Mid(passToken, v.d, v.q - v.d)).toByteArray(); }); // 7.
+    run_.Step([&] { hooks_.status(kStage1Complete); });                                         // 8.
     return true;
 }
 
@@ -55,43 +58,44 @@ RecordEnd PageReader::ReadRecord(const TransactionPage& page) {
     const QByteArray& P = page.text;
     const QByteArray& U = page.upper;
     ReadingValues& v = values;
-    const auto cell = [this](int column, const QByteArray& text) {
-        run_.Step([&] { hooks_.setCell(column, text); });
+    const auto cell = [this](int column, QByteArrayView text) {
+        const auto write = [&] { hooks_.setCell(column, text); };
+        run_.Step([&write] { write(); });
     };
 
     // Type: the text between the ">" before the marker and the marker's colon.
-    Do(kNoTagBeforeRecord, [&] { v.g = FindBack(P, ">", v.m); });              // 1.
-    Do(kNoTagBeforeRecord, [&] { v.l = Find(v.g, P, "<"); });                  // 2.
-    Do(kTypeUnclosed, [&] { v.type = Trim(Mid(P, v.g + 1, v.l - v.g - 4)); }); // 3.
-    Do(kTypeUnclosed, [&] { v.type = RemoveAll(v.type, kLineEnd); });          // 4.
-    cell(kColumnType, Trim(v.type));                                           // 5.
+    Do(kNoTagBeforeRecord, [&] { v.g = FindBack(P, ">", v.m); });                            // 1.
+    Do(kNoTagBeforeRecord, [&] { v.l = Find(v.g, P, "<"); });                                // 2.
+    Do(kTypeUnclosed, [&] { v.type = Trim(Mid(P, v.g + 1, v.l - v.g - 4)).toByteArray(); }); // 3.
+    Do(kTypeUnclosed, [&] { v.type = RemoveAll(v.type, kLineEnd); });                        // 4.
+    cell(kColumnType, Trim(v.type));                                                         // 5.
     // User ID: the text of the next link.
-    Do(kNoUserLink, [&] { v.l = Find(v.l + 1, U, kLinkEnd); });                  // 6.
-    Do(kNoUserLink, [&] { v.g = FindBack(P, ">", v.l); });                       // 7.
-    Do(kUserUnclosed, [&] { v.userId = Trim(Mid(P, v.g + 1, v.l - v.g - 1)); }); // 8.
-    Do(kUserUnclosed, [&] { v.userId = RemoveAll(v.userId, kLineEnd); });        // 9.
-    cell(kColumnUserId, Trim(v.userId));                                         // 10.
+    Do(kNoUserLink, [&] { v.l = Find(v.l + 1, U, kLinkEnd); });                                // 6.
+    Do(kNoUserLink, [&] { v.g = FindBack(P, ">", v.l); });                                     // 7.
+    Do(kUserUnclosed, [&] { v.userId = Trim(Mid(P, v.g + 1, v.l - v.g - 1)).toByteArray(); }); // 8.
+    Do(kUserUnclosed, [&] { v.userId = RemoveAll(v.userId, kLineEnd); });                      // 9.
+    cell(kColumnUserId, Trim(v.userId));                                                       // 10.
     // Title: the text of the link after "Item Title:", inside its font tag.
-    Do(kNoTitleLink, [&] { v.t = Find(v.m + 1, U, kItemTitle); });               // 11.
-    Do(kNoTitleLink, [&] { v.l = Find(v.t + 1, U, kLinkEnd); });                 // 12.
-    Do(kNoTitleLink, [&] { v.g = FindBack(P, ">", v.l); });                      // 13.
-    Do(kTitleAtPageStart, [&] { v.g = FindBack(P, ">", v.g - 1); });             // 14.
-    Do(kTitleUnclosed, [&] { v.title = Trim(Mid(P, v.g + 1, v.l - v.g - 1)); }); // 15.
-    Do(kTitleUnclosed, [&] { v.title = RemoveAll(v.title, kFontEnd); });         // 16.
-    cell(kColumnTitle, Trim(v.title));                                           // 17.
+    Do(kNoTitleLink, [&] { v.t = Find(v.m + 1, U, kItemTitle); });                             // 11.
+    Do(kNoTitleLink, [&] { v.l = Find(v.t + 1, U, kLinkEnd); });                               // 12.
+    Do(kNoTitleLink, [&] { v.g = FindBack(P, ">", v.l); });                                    // 13.
+    Do(kTitleAtPageStart, [&] { v.g = FindBack(P, ">", v.g - 1); });                           // 14.
+    Do(kTitleUnclosed, [&] { v.title = Trim(Mid(P, v.g + 1, v.l - v.g - 1)).toByteArray(); }); // 15.
+    Do(kTitleUnclosed, [&] { v.title = RemoveAll(v.title, kFontEnd); });                       // 16.
+    cell(kColumnTitle, Trim(v.title));                                                         // 17.
     // Item#: from the last lower-case "item=" before the title up to the next double quote.
-    Do(kTitleAtPageStart, [&] { v.g = FindBack(P, kItemKey, v.g - 1); });      // 18.
-    Do(kItemUnclosed, [&] { v.g = Find(v.g + 1, P, "="); });                   // 19.
-    Do(kItemUnclosed, [&] { v.l = Find(v.g + 1, P, "\""); });                  // 20.
-    Do(kItemUnclosed, [&] { v.itemNumber = Mid(P, v.g + 1, v.l - v.g - 1); }); // 21.
-    cell(kColumnItem, Trim(v.itemNumber));                                     // 22.
+    Do(kTitleAtPageStart, [&] { v.g = FindBack(P, kItemKey, v.g - 1); });                    // 18.
+    Do(kItemUnclosed, [&] { v.g = Find(v.g + 1, P, "="); });                                 // 19.
+    Do(kItemUnclosed, [&] { v.l = Find(v.g + 1, P, "\""); });                                // 20.
+    Do(kItemUnclosed, [&] { v.itemNumber = Mid(P, v.g + 1, v.l - v.g - 1).toByteArray(); }); // 21.
+    cell(kColumnItem, Trim(v.itemNumber));                                                   // 22.
     // End Time: the text before the second "</FONT>" after "Time:".
-    Do(kNoEndTimeEnd, [&] { v.k = Find(v.g + 1, U, kTime); });                       // 23.
-    Do(kNoEndTimeEnd, [&] { v.l = Find(v.k + 1, U, kFontEnd); });                    // 24.
-    Do(kNoEndTimeEnd, [&] { v.l = Find(v.l + 1, U, kFontEnd); });                    // 25.
-    Do(kNoEndTimeEnd, [&] { v.g = FindBack(P, ">", v.l); });                         // 26.
-    Do(kEndTimeUnclosed, [&] { v.endTime = Trim(Mid(P, v.g + 1, v.l - v.g - 1)); }); // 27.
-    run_.Step([&] {                                                                  // 28.
+    Do(kNoEndTimeEnd, [&] { v.k = Find(v.g + 1, U, kTime); });                                     // 23.
+    Do(kNoEndTimeEnd, [&] { v.l = Find(v.k + 1, U, kFontEnd); });                                  // 24.
+    Do(kNoEndTimeEnd, [&] { v.l = Find(v.l + 1, U, kFontEnd); });                                  // 25.
+    Do(kNoEndTimeEnd, [&] { v.g = FindBack(P, ">", v.l); });                                       // 26.
+    Do(kEndTimeUnclosed, [&] { v.endTime = Trim(Mid(P, v.g + 1, v.l - v.g - 1)).toByteArray(); }); // 27.
+    run_.Step([&] {                                                                                // 28.
         // Shorter than its time zone: the cut of its date would have a negative length.
         const bool tooShort = v.endTime.size() < kTimeZoneLength;
         const std::optional<QDateTime> read =
@@ -112,12 +116,13 @@ RecordEnd PageReader::ReadRecord(const TransactionPage& page) {
     }
     cell(kColumnEndTime, v.endTime); // 31.
     // TransactID: the value of the field named after it.
-    Do(kTransactIdUnclosed, [&] { v.x = Find(v.g + 1, U, kTransactId); });                 // 32.
-    Do(kTransactIdUnclosed, [&] { v.x = Find(v.x + 1, U, kValue); });                      // 33.
-    Do(kTransactIdUnclosed, [&] { v.x = Find(v.x + 1, U, "\""); });                        // 34.
-    Do(kTransactIdUnclosed, [&] { v.y = Find(v.x + 1, U, "\""); });                        // 35.
-    Do(kTransactIdUnclosed, [&] { v.transactId = Trim(Mid(P, v.x + 1, v.y - v.x - 1)); }); // 36.
-    cell(kColumnTransactId, v.transactId);                                                 // 37.
+    Do(kTransactIdUnclosed, [&] { v.x = Find(v.g + 1, U, kTransactId); }); // 32.
+    Do(kTransactIdUnclosed, [&] { v.x = Find(v.x + 1, U, kValue); });      // 33.
+    Do(kTransactIdUnclosed, [&] { v.x = Find(v.x + 1, U, "\""); });        // 34.
+    Do(kTransactIdUnclosed, [&] { v.y = Find(v.x + 1, U, "\""); });        // 35.
+    Do(kTransactIdUnclosed,
+       [&] { v.transactId = Trim(Mid(P, v.x + 1, v.y - v.x - 1)).toByteArray(); }); // 36.
+    cell(kColumnTransactId, v.transactId);                                          // 37.
     return RecordEnd::Read;
 }
 

@@ -38,7 +38,7 @@ public:
     struct Hooks {
         std::function<void(const QString&)> status;
         // Writes one cell of the row being read: the column (TransactionColumn) and the bytes as cut.
-        std::function<void(int, const QByteArray&)> setCell;
+        std::function<void(int, QByteArrayView)> setCell;
         // The date box's text, read afresh for every record; empty means no threshold.
         std::function<QString()> thresholdText;
     };

@@ -2,12 +2,59 @@
 
 #include "RetrievalTexts.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
-#include <string.h> // memmem, memrchr
+#include <string.h> // memrchr
 
 namespace tolvam::PageText {
 
 using namespace RetrievalTexts;
+
+namespace {
+
+// How often a byte turns up in an HTML page, roughly (upper case or not): the searches look for the
+// needle's least common byte with memchr and compare the needle only where it could stand, so that a
+// marker made of common letters and tags does not stop at every tag.
+constexpr std::array<unsigned char, 256> MakeCommonness() {
+    std::array<unsigned char, 256> table{};
+    for (auto& value : table)
+        value = 1;
+    const char lettersByUse[] = "ZQXJKVBPYGFWMUCLDRHSNIOATE"; // least to most used in English
+    for (int rank = 0; lettersByUse[rank]; ++rank) {
+        table[static_cast<unsigned char>(lettersByUse[rank])] = static_cast<unsigned char>(21 + rank);
+        table[static_cast<unsigned char>(lettersByUse[rank] | 0x20)] = static_cast<unsigned char>(21 + rank);
+    }
+    for (int c = '0'; c <= '9'; ++c)
+        table[c] = 20;
+    table['\r'] = table['\n'] = 15;
+    table['/'] = 20;
+    table['='] = 25;
+    table[' '] = table['<'] = table['>'] = table['"'] = 50;
+    return table;
+}
+constexpr std::array<unsigned char, 256> kCommonness = MakeCommonness();
+
+int Commonness(char c) {
+    return kCommonness[static_cast<unsigned char>(c)];
+}
+
+std::size_t RarestByte(QByteArrayView what) {
+    std::size_t rarest = 0;
+    for (std::size_t i = 1; i < static_cast<std::size_t>(what.size()); ++i)
+        if (Commonness(what[static_cast<qsizetype>(i)]) < Commonness(what[static_cast<qsizetype>(rarest)]))
+            rarest = i;
+    return rarest;
+}
+
+// Whether the needle stands at `at`; its ends are checked first, which settles most places.
+inline bool Matches(const char* at, QByteArrayView what) {
+    const qsizetype last = what.size() - 1;
+    return at[0] == what[0] && at[last] == what[last] &&
+           std::memcmp(at, what.data(), static_cast<std::size_t>(what.size())) == 0;
+}
+
+} // namespace
 
 qsizetype Find(qsizetype start, QByteArrayView text, QByteArrayView what) {
     if (start < 1)
@@ -16,10 +63,22 @@ qsizetype Find(qsizetype start, QByteArrayView text, QByteArrayView what) {
         return 0;
     if (what.isEmpty())
         return start;
-    const char* from = text.data() + (start - 1);
-    const auto* hit = static_cast<const char*>(
-        memmem(from, static_cast<std::size_t>(text.size() - (start - 1)), what.data(), what.size()));
-    return hit ? (hit - text.data()) + 1 : 0;
+    if (what.size() > text.size() - (start - 1))
+        return 0;
+    const std::size_t pivot = RarestByte(what);
+    const char key = what[static_cast<qsizetype>(pivot)];
+    const char* const base = text.data();
+    const char* const lastStart = base + (text.size() - what.size());
+    for (const char* at = base + (start - 1); at <= lastStart; ++at) {
+        const auto* hit = static_cast<const char*>(
+            std::memchr(at + pivot, key, static_cast<std::size_t>(lastStart - at) + 1));
+        if (!hit)
+            return 0;
+        at = hit - pivot;
+        if (Matches(at, what))
+            return (at - base) + 1;
+    }
+    return 0;
 }
 
 qsizetype FindBack(QByteArrayView text, QByteArrayView what, qsizetype start) {
@@ -31,51 +90,52 @@ qsizetype FindBack(QByteArrayView text, QByteArrayView what, qsizetype start) {
         return 0;
     if (what.isEmpty())
         return start;
+    const std::size_t pivot = RarestByte(what);
+    const char key = what[static_cast<qsizetype>(pivot)];
+    const char* const base = text.data();
     // The last byte index at which an occurrence may begin and still end within the first `start` bytes.
-    qsizetype last = start - what.size();
-    const char first = what.front();
-    while (last >= 0) {
+    for (qsizetype last = start - what.size(); last >= 0;) {
         const auto* hit =
-            static_cast<const char*>(memrchr(text.data(), first, static_cast<std::size_t>(last + 1)));
+            static_cast<const char*>(memrchr(base + pivot, key, static_cast<std::size_t>(last) + 1));
         if (!hit)
             return 0;
-        const qsizetype at = hit - text.data();
-        if (std::memcmp(hit, what.data(), static_cast<std::size_t>(what.size())) == 0)
-            return at + 1;
-        last = at - 1;
+        const char* at = hit - pivot;
+        if (Matches(at, what))
+            return (at - base) + 1;
+        last = (at - base) - 1;
     }
     return 0;
 }
 
-QByteArray Mid(QByteArrayView text, qsizetype start, qsizetype count) {
+QByteArrayView Mid(QByteArrayView text, qsizetype start, qsizetype count) {
     if (start < 1)
         throw TextOperationFailure(kMidStart.arg(start));
     if (count < 0)
         throw TextOperationFailure(kMidCount.arg(count));
     if (start > text.size())
-        return QByteArray();
-    return text.sliced(start - 1, std::min(count, text.size() - (start - 1))).toByteArray();
+        return QByteArrayView();
+    return text.sliced(start - 1, std::min(count, text.size() - (start - 1)));
 }
 
-QByteArray Left(QByteArrayView text, qsizetype count) {
+QByteArrayView Left(QByteArrayView text, qsizetype count) {
     if (count < 0)
         throw TextOperationFailure(kLeftCount.arg(count));
-    return text.first(std::min(count, text.size())).toByteArray();
+    return text.first(std::min(count, text.size()));
 }
 
-QByteArray Trim(QByteArrayView text) {
+QByteArrayView Trim(QByteArrayView text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text[begin] == ' ')
         ++begin;
     while (end > begin && text[end - 1] == ' ')
         --end;
-    return text.sliced(begin, end - begin).toByteArray();
+    return text.sliced(begin, end - begin);
 }
 
-QByteArray RemoveAll(QByteArrayView text, QByteArrayView what) {
-    if (what.isEmpty())
-        return text.toByteArray();
+QByteArray RemoveAll(const QByteArray& text, QByteArrayView what) {
+    if (what.isEmpty() || !text.contains(what))
+        return text;
     QByteArray kept;
     kept.reserve(text.size());
     qsizetype from = 0;
@@ -92,12 +152,26 @@ QByteArray RemoveAll(QByteArrayView text, QByteArrayView what) {
 
 QByteArray UpperCase(QByteArrayView text) {
     QByteArray upper(text.size(), Qt::Uninitialized);
-    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-    auto* out = reinterpret_cast<unsigned char*>(upper.data());
-    // Branch-free, so that the compiler can do many bytes at a time: the copy is one pass over the page.
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const unsigned char c = in[i];
-        out[i] = static_cast<unsigned char>(c - (static_cast<unsigned char>(c - 'a') < 26u ? 32 : 0));
+    const char* in = text.data();
+    char* out = upper.data();
+    // Eight bytes at a time: a byte is a lower-case ASCII letter when its low seven bits lie in
+    // 'a'..'z' and its top bit is clear; such a byte loses 0x20. The copy is one pass over the page.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kTops = 0x8080808080808080ull;
+    const qsizetype whole = text.size() & ~qsizetype(7);
+    for (qsizetype i = 0; i < whole; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, in + i, sizeof word);
+        const std::uint64_t low = word & ~kTops;
+        const std::uint64_t fromA = low + (0x80 - 'a') * kOnes;
+        const std::uint64_t pastZ = low + (0x80 - 'z' - 1) * kOnes;
+        const std::uint64_t lower = fromA & ~pastZ & ~word & kTops;
+        word ^= lower >> 2;
+        std::memcpy(out + i, &word, sizeof word);
+    }
+    for (qsizetype i = whole; i < text.size(); ++i) {
+        const char c = in[i];
+        out[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
     }
     return upper;
 }

@@ -21,15 +21,18 @@ qsizetype Find(qsizetype start, QByteArrayView text, QByteArrayView what);
 // Position of the last occurrence of `what` lying wholly within the first `start` bytes; 0 when there is
 // none or when start lies beyond the end. A start of -1 means the whole text; 0 or below -1 fails.
 qsizetype FindBack(QByteArrayView text, QByteArrayView what, qsizetype start);
+// The cuts are views into the text they cut, so that a cut of a cut copies nothing; keep one with
+// toByteArray().
 // The `count` bytes beginning at `start` (fewer at the end, none beyond it). Start below 1 or count
 // below 0 fails.
-QByteArray Mid(QByteArrayView text, qsizetype start, qsizetype count);
+QByteArrayView Mid(QByteArrayView text, qsizetype start, qsizetype count);
 // The first `count` bytes (all when shorter). A count below 0 fails.
-QByteArray Left(QByteArrayView text, qsizetype count);
+QByteArrayView Left(QByteArrayView text, qsizetype count);
 // Without leading and trailing spaces (code 32 only: tabs and line ends stay).
-QByteArray Trim(QByteArrayView text);
-// Every occurrence of `what` removed, scanning from the left without overlaps, case-sensitive.
-QByteArray RemoveAll(QByteArrayView text, QByteArrayView what);
+QByteArrayView Trim(QByteArrayView text);
+// Every occurrence of `what` removed, scanning from the left without overlaps, case-sensitive. The
+// text itself (shared, not copied) when there is none.
+QByteArray RemoveAll(const QByteArray& text, QByteArrayView what);
 // The same bytes with a to z made upper case, one byte for one, so positions carry over. The markers
 // looked up in the copy are plain ASCII, and no other Windows-1252 letter upper-cases to ASCII.
 QByteArray UpperCase(QByteArrayView text);

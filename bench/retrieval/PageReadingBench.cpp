@@ -74,8 +74,8 @@ void ReadWholePage(benchmark::State& state) {
     tolvam::StepRunner run(desktop, nullptr, QString(), QStringLiteral("cmdGetFeedback"),
                            [] { return QString(); });
     std::size_t cells = 0;
-    tolvam::PageReader reader(run, {[](const QString&) {}, [&cells](int, const QByteArray&) { ++cells; },
-                                    [] { return QString(); }});
+    tolvam::PageReader reader(
+        run, {[](const QString&) {}, [&cells](int, QByteArrayView) { ++cells; }, [] { return QString(); }});
     std::size_t records = 0;
     for (auto _ : state) {
         tolvam::TransactionPage transactions;

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tolvam::StepRunner run(desktop, nullptr, QStringLiteral("help@example.org"),
                            QStringLiteral("cmdGetFeedback"), [] { return QString(); });
     tolvam::PageReader reader(run,
-                              {[](const QString&) {}, [](int, const QByteArray&) {}, [&box] { return box; }});
+                              {[](const QString&) {}, [](int, QByteArrayView) {}, [&box] { return box; }});
     tolvam::TransactionPage page;
     page.Set(QByteArray(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1)));
 

@@ -47,7 +47,7 @@ protected:
         : run(desktop, nullptr, QStringLiteral("help@example.org"), QStringLiteral("cmdGetFeedback"),
               [this] { return statuses.isEmpty() ? QString() : statuses.last(); }),
           reader(run, {[this](const QString& text) { statuses << text; },
-                       [this](int column, const QByteArray& text) { rows[row][column] = text; },
+                       [this](int column, QByteArrayView text) { rows[row][column] = text.toByteArray(); },
                        [this] { return box; }}) {}
 
     void SetPage(const QByteArray& text) { page.Set(text); }

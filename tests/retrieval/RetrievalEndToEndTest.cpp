@@ -253,6 +253,19 @@ TEST_F(RetrievalEndToEnd, TheFirstRecordLaterThanTheDateBoxEndsTheRetrieval) {
     }
 }
 
+TEST_F(RetrievalEndToEnd, ASiteThatNeverRunsOutOfPagesIsReadForAThousandPages) {
+    ASSERT_NO_FATAL_FAILURE(Start({"--transactions", "1001", "--per-page", "1"}));
+    Retrieve();
+    const QStringList pages = PagesAsked();
+    ASSERT_EQ(pages.size(), 1000);
+    EXPECT_EQ(pages.last(), Page(1000));
+    EXPECT_EQ(main->grid1->RowCount(), 1001);
+    EXPECT_EQ(Counter(), QStringLiteral("1000 Feedbacks Retrieved. -- COMPLETE."));
+    EXPECT_EQ(main->StatusText(),
+              QStringLiteral("Stopped: the site still listed transactions after page 1000."));
+    EXPECT_FALSE(main->IsBusy());
+}
+
 TEST_F(RetrievalEndToEnd, ASecondClickResetsTheGridAndTheCounterBeforeThePageArrives) {
     // Requests: 1 sign-in, 2 and 3 the first retrieval, 4 the second retrieval's page 1 (fails).
     ASSERT_NO_FATAL_FAILURE(Start({"--transactions", "3", "--fault", "status500:4"}));
