@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
@@ -33,7 +34,10 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
+    // The program's files (the sign-in's response cache) go to a folder of their own, not the working one.
+    QTemporaryDir dataDirectory;
     tolvam::Settings settings;
+    settings.dataDirectory = dataDirectory.path();
     settings.scheme = QStringLiteral("http");
     settings.signInHost = settings.feedbackHost = settings.itemViewHost = host;
     tolvam::frmMain window(desktop, settings);
