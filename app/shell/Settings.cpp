@@ -6,9 +6,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <algorithm>
+#include <unistd.h>
 
 namespace tolvam {
 namespace {
@@ -16,6 +19,15 @@ namespace {
 QString ReadText(const QSettings& ini, const char* key, const QString& fallback) {
     const QVariant value = ini.value(QLatin1String(key));
     return value.isValid() ? value.toString() : fallback;
+}
+
+// Whoever may write into the folder could plant a "tolvam.ini" that sends the sign-in elsewhere, or
+// read the files written there: only the user's own folder that nobody else can write will do.
+bool IsPrivateFolder(const QString& folder) {
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || !info.isDir() || info.ownerId() != ::geteuid())
+        return false;
+    return !(info.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther));
 }
 
 bool IsWritableFolder(const QString& folder) {
@@ -27,6 +39,20 @@ bool IsWritableFolder(const QString& folder) {
 }
 
 } // namespace
+
+int TimeLimitSeconds(const QString& text, int fallback) {
+    static const QRegularExpression kWholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
+    const QString number = text.trimmed();
+    if (!kWholeNumber.match(number).hasMatch())
+        return fallback;
+    bool ok = false;
+    const qlonglong seconds = number.toLongLong(&ok);
+    // Digits beyond a 64-bit number are far out of range on the side of their sign.
+    if (!ok)
+        return number.startsWith(QLatin1Char('-')) ? kShortestTimeLimitSeconds : kLongestTimeLimitSeconds;
+    return static_cast<int>(
+        std::clamp<qlonglong>(seconds, kShortestTimeLimitSeconds, kLongestTimeLimitSeconds));
+}
 
 QString Settings::FilePath(const QString& fileName) const {
     return QDir(dataDirectory).filePath(fileName);
@@ -48,10 +74,8 @@ Settings Settings::Load(const QString& dataDirectory) {
     s.accountHost = ReadText(ini, "site/accountHost", s.accountHost);
     s.feedbackHost = ReadText(ini, "site/feedbackHost", s.feedbackHost);
     s.itemViewHost = ReadText(ini, "site/itemViewHost", s.itemViewHost);
-    bool ok = false;
-    const int timeout = ini.value(QStringLiteral("site/requestTimeoutSeconds")).toInt(&ok);
-    if (ok && timeout > 0)
-        s.requestTimeoutSeconds = timeout;
+    s.requestTimeoutSeconds = TimeLimitSeconds(
+        ini.value(QStringLiteral("site/requestTimeoutSeconds")).toString(), s.requestTimeoutSeconds);
     s.bannerCaption = ReadText(ini, "links/bannerCaption", s.bannerCaption);
     s.homePage = ReadText(ini, "links/homePage", s.homePage);
     s.productPage = ReadText(ini, "links/productPage", s.productPage);
@@ -62,14 +86,18 @@ Settings Settings::Load(const QString& dataDirectory) {
     return s;
 }
 
-QString DefaultDataDirectory() {
-    const QString exeFolder = QCoreApplication::applicationDirPath();
+QString DataDirectoryFor(const QString& exeFolder, const QString& perUserFolder) {
     // An installed program's folder belongs to the system's software, whoever may write it.
-    if (InstalledSharedFolder(exeFolder).isEmpty() && IsWritableFolder(exeFolder))
+    if (InstalledSharedFolder(exeFolder).isEmpty() && IsPrivateFolder(exeFolder) &&
+        IsWritableFolder(exeFolder))
         return exeFolder;
-    const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(perUser);
-    return perUser;
+    QDir().mkpath(perUserFolder);
+    return perUserFolder;
+}
+
+QString DefaultDataDirectory() {
+    return DataDirectoryFor(QCoreApplication::applicationDirPath(),
+                            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 } // namespace tolvam

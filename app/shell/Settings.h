@@ -31,8 +31,17 @@ struct Settings {
     static Settings Load(const QString& dataDirectory);
 };
 
-// The executable's folder when it is writable and the program is not installed, otherwise the
-// per-user application data folder.
+// The time limit of a request in whole seconds: 1 to 3600, a number outside taking the nearest bound
+// (a longer one would overflow the timer and mean no limit at all), anything else the fallback.
+constexpr int kShortestTimeLimitSeconds = 1;
+constexpr int kLongestTimeLimitSeconds = 3600;
+int TimeLimitSeconds(const QString& text, int fallback);
+
+// The data directory: the executable's folder when the program is not installed there and the current
+// user owns it, may write into it, and neither group nor others may; otherwise the per-user folder
+// (created when missing).
+QString DataDirectoryFor(const QString& exeFolder, const QString& perUserFolder);
+// The same for this program: its executable's folder, or the per-user application data folder.
 QString DefaultDataDirectory();
 
 } // namespace tolvam
