@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <random>
+#include <stdexcept>
 
 namespace tolvam::cipher {
 
@@ -22,6 +23,12 @@ FrameHead MakeFrameHead(std::uint32_t plainLength) {
     WriteLittleEndianWord(draw(generator), head.data() + 4);
     WriteLittleEndianWord(plainLength, head.data() + kSizeDescriptorOffset);
     return head;
+}
+
+void RequireFrameFits(std::uint64_t plainLength) {
+    if (plainLength > kLargestPlainLength) {
+        throw std::length_error("clsBlowfish: the plaintext is too large for the 32-bit frame");
+    }
 }
 
 } // namespace tolvam::cipher

@@ -18,6 +18,10 @@ constexpr std::uint64_t kLargestPlainLength = kLargestFrameLength - 19;
 
 using FrameHead = std::array<std::uint8_t, kFrameHeadSize>;
 
+// Throws std::length_error when a plaintext of this length has no frame whose size fits 32 bits: its
+// size descriptor would be cut short, and the ciphertext would never decrypt to it.
+void RequireFrameFits(std::uint64_t plainLength);
+
 constexpr std::uint64_t FramedLength(std::uint64_t plainLength) {
     return (plainLength + kFrameHeadSize + kBlockSize - 1) / kBlockSize * kBlockSize;
 }

@@ -24,8 +24,9 @@ void clsBlowfish::UseKey(std::string_view Key) {
 }
 
 void clsBlowfish::EncryptByte(std::vector<std::uint8_t>& byteArray, std::string_view Key) {
-    UseKey(Key);
     const std::size_t plainLength = byteArray.size();
+    RequireFrameFits(plainLength);
+    UseKey(Key);
     const std::size_t frameLength = FramedLength(plainLength);
     byteArray.reserve(frameLength); // exactly: growing by resize alone would double the capacity
     byteArray.resize(frameLength);

@@ -60,7 +60,11 @@ QString Load(const QString& path, const QByteArray& key) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return PasswordFrom(file.readAll(), key);
+    // One byte more than allowed is enough to know that the file is not ours.
+    const QByteArray content = file.read(kLargestFile + 1);
+    if (content.size() > kLargestFile)
+        return {};
+    return PasswordFrom(content, key);
 }
 
 QString FilePath(const Settings& settings) {

@@ -18,8 +18,11 @@ QString PasswordFrom(QByteArray content, const QByteArray& key);
 bool Save(const QString& path, const QString& password, const QByteArray& key, QString* error);
 // Deletes the file if it exists. False with a message when it exists and cannot be deleted.
 bool Forget(const QString& path, QString* error);
-// The saved password, or empty when there is none or it cannot be read. A file written under another
-// key gives meaningless text, never an error.
+// A saved-password file larger than this holds no password of ours; it is left alone, unread.
+constexpr qint64 kLargestFile = 4096;
+
+// The saved password, or empty when there is none, it cannot be read or the file is over 4 KiB. A file
+// written under another key gives meaningless text, never an error.
 QString Load(const QString& path, const QByteArray& key);
 
 // "qlux.pwd" in the data directory, and the password saved there under the configured key.

@@ -1,6 +1,7 @@
 // EncryptByte and DecryptByte: the frame, the chaining, the progress events and the quiet ends on
 // unsound input.
 #include "BlockWords.h"
+#include "CipherFrame.h"
 #include "EngineAccess.h"
 #include "clsBlowfish.h"
 
@@ -192,3 +193,26 @@ TEST(ByteFormat, NegativeDescriptorIsNotBelieved) {
 }
 
 } // namespace
+
+TEST(ByteFormat, APlaintextWhoseFrameWouldPass32BitsIsRefused) {
+    // Such buffers would take gigabytes, so the guard that EncryptByte runs first is tested alone.
+    const struct {
+        std::uint64_t length;
+        bool refused;
+    } cases[] = {
+        {0, false},
+        {tolvam::cipher::kLargestPlainLength, false},
+        {tolvam::cipher::kLargestPlainLength + 1, true},
+        {std::uint64_t{1} << 32, true},
+        {UINT64_MAX, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        if (c.refused) {
+            EXPECT_THROW(tolvam::cipher::RequireFrameFits(c.length), std::length_error);
+        } else {
+            EXPECT_NO_THROW(tolvam::cipher::RequireFrameFits(c.length));
+            EXPECT_LE(tolvam::cipher::FramedLength(c.length), tolvam::cipher::kLargestFrameLength);
+        }
+    }
+}

@@ -104,3 +104,24 @@ TEST_F(SavedPasswordFile, AFileThatCannotBeWrittenIsReportedNotThrown) {
                                      QStringLiteral("x"), kKey, &error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+TEST_F(SavedPasswordFile, AFileOver4KiBIsNoSavedPasswordAndIsLeftAlone) {
+    struct Case {
+        const char* name;
+        QByteArray content;
+        bool read;
+    };
+    // A password of n bytes makes a file of n + 12 rounded up to whole blocks, plus CR LF.
+    const QString largest(4076, QLatin1Char('a'));  // 4088 + 2 bytes
+    const QString tooLarge(4084, QLatin1Char('a')); // 4096 + 2 bytes
+    for (const Case& c : {Case{"largest that fits", SavedPassword::FileContent(largest, kKey), true},
+                          Case{"two bytes over", SavedPassword::FileContent(tooLarge, kKey), false},
+                          Case{"a megabyte of something else", QByteArray(1 << 20, 'x'), false}}) {
+        SCOPED_TRACE(c.name);
+        Write(c.content);
+        EXPECT_EQ(SavedPassword::Load(path, kKey).isEmpty(), !c.read);
+        EXPECT_EQ(Content(), c.content);
+    }
+    EXPECT_EQ(SavedPassword::FileContent(largest, kKey).size(), 4090);
+    EXPECT_EQ(SavedPassword::FileContent(tooLarge, kKey).size(), 4098);
+}
