@@ -1,6 +1,8 @@
 #include "ReplacementFile.h"
 
+#include <fcntl.h>
 #include <random>
+#include <unistd.h>
 
 namespace tolvam::cipher {
 namespace {
@@ -18,6 +20,21 @@ std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target, s
     return name;
 }
 
+// Creates a new file only, never opens one that exists, readable and writable by its owner alone
+// from the first byte on: the plaintext of a decryption is nobody else's while it is written.
+std::FILE* CreatePrivate(const std::filesystem::path& name) {
+    const int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (descriptor < 0) {
+        return nullptr;
+    }
+    std::FILE* file = ::fdopen(descriptor, "wb");
+    if (file == nullptr) {
+        ::close(descriptor);
+        ::unlink(name.c_str());
+    }
+    return file;
+}
+
 } // namespace
 
 ReplacementFile::ReplacementFile(const std::string& target) : target_(target) {
@@ -25,8 +42,7 @@ ReplacementFile::ReplacementFile(const std::string& target) : target_(target) {
     std::mt19937 random(entropy());
     for (int attempt = 0; attempt < kNameAttempts && file_ == nullptr; ++attempt) {
         const std::filesystem::path name = TemporaryNameBeside(target_, random);
-        // "x": create a new file only, never open one that exists.
-        file_ = std::fopen(name.c_str(), "wbx");
+        file_ = CreatePrivate(name);
         if (file_ != nullptr) {
             temporary_ = name;
         }
@@ -45,23 +61,33 @@ bool ReplacementFile::Commit() {
     if (file_ == nullptr) {
         return false;
     }
-    const bool written = std::fflush(file_) == 0 && std::ferror(file_) == 0;
+    // On the disk before it takes the target's place, so that a crash leaves the old or the new file.
+    const bool written = std::fflush(file_) == 0 && std::ferror(file_) == 0 && ::fsync(::fileno(file_)) == 0;
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
-    std::error_code error;
-    if (written && closed) {
-        const auto old = std::filesystem::status(target_, error);
-        if (!error && std::filesystem::exists(old)) {
-            std::filesystem::permissions(temporary_, old.permissions(), error);
-        }
-        std::filesystem::rename(temporary_, target_, error);
-        if (!error) {
-            temporary_.clear();
-            return true;
-        }
+    if (!written || !closed || !TakeTargetsPermissions()) {
+        Discard();
+        return false;
     }
-    Discard();
-    return false;
+    std::error_code error;
+    std::filesystem::rename(temporary_, target_, error);
+    if (error) {
+        Discard();
+        return false;
+    }
+    temporary_.clear();
+    return true;
+}
+
+bool ReplacementFile::TakeTargetsPermissions() {
+    std::error_code error;
+    const auto old = std::filesystem::status(target_, error);
+    const bool hadTarget = !error && std::filesystem::exists(old);
+    const auto permissions = hadTarget
+                                 ? old.permissions()
+                                 : std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    std::filesystem::permissions(temporary_, permissions, error);
+    return !error;
 }
 
 void ReplacementFile::Discard() {

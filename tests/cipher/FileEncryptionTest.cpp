@@ -219,6 +219,48 @@ TEST_F(FileEncryption, FailureOnTheWayKeepsTheOldOutput) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"out", "plain"}));
 }
 
+TEST_F(FileEncryption, TheOutputIsPrivateWhileWrittenThenTakesTheOldOutputsPermissions) {
+    using fs::perms;
+    const perms ownerOnly = perms::owner_read | perms::owner_write;
+    const struct {
+        const char* name;
+        bool oldOutput;
+        perms oldPermissions;
+        perms expected;
+    } cases[] = {
+        {"no old output", false, perms::none, ownerOnly},
+        {"old output readable by all", true, ownerOnly | perms::group_read | perms::others_read,
+         ownerOnly | perms::group_read | perms::others_read},
+        {"old output for the group", true, ownerOnly | perms::group_read, ownerOnly | perms::group_read},
+    };
+    // A 3 MiB input takes several chunks, so the temporary file is looked at while it is being written.
+    Write(Path("plain"), RandomBytes(3000000, 12));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(Path("out"));
+        if (c.oldOutput) {
+            Write(Path("out"), {});
+            fs::permissions(Path("out"), c.oldPermissions);
+        }
+        std::vector<perms> whileWritten;
+        clsBlowfish cipher;
+        cipher.Progress = [&](std::int32_t) {
+            for (const auto& entry : fs::directory_iterator(dir_)) {
+                if (entry.path().extension() == ".tmp") {
+                    whileWritten.push_back(entry.status().permissions());
+                }
+            }
+        };
+        ASSERT_TRUE(cipher.EncryptFile(Path("plain"), Path("out"), true, kKey));
+        ASSERT_FALSE(whileWritten.empty());
+        for (perms p : whileWritten) {
+            EXPECT_EQ(p, ownerOnly);
+        }
+        EXPECT_EQ(fs::status(Path("out")).permissions(), c.expected);
+        EXPECT_EQ(Names(), (std::vector<std::string>{"out", "plain"}));
+    }
+}
+
 TEST_F(FileEncryption, ReplacedOutputKeepsItsPermissions) {
     Write(Path("plain"), RandomBytes(10, 11));
     Write(Path("out"), {});
