@@ -49,8 +49,7 @@ void GetFeedback(frmMain& main) {
     const Settings& settings = main.settings();
     TransactionGrid& grid = *main.grid1;
 
-    StepRunner run(main.desktop(), &main, settings.supportAddress, kProcedure,
-                   [&main] { return main.StatusText(); });
+    StepRunner run = main.Steps(kProcedure);
 
     // The values of one retrieval, fresh at every click.
     int pageNumber = 0;

@@ -1,6 +1,11 @@
 #include "ErrorReport.h"
 
+#include "CodePage.h"
 #include "Desktop.h"
+#include "PrivateFile.h"
+
+#include <QDir>
+#include <QSaveFile>
 
 namespace tolvam {
 
@@ -9,12 +14,20 @@ QString BuildErrorReport(const QString& procedure, const QString& message, const
     return kProcedure + procedure + QStringLiteral("\r\n") + kError + message + kStatusPoint + statusText;
 }
 
-void ShowErrorReport(Desktop& desktop, QWidget* owner, const QString& supportAddress, const QString& report) {
+bool SaveErrorReport(const QString& path, const QString& report) {
+    QSaveFile file(path);
+    return OpenPrivate(file) && file.write(ToAnsi(report)) >= 0 && file.commit();
+}
+
+void ShowErrorReport(Desktop& desktop, QWidget* owner, const QString& supportAddress, const QString& report,
+                     const QString& reportFile) {
     using namespace ErrorReportTexts;
     desktop.SetClipboardText(report);
+    const bool saved = !reportFile.isEmpty() && SaveErrorReport(reportFile, report);
     desktop.MessageBox(owner, report, QString(), Desktop::Buttons::Ok, Desktop::Icon::None);
-    desktop.MessageBox(owner, kMailRequest + supportAddress, kMailTitle, Desktop::Buttons::Ok,
-                       Desktop::Icon::Critical);
+    const QString mailRequest = kMailRequest + supportAddress +
+                                (saved ? kSavedIn.arg(QDir::toNativeSeparators(reportFile)) : QString());
+    desktop.MessageBox(owner, mailRequest, kMailTitle, Desktop::Buttons::Ok, Desktop::Icon::Critical);
     if (desktop.MessageBox(owner, kResumeQuestion, kResumeTitle, Desktop::Buttons::YesNo,
                            Desktop::Icon::None) != Desktop::Answer::Yes)
         desktop.EndProgram(0);

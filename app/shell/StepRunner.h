@@ -22,8 +22,9 @@ class Desktop;
 // so "the step after the failed one" is simply the next statement, also inside loops.
 class StepRunner {
 public:
+    // reportFile: where each report is also saved; none when empty.
     StepRunner(Desktop& desktop, QWidget* owner, QString supportAddress, QString procedure,
-               std::function<QString()> statusText);
+               std::function<QString()> statusText, QString reportFile = QString());
 
     // Runs one step; returns true when it succeeded, false when it failed and the user resumed.
     bool Step(const std::function<void()>& step);
@@ -44,6 +45,7 @@ private:
     QString supportAddress_;
     QString procedure_;
     std::function<QString()> statusText_;
+    QString reportFile_;
 };
 
 } // namespace tolvam

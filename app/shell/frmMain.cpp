@@ -7,6 +7,7 @@
 #include "CompletionHandler.h"
 #include "DatePresets.h"
 #include "Desktop.h"
+#include "ErrorReport.h"
 #include "GetFeedback.h"
 #include "HoverButtons.h"
 #include "ItemPage.h"
@@ -254,6 +255,12 @@ void frmMain::ShowProgress(int done, int total) {
 
 void frmMain::HideProgress() {
     prgFeedback->hide();
+}
+
+StepRunner frmMain::Steps(const QString& procedure) {
+    return StepRunner(
+        desktop_, this, settings_.supportAddress, procedure, [this] { return StatusText(); },
+        settings_.FilePath(ErrorReportTexts::kReportFile));
 }
 
 // ---- Status line and busy pointer ----

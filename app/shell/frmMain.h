@@ -2,6 +2,7 @@
 
 #include "OperationGate.h"
 #include "RandomPick.h"
+#include "StepRunner.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -53,6 +54,10 @@ public:
     void BusyOn();
     void BusyOff();
     bool IsBusy() const;
+
+    // The step runner of a long operation: its reports quote the status line, go to the clipboard and
+    // to "error-report.txt" in the data directory, and ask to be mailed to the support address.
+    StepRunner Steps(const QString& procedure);
 
     // Sets the transaction grid up: six titled columns, the header row alone.
     void InitGrid();

@@ -36,8 +36,7 @@ void SignIn(frmMain& main) {
     QFile::remove(settings.FilePath(NetTexts::kCacheFile));
 
     // 2. From here on every failure is reported for "cmdLogin".
-    StepRunner run(main.desktop(), &main, settings.supportAddress, kProcedure,
-                   [&main] { return main.StatusText(); });
+    StepRunner run = main.Steps(kProcedure);
 
     frmLogin* dialog = nullptr;
     run.Step([&] { // 3.

@@ -57,8 +57,7 @@ void LeaveFeedback(frmMain& main, int range) {
     const Settings& settings = main.settings();
 
     // From the first step on, every failure is reported for "cmdLeaveFeedback".
-    StepRunner run(main.desktop(), &main, settings.supportAddress, kProcedure,
-                   [&main] { return main.StatusText(); });
+    StepRunner run = main.Steps(kProcedure);
 
     if (run.Test([&] { return grid.RowCount() < 2; })) { // 1.
         run.Step([&] { Warn(main, kNoFeedbackText, kNoFeedbackTitle, Desktop::Icon::Exclamation); });

@@ -4,14 +4,27 @@
 #include "OperationGate.h"
 #include "ScriptedDesktop.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <sys/stat.h>
 
 using namespace tolvam;
 using tolvam::testing::ProgramEnded;
 using tolvam::testing::ScriptedDesktop;
 
 namespace {
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+unsigned PosixMode(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 0777 : 0;
+}
 
 // An operation's runner over a scripted desktop, with a status line the test controls.
 class StepRunning : public ::testing::Test {
@@ -150,4 +163,43 @@ TEST(OperationGate, RefusesASecondOperationWithABeepUntilTheFirstEnds) {
     }
     EXPECT_TRUE(gate.TryEnter(desktop));
     EXPECT_EQ(desktop.beeps, 1);
+}
+
+TEST_F(StepRunning, EveryReportIsAlsoSavedWholeInAPrivateFileThatTheMailRequestNames) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("error-report.txt"));
+    StepRunner run(
+        desktop, nullptr, QStringLiteral("help@example.org"), QStringLiteral("cmdGetFeedback"),
+        [this] { return status; }, file);
+
+    status = QString::fromUtf16(u"Retrieving 3 byte. caf\u00e9");
+    run.Step([] { throw Failure(QStringLiteral("a long first failure message")); });
+    EXPECT_EQ(ReadFile(file), QByteArray("Procedure: cmdGetFeedback\r\nError: a long first failure message"
+                                         "Status Point:Retrieving 3 byte. caf\xe9"));
+    EXPECT_EQ(PosixMode(file), 0600u);
+    ASSERT_EQ(desktop.boxes.size(), 3u);
+    EXPECT_EQ(
+        desktop.boxes[1].text,
+        QStringLiteral("This error has been pasted to your clipboard.  Please email it to help@example.org"
+                       "\n\nThe report has also been saved in ") +
+            file);
+
+    // The next report replaces the file whole: no tail of the longer one remains.
+    status = QStringLiteral("--");
+    run.Step([] { throw Failure(QStringLiteral("short")); });
+    EXPECT_EQ(ReadFile(file), QByteArray("Procedure: cmdGetFeedback\r\nError: shortStatus Point:--"));
+    EXPECT_EQ(PosixMode(file), 0600u);
+}
+
+TEST_F(StepRunning, AReportFileThatCannotBeWrittenLeavesTheMailRequestAsItWas) {
+    QTemporaryDir dir;
+    StepRunner run(
+        desktop, nullptr, QStringLiteral("help@example.org"), QStringLiteral("cmdLogin"),
+        [this] { return status; }, dir.filePath(QStringLiteral("no-such-folder/error-report.txt")));
+    run.Step([] { throw Failure(QStringLiteral("refused")); });
+    ASSERT_EQ(desktop.boxes.size(), 3u);
+    EXPECT_EQ(
+        desktop.boxes[1].text,
+        QStringLiteral("This error has been pasted to your clipboard.  Please email it to help@example.org"));
+    EXPECT_EQ(desktop.clipboard, desktop.boxes[0].text);
 }

@@ -186,6 +186,10 @@ TEST_F(SignInEndToEnd, AFailedPostIsReportedAndResumeGoesOnToTheEnd) {
         EXPECT_TRUE(report.contains(QStringLiteral("Status Point:") + kLoggingIn)) << report.toStdString();
         EXPECT_EQ(report.count(QStringLiteral("\r\n")), 1);
         EXPECT_EQ(desktop.clipboard, report);
+        QFile saved(settings.FilePath(QStringLiteral("error-report.txt")));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromLatin1(saved.readAll()), report) << "the report outlives the clipboard";
+        EXPECT_TRUE(desktop.boxes[1].text.endsWith(saved.fileName()));
         EXPECT_EQ(desktop.boxes[2].title, QStringLiteral("Attempt to resume application"));
         EXPECT_EQ(main->StatusText(), kLoginComplete);
         EXPECT_EQ(desktop.beeps, 1);
