@@ -350,6 +350,38 @@ TEST(SimSiteFaults, RepeatPagesShowsPageOneForEveryNumber) {
     }
 }
 
+TEST(SimSiteFaults, ASignedOutRequestSeesNoSessionAndAnEmptyListingShowsNoRecord) {
+    SiteConfig config;
+    config.clock = *ParseClock("2003-04-20");
+    ASSERT_TRUE(config.faults.Add("signed-out:2"));
+    ASSERT_TRUE(config.faults.Add("no-records:3"));
+    Site site(config);
+    const std::string cookie = SessionCookie(site.Handle({"POST", kIsapi, "", SignInBody("demo", "demo")}));
+    const std::string signedOut = site.Handle({"GET", PagePath(1), cookie, ""}).body;
+    EXPECT_FALSE(cutreader::ReadPassToken(signedOut).signedIn);
+    const std::string empty = site.Handle({"GET", PagePath(1), cookie, ""}).body;
+    EXPECT_TRUE(cutreader::ReadPassToken(empty).signedIn);
+    EXPECT_TRUE(cutreader::ReadRecords(empty).empty());
+    EXPECT_EQ(cutreader::ReadRecords(site.Handle({"GET", PagePath(1), cookie, ""}).body).size(), 25u);
+}
+
+TEST_F(SimSite, HooksListTheTransactionsAwaitingFeedbackAndTheSessions) {
+    const std::string cookie = SignIn();
+    const nlohmann::json listed = nlohmann::json::parse(Get("/_sim/transactions").body);
+    ASSERT_EQ(listed.size(), 5u);
+    const std::string page = Get(PagePath(1), cookie).body;
+    const std::vector<cutreader::Row> rows = cutreader::ReadRecords(page);
+    ASSERT_EQ(rows.size(), 3u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(listed[i]["item"], rows[i].item);
+        EXPECT_EQ(listed[i]["transaction"], rows[i].transactId);
+    }
+    const nlohmann::json sessions = nlohmann::json::parse(Get("/_sim/sessions").body);
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0]["user"], "demo");
+    EXPECT_EQ(sessions[0]["passToken"], cutreader::ReadPassToken(page).token);
+}
+
 TEST(SimSiteFaults, SplitNotValidMovesThePhraseOntoThePieceBoundary) {
     SiteConfig config;
     config.clock = *ParseClock("2003-04-20");
