@@ -1,0 +1,182 @@
+// The built program on a real X display (Xvfb), driven by real pointer and keyboard input against the
+// site simulator: the four steps a user takes, checked by what the site recorded.
+#include "Simulator.h"
+#include "Xdo.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPoint>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kMainTitle = QStringLiteral("Tolvamere - by Quiverly Software");
+const QString kLoginTitle = QStringLiteral("Login");
+const QString kResultsTitle = QStringLiteral("Feedback Results");
+const QString kComment = QStringLiteral("Smooth deal, many thanks!");
+
+// Points inside the controls, in pixels from the window's top-left corner, as the windows lay them out.
+constexpr QPoint kLoginButton(68, 18);
+constexpr QPoint kThirtyDaysOption(424, 19);
+constexpr QPoint kGetFeedbackButton(172, 19);
+constexpr QPoint kSpecificOption(33, 68); // Frame1 at (23, 34), the option at (4, 26) in it
+constexpr QPoint kCommentBox(145, 68);    // the box at (22, 25) in Frame1
+constexpr QPoint kLeaveForAllButton(368, 60);
+constexpr QPoint kResultsOkButton(180, 307);
+
+// The program and its library copied into a folder of their own, with settings pointing at the site.
+QString LayOutProgram(const QTemporaryDir& folder, const QString& site) {
+    const QDir bin(qEnvironmentVariable("TOLVAM_BIN_DIR"));
+    for (const char* file : {"tolvam", "libquivctl.so"}) {
+        const QString name = QString::fromLatin1(file);
+        if (!QFile::copy(bin.filePath(name), folder.filePath(name)))
+            return QStringLiteral("cannot copy ") + bin.filePath(name);
+    }
+    QFile ini(folder.filePath(QStringLiteral("tolvam.ini")));
+    if (!ini.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write tolvam.ini");
+    ini.write(QStringLiteral(
+                  "[site]\nscheme=http\nsignInHost=%1\naccountHost=%1\nfeedbackHost=%1\nitemViewHost=%1\n")
+                  .arg(site)
+                  .toLatin1());
+    return QString();
+}
+
+bool WaitUntil(const std::function<bool()>& condition, const QDeadlineTimer& deadline) {
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(100);
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
+// The requests the program made, without the test's own questions to the simulator.
+QJsonArray ProgramRequests(const Simulator& site) {
+    QJsonArray requests;
+    for (const auto& request : site.Requests())
+        if (!request.toObject()
+                 .value(QStringLiteral("target"))
+                 .toString()
+                 .startsWith(QLatin1String("/_sim/")))
+            requests.append(request);
+    return requests;
+}
+
+// The program has asked nothing new for a moment.
+bool WaitForQuietSite(const Simulator& site, const QDeadlineTimer& deadline) {
+    qsizetype seen = -1;
+    int quietChecks = 0;
+    return WaitUntil(
+        [&] {
+            const qsizetype now = ProgramRequests(site).size();
+            quietChecks = now == seen ? quietChecks + 1 : 0;
+            seen = now;
+            return quietChecks >= 8;
+        },
+        deadline);
+}
+
+class RealDisplay : public ::testing::Test {
+protected:
+    void TearDown() override {
+        program.kill();
+        program.waitForFinished(10000);
+    }
+
+    QProcess program;
+    Xdo xdo;
+};
+
+TEST_F(RealDisplay, SignInGetTheTransactionsAndLeaveFeedbackForAllWithOneComment) {
+    // Twelve transactions over the last 90 days on three pages; the "30 Days" preset keeps the older ones.
+    Simulator site({QStringLiteral("--transactions"), QStringLiteral("12"), QStringLiteral("--per-page"),
+                    QStringLiteral("5"), QStringLiteral("--seed"), QStringLiteral("11")});
+    ASSERT_TRUE(site.Running()) << site.Problem().toStdString();
+    QTemporaryDir folder;
+    const QString laidOut = LayOutProgram(folder, site.HostAndPort());
+    ASSERT_TRUE(laidOut.isEmpty()) << laidOut.toStdString();
+
+    // The whole walk has one time limit; every wait below ends by it at the latest.
+    const QDeadlineTimer deadline(120000);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(folder.filePath(QStringLiteral("tolvam")), {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    const QString main = xdo.WaitForWindow(kMainTitle);
+    ASSERT_FALSE(main.isEmpty()) << "no main window: " << xdo.Problem().toStdString();
+
+    // 1. Sign in through the dialog, typing as a user does.
+    ASSERT_TRUE(xdo.Click(main, kLoginButton.x(), kLoginButton.y())) << xdo.Problem().toStdString();
+    const QString login = xdo.WaitForWindow(kLoginTitle);
+    ASSERT_FALSE(login.isEmpty()) << "no sign-in dialog: " << xdo.Problem().toStdString();
+    ASSERT_TRUE(xdo.Type(login, QStringLiteral("demo")));
+    ASSERT_TRUE(xdo.Key(login, QStringLiteral("Tab")));
+    ASSERT_TRUE(xdo.Type(login, QStringLiteral("demo")));
+    ASSERT_TRUE(xdo.Key(login, QStringLiteral("Return"))) << xdo.Problem().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return !site.Sessions().isEmpty(); }, deadline)) << "not signed in";
+    ASSERT_TRUE(WaitForQuietSite(site, deadline));
+
+    // 2. A date preset, then the transactions.
+    ASSERT_TRUE(xdo.Click(main, kThirtyDaysOption.x(), kThirtyDaysOption.y()));
+    ASSERT_TRUE(xdo.Click(main, kGetFeedbackButton.x(), kGetFeedbackButton.y()));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (const auto& request : site.Requests())
+                if (request.toObject().value(QStringLiteral("method")).toString() == QLatin1String("GET") &&
+                    !request.toObject()
+                         .value(QStringLiteral("target"))
+                         .toString()
+                         .startsWith(QLatin1String("/_sim")))
+                    return true;
+            return false;
+        },
+        deadline))
+        << "no transactions page was fetched";
+    ASSERT_TRUE(WaitForQuietSite(site, deadline));
+
+    // What awaits feedback before any is left, in page order.
+    const QJsonArray listed = site.Transactions();
+
+    // 3. One fixed comment for every feedback.
+    ASSERT_TRUE(xdo.Click(main, kSpecificOption.x(), kSpecificOption.y()));
+    ASSERT_TRUE(xdo.Click(main, kCommentBox.x(), kCommentBox.y()));
+    ASSERT_TRUE(xdo.Type(main, kComment));
+
+    // 4. Feedback for all listed; the results window reports the run and is closed by its button.
+    ASSERT_TRUE(xdo.Click(main, kLeaveForAllButton.x(), kLeaveForAllButton.y()));
+    const QString results = xdo.WaitForWindow(kResultsTitle, int(deadline.remainingTime()));
+    ASSERT_FALSE(results.isEmpty()) << "no results window: " << xdo.Problem().toStdString();
+    ASSERT_TRUE(xdo.Click(results, kResultsOkButton.x(), kResultsOkButton.y()));
+    EXPECT_TRUE(WaitUntil([&] { return !xdo.Showing(kResultsTitle); }, deadline))
+        << "the results window stayed";
+    EXPECT_EQ(program.state(), QProcess::Running) << "the program ended";
+
+    // The site got one feedback per listed transaction, in the grid's order, with the typed comment:
+    // the transactions in page order up to the first that ended within the last 30 days.
+    const QJsonArray feedback = site.Feedback();
+    ASSERT_GT(feedback.size(), 0);
+    ASSERT_LT(feedback.size(), listed.size()) << "the 30-day preset kept every transaction";
+    EXPECT_EQ(site.Transactions().size(), listed.size() - feedback.size());
+    for (qsizetype i = 0; i < feedback.size(); ++i) {
+        const QJsonObject left = feedback[i].toObject();
+        const QJsonObject transaction = listed[i].toObject();
+        SCOPED_TRACE(i);
+        EXPECT_EQ(left.value(QStringLiteral("userid")).toString(), QStringLiteral("demo"));
+        EXPECT_EQ(left.value(QStringLiteral("item")), transaction.value(QStringLiteral("item")));
+        EXPECT_EQ(left.value(QStringLiteral("partner")), transaction.value(QStringLiteral("partner")));
+        EXPECT_EQ(left.value(QStringLiteral("transaction")),
+                  transaction.value(QStringLiteral("transaction")));
+        EXPECT_EQ(left.value(QStringLiteral("comment")).toString(), kComment);
+    }
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+#include "Xdo.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+
+namespace {
+
+constexpr int kCommandTimeLimitMs = 10000;
+constexpr int kTypingDelayMs = 15;
+
+QString ExactTitle(const QString& title) {
+    return QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$');
+}
+
+} // namespace
+
+bool Xdo::Run(const QStringList& arguments, int timeLimitMs, QString* output) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    if (!xdotool.waitForFinished(timeLimitMs)) {
+        xdotool.kill();
+        xdotool.waitForFinished();
+        problem_ = QStringLiteral("xdotool %1: no answer in %2 ms")
+                       .arg(arguments.join(QLatin1Char(' ')))
+                       .arg(timeLimitMs);
+        return false;
+    }
+    if (output)
+        *output = QString::fromLocal8Bit(xdotool.readAllStandardOutput());
+    if (xdotool.exitStatus() != QProcess::NormalExit || xdotool.exitCode() != 0) {
+        problem_ = QStringLiteral("xdotool %1: %2")
+                       .arg(arguments.join(QLatin1Char(' ')),
+                            QString::fromLocal8Bit(xdotool.readAllStandardError()));
+        return false;
+    }
+    return true;
+}
+
+QString Xdo::WaitForWindow(const QString& title, int timeLimitMs) {
+    QString found;
+    if (!Run({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+              QStringLiteral("--name"), ExactTitle(title)},
+             timeLimitMs, &found))
+        return QString();
+    // A window that has just been mapped may not take input yet.
+    QThread::msleep(300);
+    return found.split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
+}
+
+bool Xdo::Showing(const QString& title) {
+    QString found;
+    // Without --sync, search answers at once; it fails when nothing matches.
+    Run({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+         ExactTitle(title)},
+        kCommandTimeLimitMs, &found);
+    return !found.trimmed().isEmpty();
+}
+
+bool Xdo::Click(const QString& window, int x, int y) {
+    return Run({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"), window,
+                QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")},
+               kCommandTimeLimitMs);
+}
+
+bool Xdo::Focus(const QString& window) {
+    // There is no window manager on the test display: the focus is set directly.
+    if (!Run({QStringLiteral("windowfocus"), window}, kCommandTimeLimitMs))
+        return false;
+    QThread::msleep(100);
+    return true;
+}
+
+bool Xdo::Type(const QString& window, const QString& text) {
+    return Focus(window) &&
+           Run({QStringLiteral("type"), QStringLiteral("--delay"), QString::number(kTypingDelayMs), text},
+               kCommandTimeLimitMs);
+}
+
+bool Xdo::Key(const QString& window, const QString& key) {
+    return Focus(window) && Run({QStringLiteral("key"), key}, kCommandTimeLimitMs);
+}
