@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The whole performance table from one run of every benchmark program: each line is our figure, the
+# reference figure measured in the same run, and their ratio. Run from the repository root after a
+# build, on a display or under xvfb-run (./run bench does both):
+#   bench/run-all.sh [build/bin]
+set -euo pipefail
+bin="${1:-build/bin}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+row() { # <measure> <ours> <reference> <ratio text>
+    printf '%-48s | %-30s | %-30s | %s\n' "$1" "$2" "$3" "$4"
+}
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+row "Measure" "Tolvamere" "Reference" "Ratio"
+row "------------------------------------------------" "------------------------------" \
+    "------------------------------" "-----------------------"
+
+# Cipher: bytes in memory and a file, against OpenSSL.
+"$bin/cipher_bench" --dir "$work" --file-mib 64 --rounds 3 >"$work/cipher.txt"
+while read -r what ours_ms ours_rate reference_ms reference_rate ratio; do
+    row "Blowfish $what vs OpenSSL" "$ours_ms ms, $ours_rate MiB/s" "$reference_ms ms, $reference_rate MiB/s" \
+        "speed ratio $ratio"
+done < <(sed -n 's/^\([A-Za-z]*\) *clsBlowfish *\([0-9.]*\) ms *\([0-9.]*\) MiB\/s | OpenSSL *\([0-9.]*\) ms *\([0-9.]*\) MiB\/s | speed ratio \([0-9.]*\)$/\1 \2 \3 \4 \5 \6/p' "$work/cipher.txt")
+sed -n 's/^memory *clsBlowfish *\([0-9.]*\) MiB peak | openssl enc *\([0-9.]*\) MiB peak$/\1 \2/p' "$work/cipher.txt" |
+    while read -r ours reference; do
+        row "EncryptFile peak memory vs openssl enc" "$ours MiB" "$reference MiB" \
+            "memory ratio $(awk -v a="$ours" -v b="$reference" 'BEGIN { printf "%.2f", a / b }')"
+    done
+
+# Page reading: a 5 MB page against one memmem pass for the record marker.
+"$bin/bench_page_reading" --benchmark_format=csv 2>/dev/null >"$work/pages.csv"
+reading="$(awk -F, '$1 == "\"ReadWholePage\"" { print $4 }' "$work/pages.csv")"
+memmem="$(awk -F, '$1 == "\"MemmemMarkerPass\"" { print $4 }' "$work/pages.csv")"
+row "Reading a 5 MB page vs a memmem pass" "$reading ms CPU" "$memmem ms CPU" \
+    "time ratio $(awk -v a="$reading" -v b="$memmem" 'BEGIN { printf "%.2f", a / b }')"
+
+# Retrieval: 41 pages through the window against curl fetching the same pages.
+for latency in 0 50; do
+    BIN="$bin" bench/retrieval/retrieval_vs_curl.sh "$latency" >"$work/retrieval.txt" 2>/dev/null
+    window="$(awk '/^window/ { part = "w" } /^curl/ { part = "c" } part == "w" && /^run/ { print $3 }' \
+        "$work/retrieval.txt" | median)"
+    curl="$(awk '/^window/ { part = "w" } /^curl/ { part = "c" } part == "c" && /^run/ { print $3 / 1000 }' \
+        "$work/retrieval.txt" | median)"
+    row "Retrieval of 41 pages vs curl, latency $latency ms" "$window s" "$curl s" \
+        "time ratio $(awk -v a="$window" -v b="$curl" 'BEGIN { printf "%.2f", a / b }')"
+done
+
+# Posting: 500 feedback posts through the window against curl posting the same bodies.
+"$bin/bench_feedback_run" >"$work/posting.txt" 2>/dev/null
+sed -n 's/^latency *\([0-9]*\) ms, \([0-9]*\) posts: window \([0-9.]*\) s .*curl \([0-9.]*\) s; window\/curl \([0-9.]*\),.*$/\1 \2 \3 \4 \5/p' \
+    "$work/posting.txt" | while read -r latency posts window curl ratio; do
+    row "$posts feedback posts vs curl, latency $latency ms" "$window s" "$curl s" "time ratio $ratio"
+done
+
+# CPU while a post waits 10 s for its answer.
+"$bin/bench_feedback_run" --wait 2>/dev/null |
+    sed -n 's/^.*: \([0-9.]*\) s wall, \([0-9.]*\) s CPU (\([0-9.]*\) % of one core)$/\1 \2 \3/p' |
+    while read -r wall cpu percent; do
+        row "CPU while a post waits for a 10 s answer" "$cpu s CPU" "$wall s wall" "CPU share $percent %"
+    done
+
+# Start-up to the first painted main window against a minimal Qt Widgets window.
+"$bin/bench_startup" 2>/dev/null |
+    sed -n 's/^.*main window \([0-9.]*\) ms | minimal Qt Widgets window \([0-9.]*\) ms | time ratio \([0-9.]*\)$/\1 \2 \3/p' |
+    while read -r ours reference ratio; do
+        row "Start-up to first painted window vs minimal Qt" "$ours ms" "$reference ms" "time ratio $ratio"
+    done
