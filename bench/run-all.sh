@@ -30,9 +30,9 @@ sed -n 's/^memory *clsBlowfish *\([0-9.]*\) MiB peak | openssl enc *\([0-9.]*\) 
     done
 
 # Page reading: a 5 MB page against one memmem pass for the record marker.
-"$bin/bench_page_reading" --benchmark_format=csv 2>/dev/null >"$work/pages.csv"
-reading="$(awk -F, '$1 == "\"ReadWholePage\"" { print $4 }' "$work/pages.csv")"
-memmem="$(awk -F, '$1 == "\"MemmemMarkerPass\"" { print $4 }' "$work/pages.csv")"
+"$bin/bench_page_reading" --benchmark_color=false 2>/dev/null >"$work/pages.txt"
+reading="$(awk '$1 == "ReadWholePage" { print $4 }' "$work/pages.txt")"
+memmem="$(awk '$1 == "MemmemMarkerPass" { print $4 }' "$work/pages.txt")"
 row "Reading a 5 MB page vs a memmem pass" "$reading ms CPU" "$memmem ms CPU" \
     "time ratio $(awk -v a="$reading" -v b="$memmem" 'BEGIN { printf "%.2f", a / b }')"
 
