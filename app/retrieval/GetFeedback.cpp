@@ -26,12 +26,6 @@ QUrl PageAddress(const Settings& settings, int pageNumber) {
     return QUrl(settings.Origin(settings.feedbackHost) + kPagePath + QString::number(pageNumber));
 }
 
-// The counter label, painted before returning: the thread stays busy with the next record.
-void SetCounter(frmMain& main, const QString& text) {
-    main.lblFeedbacks->setText(text);
-    main.lblFeedbacks->repaint();
-}
-
 bool HoldsRecord(const TransactionPage& page) {
     return PageText::Find(1, page.upper, kRecordMarker) != 0;
 }
@@ -65,10 +59,10 @@ void GetFeedback(frmMain& main) {
                             },
                             [&main] { return main.txtDate->text(); }});
 
-    run.Step([&] { grid.Clear(); });                    // 1.
-    run.Step([&] { SetCounter(main, kCounterStart); }); // 2.
-    run.Step([&] { main.InitGrid(); });                 // 3.
-    run.Step([&] {                                      // 4.
+    run.Step([&] { grid.Clear(); });                   // 1.
+    run.Step([&] { main.SetCounter(kCounterStart); }); // 2.
+    run.Step([&] { main.InitGrid(); });                // 3.
+    run.Step([&] {                                     // 4.
         row = 1;
         pageNumber = 0;
         pageEnd = false;
@@ -125,17 +119,17 @@ void GetFeedback(frmMain& main) {
                 after = After::Finish;
                 break;
             }
-            run.Step([&] { SetCounter(main, QString::number(row) + kCounterCount); }); // 15.
-            run.Step([&] { main.Status(kRecordDone + QString::number(row)); });        // 16.
-            run.Step([&] { grid.RefreshRow(row); });                                   // 17.
-            run.Step([&] { ++row; });                                                  // 18.
-            run.Step([&] { start = reader.values.m + 2; });                            // 19.
+            run.Step([&] { main.SetCounter(QString::number(row) + kCounterCount); }); // 15.
+            run.Step([&] { main.Status(kRecordDone + QString::number(row)); });       // 16.
+            run.Step([&] { grid.RefreshRow(row); });                                  // 17.
+            run.Step([&] { ++row; });                                                 // 18.
+            run.Step([&] { start = reader.values.m + 2; });                           // 19.
         }
     }
 
-    run.Step([&] { SetCounter(main, main.lblFeedbacks->text() + kCounterComplete); }); // 20.
-    run.Step([&] { main.Status(stopped.isEmpty() ? kRetrievalComplete : stopped); });  // 21.
-    run.Step([&] { main.BusyOff(); });                                                 // 22.
+    run.Step([&] { main.SetCounter(main.lblFeedbacks->text() + kCounterComplete); }); // 20.
+    run.Step([&] { main.Status(stopped.isEmpty() ? kRetrievalComplete : stopped); }); // 21.
+    run.Step([&] { main.BusyOff(); });                                                // 22.
 }
 
 } // namespace tolvam

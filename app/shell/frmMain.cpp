@@ -32,6 +32,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 #include <exception>
 
 namespace tolvam {
@@ -57,6 +58,7 @@ constexpr QRect kOrPlace(453, 54, 12, 13);
 constexpr QRect kGridPlace(26, 95, 739, 252);
 constexpr QRect kFeedbacksPlace(28, 347, 157, 19);
 constexpr QRect kProgressPlace(190, 348, 220, 17);
+constexpr int kProgressGap = 8;
 constexpr QPoint kStatusOrigin(29, 374);
 constexpr int kStatusHeight = 14;
 constexpr QRect kExitPlace(717, 366, 72, 26);
@@ -244,7 +246,22 @@ void frmMain::InitGrid() {
     }
 }
 
+void frmMain::SetCounter(const QString& text) {
+    const QRect before = lblFeedbacks->geometry();
+    lblFeedbacks->setText(text);
+    lblFeedbacks->resize(
+        std::max(kFeedbacksPlace.width() + look::kLabelSlack, lblFeedbacks->sizeHint().width()),
+        before.height());
+    // Painted now: the retrieval keeps the thread busy with the next record. The old place too, so
+    // that a shorter text leaves nothing of the longer one behind.
+    if (isVisible())
+        repaint(before.united(lblFeedbacks->geometry()));
+}
+
 void frmMain::ShowProgress(int done, int total) {
+    // Beside the counter label, however wide its text has made it.
+    const int left = std::max(kProgressPlace.left(), lblFeedbacks->geometry().right() + kProgressGap);
+    prgFeedback->move(left, kProgressPlace.top());
     prgFeedback->setRange(0, total);
     prgFeedback->setValue(done);
     prgFeedback->show();

@@ -62,6 +62,10 @@ public:
     // Sets the transaction grid up: six titled columns, the header row alone.
     void InitGrid();
 
+    // The counter label under the grid: replaces the text, widens the label when the text needs more
+    // room than its place (the completed count does), and paints it before returning.
+    void SetCounter(const QString& text);
+
     // The "N of M" bar beside the counter label while a feedback run posts.
     void ShowProgress(int done, int total);
     void HideProgress();
