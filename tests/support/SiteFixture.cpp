@@ -1,6 +1,7 @@
 #include "SiteFixture.h"
 
 #include "HoverButtons.h"
+#include "Look.h"
 #include "frmLogin.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@
 namespace tolvam::testing {
 
 void SiteFixture::SetUp() {
+    // As the program does before its first window: controls without a font of their own take this one.
+    look::ApplyApplicationFont();
     QString error;
     ASSERT_TRUE(HoverButtons::Load(&error)) << error.toStdString();
 }
