@@ -1,6 +1,7 @@
 #include "ResponseCache.h"
 
-#include "PrivateFile.h"
+#include <QFile>
+#include <cstdio>
 
 namespace tolvam {
 namespace {
@@ -9,7 +10,8 @@ constexpr char kTextRecord = 8;
 
 } // namespace
 
-ResponseCacheWriter::ResponseCacheWriter(const QString& path) : file_(path), ok_(OpenPrivate(file_)) {}
+ResponseCacheWriter::ResponseCacheWriter(const QString& path)
+    : path_(path), file_(path + QStringLiteral(".XXXXXX")), ok_(file_.open()) {}
 
 QByteArray ResponseCacheWriter::Record(QByteArrayView piece) {
     // A piece is at most 1024 bytes, so its length fits the two length bytes.
@@ -29,11 +31,14 @@ void ResponseCacheWriter::AppendRecord(QByteArrayView piece) {
 
 bool ResponseCacheWriter::Commit() {
     AppendRecord({});
-    if (!ok_) {
-        file_.cancelWriting();
+    ok_ = ok_ && file_.flush();
+    file_.close();
+    // rename() replaces the old file in one step; on failure the temporary file is removed with the writer.
+    if (!ok_ || std::rename(QFile::encodeName(file_.fileName()).constData(),
+                            QFile::encodeName(path_).constData()) != 0)
         return false;
-    }
-    return file_.commit();
+    file_.setAutoRemove(false);
+    return true;
 }
 
 } // namespace tolvam
