@@ -208,11 +208,12 @@ TEST_F(SubmissionEndToEnd, AFailedPostIsReportedAndTheRunGoesOnWithTheNextRow) {
 }
 
 TEST_F(SubmissionEndToEnd, WhileARunWaitsASecondRunIsRefusedWithABeepAndTheEditorStillOpens) {
-    ASSERT_NO_FATAL_FAILURE(Retrieve(2, {QStringLiteral("--latency-ms"), QStringLiteral("300")}));
+    ASSERT_NO_FATAL_FAILURE(Retrieve(2, {QStringLiteral("--latency-ms"), QStringLiteral("500")}));
     FixedComment(QStringLiteral("Thanks"));
     QString progress;
     bool editorOpened = false;
-    QTimer::singleShot(100, main.get(), [&] {
+    // Runs at the first event the run serves: inside the wait for the first post.
+    QTimer::singleShot(0, main.get(), [&] {
         progress = !main->prgFeedback->isHidden() ? main->prgFeedback->text() : QString();
         Click("cmdLeaveFeedback_Click", 0);
         QTimer::singleShot(0, main.get(), [&] {
