@@ -70,6 +70,11 @@ void GetFeedback(frmMain& main) {
 
     After after = After::NextPage;
     while (after == After::NextPage) {
+        // Asked for while the last page was under way: its rows are in and stay.
+        if (main.StopRequested()) {
+            stopped = kRetrievalStopped;
+            break;
+        }
         if (pageNumber >= kMostPages) {
             stopped = kStoppedPageLimit.arg(kMostPages);
             break;

@@ -31,6 +31,8 @@ inline const QString kStoppedRepeat = QStringLiteral("Stopped: the site repeated
 inline const QString kStoppedPageLimit =
     QStringLiteral("Stopped: the site still listed transactions after page %1.");
 constexpr int kMostPages = 1000;
+// The user stopped the retrieval (Esc) between two pages.
+inline const QString kRetrievalStopped = QStringLiteral("Retrieval stopped.");
 
 // What the page reader looks for. The marker and the labels are looked up in the upper-case copy.
 inline const QByteArray kPassField = QByteArrayLiteral("name=\"pass");

@@ -2,6 +2,10 @@
 
 #include <QBrush>
 #include <QHeaderView>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -13,6 +17,25 @@ namespace {
 constexpr int kTwipsPerPixel = 15; // 1440 twips to the inch at 96 dpi
 constexpr int kRowHeightPixels = 16;
 constexpr Qt::Alignment kDefaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr int kCommentRole = Qt::UserRole;
+
+// A small pencil drawn once: the mark of a row with a comment of its own.
+const QIcon& PencilIcon() {
+    static const QIcon icon = [] {
+        QPixmap pixmap(12, 12);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QPolygonF body({QPointF(2, 8), QPointF(8, 2), QPointF(10, 4), QPointF(4, 10)});
+        painter.setPen(QPen(QColor(60, 60, 60), 1));
+        painter.setBrush(QColor(240, 190, 40));
+        painter.drawPolygon(body);
+        painter.setBrush(QColor(60, 60, 60));
+        painter.drawPolygon(QPolygonF({QPointF(2, 8), QPointF(4, 10), QPointF(1, 11)}));
+        return QIcon(pixmap);
+    }();
+    return icon;
+}
 
 } // namespace
 
@@ -33,6 +56,21 @@ TransactionGrid::TransactionGrid(QWidget* parent) : QWidget(parent), table_(new 
     table_->horizontalHeader()->setMinimumSectionSize(1);
 
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { emit DblClick(); });
+    table_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        const int row = table_->rowAt(position.y()) + 1; // -1 below the last row gives 0
+        SetCurrentRow(row);
+        emit ContextMenu(row, table_->viewport()->mapToGlobal(position));
+    });
+}
+
+void TransactionGrid::keyPressEvent(QKeyEvent* event) {
+    // The table passes on keys it does not use; F2 edits nothing there, since the cells are read-only.
+    if (event->key() == Qt::Key_F2) {
+        emit EditKey();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TransactionGrid::Clear() {
@@ -148,6 +186,27 @@ QColor TransactionGrid::RowColour(int row) const {
     const QTableWidgetItem* item = table_->item(row - 1, 0);
     const QVariant background = item ? item->data(Qt::BackgroundRole) : QVariant();
     return background.isValid() ? background.value<QBrush>().color() : QColor();
+}
+
+bool TransactionGrid::SetRowComment(int row, const QString& comment) {
+    if (row < 1 || row >= RowCount() || ColumnCount() == 0)
+        return false;
+    for (int column = 0; column < ColumnCount(); ++column) {
+        if (!table_->item(row - 1, column))
+            SetCellText(row, column, QString());
+        table_->item(row - 1, column)->setToolTip(comment);
+    }
+    QTableWidgetItem* first = table_->item(row - 1, 0);
+    first->setData(kCommentRole, comment.isEmpty() ? QVariant() : QVariant(comment));
+    first->setIcon(comment.isEmpty() ? QIcon() : PencilIcon());
+    return true;
+}
+
+QString TransactionGrid::RowComment(int row) const {
+    if (row < 1 || row >= RowCount() || ColumnCount() == 0)
+        return {};
+    const QTableWidgetItem* item = table_->item(row - 1, 0);
+    return item ? item->data(kCommentRole).toString() : QString();
 }
 
 void TransactionGrid::SetColumnWidthTwips(int column, int twips) {

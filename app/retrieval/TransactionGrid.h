@@ -3,10 +3,12 @@
 #include "TransactionRow.h"
 
 #include <QColor>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 #include <vector>
 
+class QKeyEvent;
 class QTableWidget;
 
 namespace tolvam {
@@ -53,6 +55,12 @@ public:
     bool SetRowColour(int row, const QColor& colour);
     QColor RowColour(int row) const;
 
+    // A comment of the user's own for one data row: shown as the row's tooltip and a pencil in its
+    // first cell; the texts stay as they are. An empty comment removes it. Kept with the row's cells,
+    // so Clear() and a lower row count drop it.
+    bool SetRowComment(int row, const QString& comment);
+    QString RowComment(int row) const;
+
     // Width in twips (15 twips to the pixel at 96 dpi).
     void SetColumnWidthTwips(int column, int twips);
     int ColumnWidthTwips(int column) const;
@@ -72,6 +80,13 @@ public:
 signals:
     // A data cell was double-clicked; its row has already been made current.
     void DblClick();
+    // The context menu was asked for at a global position; the row under it (0: none) is current.
+    void ContextMenu(int row, const QPoint& globalPosition);
+    // F2 was pressed in the table.
+    void EditKey();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QTableWidget* table_;

@@ -21,6 +21,14 @@ constexpr const char* kStatusStart = "--";
 constexpr const char* kBusyDot = ".";
 constexpr const char* kHelp = "Help";
 constexpr const char* kExit = "Exit";
+// Beside the progress bar while a feedback run posts; Esc does the same, also during a retrieval.
+constexpr const char* kStop = "Stop";
+// The grid's context menu, and the prompt for a transaction's own comment (%1: the partner's user id).
+constexpr const char* kCommentForRow = "Comment for this transaction...";
+constexpr const char* kClearComment = "Clear comment";
+constexpr const char* kLeaveNotYetLeft = "Leave feedback for the rows not yet left";
+constexpr const char* kCommentTitle = "Comment for this transaction";
+constexpr const char* kCommentPrompt = "Comment for %1, posted instead of the chosen one:";
 
 // Help window.
 constexpr const char* kVersionPrefix = " v"; // after the product name: "Tolvamere v1.1"

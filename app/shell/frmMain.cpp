@@ -27,10 +27,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <algorithm>
 #include <exception>
@@ -59,6 +62,8 @@ constexpr QRect kGridPlace(26, 95, 739, 252);
 constexpr QRect kFeedbacksPlace(28, 347, 157, 19);
 constexpr QRect kProgressPlace(190, 348, 220, 17);
 constexpr int kProgressGap = 8;
+constexpr QRect kStopPlace(416, 347, 44, 19); // moves with the progress bar
+constexpr int kStopGap = 4;
 constexpr QPoint kStatusOrigin(29, 374);
 constexpr int kStatusHeight = 14;
 constexpr QRect kExitPlace(717, 366, 72, 26);
@@ -120,6 +125,7 @@ frmMain::frmMain(Desktop& desktop, const Settings& settings, QWidget* parent)
     Timer1->setInterval(kTimer1IntervalMs);
     connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
     Timer1->start();
+    qApp->installEventFilter(this);
 }
 
 frmMain::~frmMain() {
@@ -136,6 +142,8 @@ void frmMain::CreateControls() {
     grid1 = new TransactionGrid(this);
     grid1->setGeometry(kGridPlace);
     connect(grid1, &TransactionGrid::DblClick, this, &frmMain::grid1_DblClick);
+    connect(grid1, &TransactionGrid::ContextMenu, this, &frmMain::grid1_ContextMenu);
+    connect(grid1, &TransactionGrid::EditKey, this, &frmMain::grid1_EditKey);
 
     lblFeedbacks = MakeLabel(this, texts::kFeedbacksRetrievedStart, kFeedbacksPlace);
     prgFeedback = new QProgressBar(this);
@@ -224,6 +232,9 @@ void frmMain::CreateButtons() {
     HoverButtons::OnClick(cmdHelp, this, [this] { cmdHelp_Click(); });
     cmdExit = look::CommandButton(this, Text(texts::kExit), kExitPlace);
     HoverButtons::OnClick(cmdExit, this, [this] { cmdExit_Click(); });
+    cmdStop = look::CommandButton(this, Text(texts::kStop), kStopPlace);
+    HoverButtons::OnClick(cmdStop, this, [this] { RequestStop(); });
+    cmdStop->hide();
 }
 
 void frmMain::RunStartup() {
@@ -265,13 +276,51 @@ void frmMain::ShowProgress(int done, int total) {
     prgFeedback->setRange(0, total);
     prgFeedback->setValue(done);
     prgFeedback->show();
+    cmdStop->move(prgFeedback->geometry().right() + 1 + kStopGap, kStopPlace.top());
+    cmdStop->show();
     // Painted now, like the status line: the run keeps the thread busy between its posts.
-    if (isVisible())
+    if (isVisible()) {
         prgFeedback->repaint();
+        cmdStop->repaint();
+    }
 }
 
 void frmMain::HideProgress() {
     prgFeedback->hide();
+    cmdStop->hide();
+}
+
+// ---- Stopping a long operation ----
+
+void frmMain::RequestStop() {
+    if (longOperations.Running())
+        stopRequested_ = true;
+}
+
+bool frmMain::StopRequested() {
+    // A page fetch holds back the user's input; an Esc pressed meanwhile is among what waits.
+    const QScopedValueRollback<bool> serving(servingInput_, true);
+    QCoreApplication::processEvents();
+    return stopRequested_;
+}
+
+std::optional<OperationGate::Entry> frmMain::EnterStoppable() {
+    auto entry = longOperations.TryEnter(desktop_);
+    if (entry)
+        stopRequested_ = false;
+    return entry;
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        longOperations.Running()) {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this) {
+            RequestStop();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 StepRunner frmMain::Steps(const QString& procedure) {
@@ -320,7 +369,7 @@ bool frmMain::IsBusy() const {
 
 void frmMain::Timer1_Timer() {
     // A page fetch holds the thread as a blocking call would: no dot is added meanwhile.
-    if (!busy_ || (Inet1 && Inet1->FetchingPage()))
+    if (!busy_ || servingInput_ || (Inet1 && Inet1->FetchingPage()))
         return;
     ShowStatusText(lblStatus->text() + QLatin1String(texts::kBusyDot));
 }
@@ -333,13 +382,18 @@ void frmMain::cmdLogin_Click() {
 }
 
 void frmMain::cmdGetFeedback_Click() {
-    if (const auto operation = longOperations.TryEnter(desktop_))
+    if (const auto operation = EnterStoppable())
         GetFeedback(*this);
 }
 
 void frmMain::cmdLeaveFeedback_Click(int index) {
-    if (const auto operation = longOperations.TryEnter(desktop_))
+    if (const auto operation = EnterStoppable())
         LeaveFeedback(*this, index);
+}
+
+void frmMain::LeaveNotYetLeft_Click() {
+    if (const auto operation = EnterStoppable())
+        LeaveFeedback(*this, kForNotYetLeft);
 }
 
 void frmMain::cmdFeedbackList_Click() {
@@ -392,6 +446,45 @@ void frmMain::grid1_DblClick() {
     if (item.isEmpty())
         return;
     desktop_.OpenAddress(ItemPageAddress(settings_, item));
+}
+
+void frmMain::grid1_ContextMenu(int row, const QPoint& globalPosition) {
+    QMenu menu(this);
+    QAction* comment = menu.addAction(Text(texts::kCommentForRow));
+    comment->setEnabled(row >= 1);
+    QAction* clear = menu.addAction(Text(texts::kClearComment));
+    clear->setEnabled(row >= 1 && !grid1->RowComment(row).isEmpty());
+    menu.addSeparator();
+    QAction* notYetLeft = menu.addAction(Text(texts::kLeaveNotYetLeft));
+    notYetLeft->setEnabled(!RowsNotYetLeft(*grid1).empty());
+
+    // Acted on once the menu has closed: a feedback run does not run inside the menu's own loop.
+    const QAction* chosen = menu.exec(globalPosition);
+    if (chosen == comment)
+        CommentForRow(row);
+    else if (chosen == clear)
+        grid1->SetRowComment(row, QString());
+    else if (chosen == notYetLeft)
+        LeaveNotYetLeft_Click();
+}
+
+void frmMain::grid1_EditKey() {
+    CommentForRow(grid1->CurrentRow());
+}
+
+void frmMain::CommentForRow(int row) {
+    if (row < 1 || row >= grid1->RowCount())
+        return;
+    // The default answer is the comment the row would get now: its own, else the fixed one.
+    QString comment = grid1->RowComment(row);
+    if (comment.isEmpty() && !optRandom->isChecked())
+        comment = txtFB->text();
+    const QString label = Text(texts::kCommentPrompt).arg(grid1->CellText(row, kColumnUserId));
+    if (!desktop_.Prompt(this, Text(texts::kCommentTitle), label, comment))
+        return;
+    if (comment.trimmed().isEmpty())
+        return; // a blank answer keeps what the row had
+    grid1->SetRowComment(row, comment);
 }
 
 // ---- Start-up steps of the saved password and the comment list ----

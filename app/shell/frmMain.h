@@ -6,14 +6,17 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QCloseEvent;
+class QEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -70,6 +73,13 @@ public:
     void ShowProgress(int done, int total);
     void HideProgress();
 
+    // Stopping a retrieval or a feedback run: the Stop button and Esc ask for it while a long
+    // operation runs; the operation looks between two pages or posts, so the one in flight completes.
+    void RequestStop();
+    // Serves the input that waited while a page was fetched (an Esc among it), then tells whether
+    // the running operation was asked to stop.
+    bool StopRequested();
+
     // The clock the date presets count back from; tests put a fixed day here.
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
     // The generator of the random comment choice; tests put a fixed sequence here.
@@ -99,6 +109,7 @@ public:
     TransactionGrid* grid1 = nullptr;
     QLabel* lblFeedbacks = nullptr;
     QProgressBar* prgFeedback = nullptr; // hidden unless a feedback run posts
+    QWidget* cmdStop = nullptr;          // likewise
     QLabel* lblStatus = nullptr;
     QWidget* cmdHelp = nullptr;
     QWidget* cmdExit = nullptr;
@@ -111,6 +122,8 @@ public:
 protected:
     // Closing by any means first cancels the transfer, then ends the program at once.
     void closeEvent(QCloseEvent* event) override;
+    // Esc anywhere in this window while a long operation runs.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void cmdLogin_Click();
@@ -122,6 +135,10 @@ private slots:
     void Option1_Click(int index);
     void lblBanner_Click();
     void grid1_DblClick();
+    void grid1_ContextMenu(int row, const QPoint& globalPosition);
+    void grid1_EditKey();
+    void CommentForRow(int row);
+    void LeaveNotYetLeft_Click();
     void Timer1_Timer();
     void Inet1_StateChanged(int state);
 
@@ -137,10 +154,14 @@ private:
     void LoadCommentList();
     // Shows a new status text, the label sized to it, painted before returning.
     void ShowStatusText(const QString& text);
+    // The gate's entry for a long operation that can be stopped, with no stop asked for yet.
+    std::optional<OperationGate::Entry> EnterStoppable();
 
     Desktop& desktop_;
     const Settings& settings_;
     bool busy_ = false;
+    bool stopRequested_ = false;
+    bool servingInput_ = false; // StopRequested is serving waiting input: no busy dot meanwhile
 };
 
 } // namespace tolvam

@@ -51,6 +51,14 @@ private:
 
 } // namespace
 
+std::vector<int> RowsNotYetLeft(const TransactionGrid& grid) {
+    std::vector<int> rows;
+    for (int row = 1; row < grid.RowCount(); ++row)
+        if (grid.RowColour(row) != kLeftColour)
+            rows.push_back(row);
+    return rows;
+}
+
 void LeaveFeedback(frmMain& main, int range) {
     TransactionGrid& grid = *main.grid1;
     Transport& inet = *main.Inet1;
@@ -70,24 +78,39 @@ void LeaveFeedback(frmMain& main, int range) {
         return;
     }
     run.Step([&] { main.BusyOn(); }); // 3.
-    int first = 1;
-    int last = 0;
-    run.Step([&] { // 4. The range is fixed here for the whole run.
-        const int current = grid.CurrentRow();
-        const int rows = grid.RowCount();
-        first = range == kForSelected ? current : 1;
-        last = range == kForSelected ? current : rows - 1;
+    std::vector<int> rows;
+    run.Step([&] { // 4. The rows are fixed here for the whole run.
+        if (range == kForSelected) {
+            rows = {grid.CurrentRow()};
+        } else if (range == kForNotYetLeft) {
+            rows = RowsNotYetLeft(grid);
+        } else {
+            rows.clear();
+            for (int row = 1; row < grid.RowCount(); ++row)
+                rows.push_back(row);
+        }
     });
     QString report;
     int left = 0;
     int notLeft = 0;
     run.Step([&] { report.clear(); }); // 5.
-    RunProgress progress(main, last - first + 1);
+    const int total = static_cast<int>(rows.size());
+    RunProgress progress(main, total);
+    int attempted = 0;
+    bool stopped = false;
 
-    for (int row = first; row <= last; ++row) { // 6.
+    for (const int row : rows) { // 6.
+        // Asked for while the last post was under way: that post has completed.
+        if (main.StopRequested()) {
+            stopped = true;
+            break;
+        }
+        ++attempted;
         QString comment;
-        // 6.1 The comment: drawn from the list, or the fixed text as typed.
-        if (run.Test([&] { return main.optRandom->isChecked(); })) {
+        // 6.1 The comment: the row's own, drawn from the list, or the fixed text as typed.
+        if (run.Test([&] { return !grid.RowComment(row).isEmpty(); })) {
+            run.Step([&] { comment = grid.RowComment(row); });
+        } else if (run.Test([&] { return main.optRandom->isChecked(); })) {
             if (run.Test([&] { return main.fbList.isEmpty(); })) {
                 run.Step([&] { Warn(main, kEmptyListText, kEmptyListTitle, Desktop::Icon::Exclamation); });
                 run.Step([&] { main.BusyOff(); });
@@ -139,6 +162,9 @@ void LeaveFeedback(frmMain& main, int range) {
             progress.Advance();
         });
     }
+
+    if (stopped)
+        report += kStoppedAfter.arg(attempted).arg(total).arg(total - attempted) + kReportLineEnd;
 
     run.Step([&] { main.Status(kOperationComplete); }); // 7.
     run.Step([&] { main.BusyOff(); });

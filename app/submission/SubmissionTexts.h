@@ -68,6 +68,8 @@ inline const QString kHasBeenLeft = QStringLiteral(" has been left:");
 inline const QString kCouldNotBeLeft = QStringLiteral(" could not be left:");
 inline const QString kReportRule = QStringLiteral("**************************");
 inline const QString kReportLineEnd = QStringLiteral("\r\n");
+// The report's last line when the user stopped the run.
+inline const QString kStoppedAfter = QStringLiteral("Stopped after %1 of %2; %3 not attempted.");
 
 // The results window.
 inline const QString kResultsCaption = QStringLiteral("Feedback Results");
