@@ -1,6 +1,8 @@
 #include "TransactionGrid.h"
 #include "ShellFixture.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -77,6 +79,59 @@ TEST_F(Grid, ClearErasesEveryCellAndKeepsTheShape) {
     EXPECT_EQ(grid.CellText(0, kColumnType), QString());
     EXPECT_EQ(grid.CellText(2, kColumnItem), QString());
     EXPECT_TRUE(grid.SetCellText(2, kColumnItem, QStringLiteral("7")));
+}
+
+TEST_F(Grid, ARowCommentIsTheTooltipAndAPencilAndGoesWithTheCells) {
+    Fill(3);
+    ASSERT_TRUE(grid.SetRowComment(2, QStringLiteral("Thanks, Ann")));
+    EXPECT_EQ(grid.RowComment(2), QStringLiteral("Thanks, Ann"));
+    EXPECT_EQ(grid.RowComment(1), QString());
+    QTableWidget* table = grid.Table();
+    for (int column = 0; column < kTransactionColumnCount; ++column)
+        EXPECT_EQ(table->item(1, column)->toolTip(), QStringLiteral("Thanks, Ann")) << column;
+    EXPECT_FALSE(table->item(1, 0)->icon().isNull());
+    EXPECT_EQ(grid.CellText(2, kColumnType), QString()) << "the texts are posted: they never change";
+    EXPECT_EQ(grid.CellText(2, kColumnItem), QStringLiteral("102"));
+    EXPECT_FALSE(grid.SetRowComment(0, QStringLiteral("x")));
+    EXPECT_FALSE(grid.SetRowComment(4, QStringLiteral("x")));
+
+    ASSERT_TRUE(grid.SetRowComment(2, QString()));
+    EXPECT_EQ(grid.RowComment(2), QString());
+    EXPECT_TRUE(table->item(1, 0)->icon().isNull());
+    EXPECT_EQ(table->item(1, 3)->toolTip(), QString());
+
+    // Setting the grid up again (Clear, or fewer rows) drops the comments with the cells.
+    grid.SetRowComment(1, QStringLiteral("a"));
+    grid.SetRowComment(3, QStringLiteral("c"));
+    grid.SetRowCount(2);
+    grid.SetRowCount(4);
+    EXPECT_EQ(grid.RowComment(3), QString());
+    grid.Clear();
+    EXPECT_EQ(grid.RowComment(1), QString());
+}
+
+TEST_F(Grid, F2AndTheContextMenuAreReportedWithTheRowMadeCurrent) {
+    Fill(3);
+    grid.resize(600, 200);
+    grid.show();
+    int edits = 0;
+    QList<int> menuRows;
+    QObject::connect(&grid, &TransactionGrid::EditKey, [&] { ++edits; });
+    QObject::connect(&grid, &TransactionGrid::ContextMenu, [&](int row, const QPoint&) { menuRows << row; });
+    QTableWidget* table = grid.Table();
+    QTest::keyClick(table, Qt::Key_F2);
+    EXPECT_EQ(edits, 1);
+
+    const auto menuAt = [&](int y) {
+        const QPoint at(5, y);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, table->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(table->viewport(), &event);
+    };
+    menuAt(table->rowViewportPosition(1) + 2);
+    EXPECT_EQ(grid.CurrentRow(), 2);
+    menuAt(table->rowViewportPosition(2) + table->rowHeight(2) + 4); // below the last row
+    EXPECT_EQ(menuRows, (QList<int>{2, 0}));
+    EXPECT_EQ(grid.CurrentRow(), 0);
 }
 
 TEST_F(Grid, CurrentRowIsZeroUntilARowIsMadeCurrent) {

@@ -16,6 +16,7 @@ Desktop::Answer ScriptedDesktop::MessageBox(QWidget*, const QString& text, const
 
 bool ScriptedDesktop::Prompt(QWidget*, const QString&, const QString& label, QString& text) {
     prompts << label;
+    promptDefaults << text;
     if (promptAnswers.empty())
         return false;
     const std::optional<QString> answer = promptAnswers.front();

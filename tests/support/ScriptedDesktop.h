@@ -37,6 +37,7 @@ public:
 
     std::vector<Box> boxes;
     QStringList prompts;
+    QStringList promptDefaults; // the text each prompt offered as its default answer
     QStringList openedAddresses;
     bool openSucceeds = true;
     int beeps = 0;

@@ -1,0 +1,179 @@
+// A transaction's own comment, stopping a feedback run, and leaving feedback again for the rows not yet
+// left, through the real main window against the simulator.
+#include "GridMenu.h"
+#include "ResultsWatcher.h"
+#include "SiteFixture.h"
+#include "TransactionGrid.h"
+#include "Transport.h"
+
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTableWidget>
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+using namespace tolvam;
+using namespace tolvam::testing;
+
+namespace {
+
+const QString kComment = QStringLiteral("Comment for this transaction...");
+const QString kClear = QStringLiteral("Clear comment");
+const QString kNotYetLeft = QStringLiteral("Leave feedback for the rows not yet left");
+const QColor kGreen(220, 245, 220);
+const QColor kRed(250, 220, 220);
+
+class RunControl : public SiteFixture {
+protected:
+    // Signs in to a simulator with these arguments and lists its transactions.
+    void Retrieve(const QStringList& arguments) {
+        ASSERT_NO_FATAL_FAILURE(Open(arguments));
+        main->show();
+        SignIn();
+        Click("cmdGetFeedback_Click");
+    }
+    void FixedComment(const QString& text) {
+        main->optSpecific->setChecked(true);
+        main->txtFB->setText(text);
+    }
+    QStringList Posted(const char* field) const {
+        QStringList values;
+        for (const QJsonValue& feedback : simulator->Feedback())
+            values << feedback[QLatin1String(field)].toString();
+        return values;
+    }
+    QString Cell(int row, int column) const { return main->grid1->CellText(row, column); }
+
+    ResultsWatcher results;
+};
+
+TEST_F(RunControl, ATransactionsOwnCommentIsPostedForThatRowOnly) {
+    ASSERT_NO_FATAL_FAILURE(Retrieve({"--transactions", "3"}));
+    ASSERT_EQ(main->grid1->RowCount(), 4);
+    TransactionGrid& grid = *main->grid1;
+
+    // In random mode the row would get no fixed comment: the prompt offers nothing.
+    desktop.promptAnswers = {std::nullopt};
+    ChooseFromGridMenu(grid, 3, kComment);
+    FixedComment(QStringLiteral("Smooth trade"));
+    desktop.promptAnswers = {QStringLiteral("Quick to pay, thanks!")};
+    const QStringList enabled = ChooseFromGridMenu(grid, 2, kComment);
+    EXPECT_EQ(enabled, (QStringList{kComment, kNotYetLeft})) << "no comment to clear yet";
+    // F2 on the current row offers the row's own comment; a blank answer keeps it.
+    grid.SetCurrentRow(2);
+    desktop.promptAnswers = {QStringLiteral("   ")};
+    QTest::keyClick(grid.Table(), Qt::Key_F2);
+    EXPECT_EQ(desktop.promptDefaults, (QStringList{QString(), QStringLiteral("Smooth trade"),
+                                                   QStringLiteral("Quick to pay, thanks!")}));
+    EXPECT_EQ(grid.RowComment(2), QStringLiteral("Quick to pay, thanks!"));
+    EXPECT_EQ(grid.Table()->item(1, 2)->toolTip(), QStringLiteral("Quick to pay, thanks!"));
+    EXPECT_EQ(grid.RowComment(3), QString()) << "cancelled";
+    const QString partner2 = Cell(2, kColumnUserId);
+
+    // A comment set and cleared again leaves the row with the mode's comment.
+    desktop.promptAnswers = {QStringLiteral("Not this one")};
+    ChooseFromGridMenu(grid, 1, kComment);
+    EXPECT_TRUE(ChooseFromGridMenu(grid, 1, kClear).contains(kClear));
+    EXPECT_EQ(grid.RowComment(1), QString());
+
+    Click("cmdLeaveFeedback_Click", 0);
+    EXPECT_EQ(Posted("comment"),
+              (QStringList{QStringLiteral("Smooth trade"), QStringLiteral("Quick to pay, thanks!"),
+                           QStringLiteral("Smooth trade")}));
+    EXPECT_EQ(Posted("transaction")[1], Cell(2, kColumnTransactId));
+    ASSERT_EQ(results.shown.size(), 1u);
+    EXPECT_TRUE(results.shown[0].report.contains(
+        partner2 + QStringLiteral(" has been left:\r\nQuick to pay, thanks!\r\n")));
+    EXPECT_EQ(Cell(2, kColumnUserId), partner2) << "the cells keep their texts";
+}
+
+TEST_F(RunControl, StoppingDuringTheThirdOfFivePostsLetsItCompleteAndPostsNoMore) {
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "Esc" : "the Stop button");
+        ASSERT_NO_FATAL_FAILURE(Retrieve({"--transactions", "5", "--latency-ms", "100"}));
+        ASSERT_EQ(main->grid1->RowCount(), 6);
+        EXPECT_FALSE(main->cmdStop->isVisible());
+        FixedComment(QStringLiteral("Thanks"));
+        const QString third = QStringLiteral("Leaving feed feedback for %1.").arg(Cell(3, kColumnUserId));
+        bool stopped = false;
+        bool stopShown = false;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (stopped || main->StatusText() != third || !main->Inet1->StillExecuting())
+                return;
+            stopped = true;
+            stopShown = main->cmdStop->isVisible() && main->prgFeedback->isVisible();
+            if (byKey)
+                QTest::keyClick(main->txtDate, Qt::Key_Escape);
+            else
+                QTest::mouseClick(main->cmdStop, Qt::LeftButton);
+        });
+        poll.start();
+        Click("cmdLeaveFeedback_Click", 0);
+        poll.stop();
+
+        EXPECT_TRUE(stopped);
+        EXPECT_TRUE(stopShown);
+        EXPECT_EQ(simulator->Feedback().size(), 3) << "the post in flight completed, no other was tried";
+        ASSERT_FALSE(results.shown.empty());
+        EXPECT_TRUE(results.shown.back().report.endsWith(
+            QStringLiteral("**************************\r\nStopped after 3 of 5; 2 not attempted.\r\n")))
+            << results.shown.back().report.toStdString();
+        EXPECT_EQ(results.shown.back().summary, QStringLiteral("3 left, 0 could not be left."));
+        EXPECT_EQ(main->grid1->RowColour(3), kGreen);
+        EXPECT_FALSE(main->grid1->RowColour(4).isValid());
+        EXPECT_FALSE(main->cmdStop->isVisible());
+        EXPECT_EQ(main->StatusText(), QStringLiteral("Feedback operation complete."));
+
+        // The stop belonged to that run: the rest go now.
+        Click("cmdLeaveFeedback_Click", 0);
+        EXPECT_EQ(simulator->Feedback().size(), 5);
+        EXPECT_FALSE(results.shown.back().report.contains(QStringLiteral("Stopped")));
+        Close();
+    }
+}
+
+TEST_F(RunControl, EscWithoutARunningOperationChangesNothing) {
+    ASSERT_NO_FATAL_FAILURE(Retrieve({"--transactions", "2"}));
+    QTest::keyClick(main->txtFB, Qt::Key_Escape);
+    FixedComment(QStringLiteral("Thanks"));
+    Click("cmdLeaveFeedback_Click", 0);
+    EXPECT_EQ(simulator->Feedback().size(), 2);
+}
+
+TEST_F(RunControl, TheRowsNotYetLeftArePostedAgainAloneWithTheSameReport) {
+    // Requests: sign-in, pages 1 and 2, then the posts: the fifth is the second post.
+    ASSERT_NO_FATAL_FAILURE(Retrieve({"--transactions", "3", "--fault", "status500:5"}));
+    ASSERT_EQ(main->grid1->RowCount(), 4);
+    FixedComment(QStringLiteral("Thanks"));
+    Click("cmdLeaveFeedback_Click", 0);
+    ASSERT_EQ(main->grid1->RowColour(2), kRed);
+    ASSERT_EQ(main->grid1->RowColour(1), kGreen);
+    ASSERT_EQ(main->grid1->RowColour(3), kGreen);
+    ASSERT_EQ(simulator->Feedback().size(), 2);
+    const std::size_t boxesBefore = desktop.boxes.size();
+
+    ChooseFromGridMenu(*main->grid1, 3, kNotYetLeft);
+    EXPECT_EQ(desktop.boxes.size(), boxesBefore) << "no failure this time";
+    const QJsonArray feedback = simulator->Feedback();
+    ASSERT_EQ(feedback.size(), 3);
+    EXPECT_EQ(feedback[2][QLatin1String("transaction")].toString(), Cell(2, kColumnTransactId));
+    EXPECT_EQ(SiteTargets().filter(QStringLiteral("/aw-cgi/eBayISAPI.dll")).size(), 1 + 2 + 3 + 1)
+        << "sign-in, two pages, three posts, one post again";
+    ASSERT_EQ(results.shown.size(), 2u);
+    EXPECT_EQ(results.shown[1].report,
+              Cell(2, kColumnUserId) +
+                  QStringLiteral(" has been left:\r\nThanks\r\n**************************\r\n"));
+    EXPECT_EQ(results.shown[1].summary, QStringLiteral("1 left, 0 could not be left."));
+    EXPECT_EQ(main->grid1->RowColour(2), kGreen);
+    EXPECT_EQ(main->StatusText(), QStringLiteral("Feedback operation complete."));
+    // Every row is left now: the menu offers nothing to post again.
+    EXPECT_FALSE(ChooseFromGridMenu(*main->grid1, 1, QString()).contains(kNotYetLeft));
+}
+
+} // namespace
