@@ -234,6 +234,8 @@ void frmMain::CreateButtons() {
     HoverButtons::OnClick(cmdExit, this, [this] { cmdExit_Click(); });
     cmdStop = look::CommandButton(this, Text(texts::kStop), kStopPlace);
     HoverButtons::OnClick(cmdStop, this, [this] { RequestStop(); });
+    // Esc is its key; taking the focus in the middle of a run would move it from where the user is.
+    cmdStop->setFocusPolicy(Qt::NoFocus);
     cmdStop->hide();
 }
 
@@ -450,6 +452,7 @@ void frmMain::grid1_DblClick() {
 
 void frmMain::grid1_ContextMenu(int row, const QPoint& globalPosition) {
     QMenu menu(this);
+    menu.setFont(font()); // a popup is a window of its own: it would not take the window's font
     QAction* comment = menu.addAction(Text(texts::kCommentForRow));
     comment->setEnabled(row >= 1);
     QAction* clear = menu.addAction(Text(texts::kClearComment));
