@@ -1,6 +1,6 @@
 // The results window and the comment list editor on a real X server: the pictures for people to look
 // at, and the few things only a real display shows (the scroll bar, where the text starts, the colours).
-#include "Screenshot.h"
+#include "ScreenGrab.h"
 #include "HoverButtons.h"
 #include "ScriptedDesktop.h"
 #include "Settings.h"
@@ -47,7 +47,7 @@ TEST_F(SubmissionScreenshots, TheResultsWindowShowsALongReportFromItsFirstLine) 
     results.setWindowTitle(QStringLiteral("Feedback Results"));
     results.SetSummary(9, 1);
     results.SetText(report);
-    const QImage shot = GrabWindow(results, "results-window.png");
+    const QImage shot = GrabShown(results, "results-window.png");
 
     EXPECT_EQ(shot.pixelColor(4, 4), kBackground);
     EXPECT_TRUE(results.txtResults->verticalScrollBar()->isVisible());
@@ -67,7 +67,7 @@ TEST_F(SubmissionScreenshots, TheEditorListsTheDefaultComments) {
     ScriptedDesktop desktop;
     frmFB editor(desktop, settings);
     editor.lstFB->setCurrentRow(1);
-    const QImage shot = GrabWindow(editor, "comment-editor.png");
+    const QImage shot = GrabShown(editor, "comment-editor.png");
 
     EXPECT_EQ(editor.lstFB->count(), 15);
     EXPECT_EQ(shot.pixelColor(editor.width() - 4, editor.height() - 40), kBackground);
