@@ -1,11 +1,11 @@
-#include "AppInfo.h"
-#include "HoverButtons.h"
-#include "Installation.h"
-#include "Look.h"
-#include "QtDesktop.h"
-#include "Settings.h"
-#include "SubmissionTexts.h"
-#include "frmMain.h"
+#include "core/AppInfo.h"
+#include "core/Installation.h"
+#include "core/Settings.h"
+#include "submission/SubmissionTexts.h"
+#include "window/HoverButtons.h"
+#include "window/Look.h"
+#include "window/QtDesktop.h"
+#include "window/frmMain.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
-#include "CompletionHandler.h"
+#include "net/CompletionHandler.h"
 
-#include "Desktop.h"
-#include "NetTexts.h"
-#include "ResponseCache.h"
-#include "Transport.h"
+#include "core/Desktop.h"
+#include "net/NetTexts.h"
+#include "net/ResponseCache.h"
+#include "net/Transport.h"
 
 namespace tolvam {
 

@@ -1,4 +1,4 @@
-#include "ResponseCache.h"
+#include "net/ResponseCache.h"
 
 #include <QFile>
 #include <cstdio>

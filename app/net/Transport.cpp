@@ -1,7 +1,7 @@
-#include "Transport.h"
+#include "net/Transport.h"
 
-#include "Failure.h"
-#include "NetTexts.h"
+#include "core/Failure.h"
+#include "net/NetTexts.h"
 
 #include <QEventLoop>
 #include <QNetworkCookieJar>

@@ -1,4 +1,4 @@
-#include "DatePresets.h"
+#include "retrieval/DatePresets.h"
 
 namespace tolvam {
 namespace {

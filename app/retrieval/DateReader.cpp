@@ -1,4 +1,4 @@
-#include "DateReader.h"
+#include "retrieval/DateReader.h"
 
 #include <array>
 #include <cstring>

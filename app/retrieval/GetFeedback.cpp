@@ -1,20 +1,20 @@
-#include "GetFeedback.h"
+#include "retrieval/GetFeedback.h"
 
-#include "CodePage.h"
-#include "Desktop.h"
-#include "HtmlText.h"
-#include "PageReader.h"
-#include "PageText.h"
-#include "RetrievalTexts.h"
-#include "Settings.h"
-#include "StepRunner.h"
-#include "TransactionGrid.h"
-#include "TransactionRow.h"
-#include "Transport.h"
-#include "frmMain.h"
+#include "core/CodePage.h"
+#include "core/Desktop.h"
+#include "core/OperationHost.h"
+#include "core/Session.h"
+#include "core/Settings.h"
+#include "core/StepRunner.h"
+#include "core/TransactionList.h"
+#include "core/TransactionRow.h"
+#include "net/OperationContext.h"
+#include "net/Transport.h"
+#include "retrieval/HtmlText.h"
+#include "retrieval/PageReader.h"
+#include "retrieval/PageText.h"
+#include "retrieval/RetrievalTexts.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <QUrl>
 
 namespace tolvam {
@@ -39,11 +39,12 @@ QString ShownCellText(int column, const QByteArray& cut) {
     return column == kColumnTitle ? DecodeCharacterReferences(text) : text;
 }
 
-void GetFeedback(frmMain& main) {
-    const Settings& settings = main.settings();
-    TransactionGrid& grid = *main.grid1;
+void GetFeedback(OperationContext& op) {
+    const Settings& settings = op.settings;
+    TransactionList& list = op.transactions;
+    OperationHost& host = op.host;
 
-    StepRunner run = main.Steps(kProcedure);
+    StepRunner run = host.Steps(kProcedure);
 
     // The values of one retrieval, fresh at every click.
     int pageNumber = 0;
@@ -53,15 +54,15 @@ void GetFeedback(frmMain& main) {
     TransactionPage page;
     bool repeated = false; // the page just downloaded is the previous one, byte for byte
     QString stopped;       // why the retrieval ended by a limit of our own, if it did
-    PageReader reader(run, {[&main](const QString& text) { main.Status(text); },
-                            [&grid, &row](int column, QByteArrayView cut) {
-                                grid.SetCellText(row, column, ShownCellText(column, cut.toByteArray()));
+    PageReader reader(run, {[&host](const QString& text) { host.Status(text); },
+                            [&list, &row](int column, QByteArrayView cut) {
+                                list.SetCellText(row, column, ShownCellText(column, cut.toByteArray()));
                             },
-                            [&main] { return main.txtDate->text(); }});
+                            [&host] { return host.DateText(); }});
 
-    run.Step([&] { grid.Clear(); });                   // 1.
-    run.Step([&] { main.SetCounter(kCounterStart); }); // 2.
-    run.Step([&] { main.InitGrid(); });                // 3.
+    run.Step([&] { list.Clear(); });                   // 1.
+    run.Step([&] { host.SetCounter(kCounterStart); }); // 2.
+    run.Step([&] { host.InitGrid(); });                // 3.
     run.Step([&] {                                     // 4.
         row = 1;
         pageNumber = 0;
@@ -71,7 +72,7 @@ void GetFeedback(frmMain& main) {
     After after = After::NextPage;
     while (after == After::NextPage) {
         // Asked for while the last page was under way: its rows are in and stay.
-        if (main.StopRequested()) {
+        if (host.StopRequested()) {
             stopped = kRetrievalStopped;
             break;
         }
@@ -80,26 +81,26 @@ void GetFeedback(frmMain& main) {
             break;
         }
         run.Step([&] { ++pageNumber; });                                                              // 5.
-        run.Step([&] { main.Status(kOpeningPage + QString::number(pageNumber) + kOpeningPageEnd); }); // 6.
-        run.Step([&] { main.BusyOn(); });                                                             // 7.
+        run.Step([&] { host.Status(kOpeningPage + QString::number(pageNumber) + kOpeningPageEnd); }); // 6.
+        run.Step([&] { host.BusyOn(); });                                                             // 7.
         run.Step([&] {                                                                                // 8.
-            QByteArray body = main.Inet1->OpenURL(PageAddress(settings, pageNumber));
+            QByteArray body = op.Inet1.OpenURL(PageAddress(settings, pageNumber));
             repeated = pageNumber > 1 && body == page.text;
             page.Set(std::move(body));
         });
-        run.Step([&] { main.Status(kPageRetrieved); }); // 9.
+        run.Step([&] { host.Status(kPageRetrieved); }); // 9.
         // A site that answers every page number with the same records would never let the loop end.
         if (repeated && HoldsRecord(page)) {
             stopped = kStoppedRepeat.arg(pageNumber - 1);
             break;
         }
-        if (!reader.Stage1(page, main.passToken)) { // 10.
+        if (!reader.Stage1(page, op.session.passToken)) { // 10.
             run.Step([&] {
-                main.desktop().MessageBox(&main, kLoginFirst, QString(), Desktop::Buttons::Ok,
+                host.desktop().MessageBox(host.owner(), kLoginFirst, QString(), Desktop::Buttons::Ok,
                                           Desktop::Icon::None);
             });
-            run.Step([&] { main.Status(kNeedToLogin); });
-            run.Step([&] { main.BusyOff(); });
+            run.Step([&] { host.Status(kNeedToLogin); });
+            run.Step([&] { host.BusyOff(); });
             return;
         }
 
@@ -116,25 +117,25 @@ void GetFeedback(frmMain& main) {
                 break;
             }
             run.Step([&] { pageEnd = false; });                           // 12.
-            run.Step([&] { grid.SetRowCount(row + 1); });                 // 13.
+            run.Step([&] { list.SetRowCount(row + 1); });                 // 13.
             if (reader.ReadRecord(page) == RecordEnd::ThresholdReached) { // 14.
-                run.Step([&] { main.Status(kThresholdReached); });
-                run.Step([&] { grid.SetRowCount(grid.RowCount() - 1); });
-                run.Step([&] { grid.Refresh(); });
+                run.Step([&] { host.Status(kThresholdReached); });
+                run.Step([&] { list.SetRowCount(list.RowCount() - 1); });
+                run.Step([&] { host.RowsChanged(); });
                 after = After::Finish;
                 break;
             }
-            run.Step([&] { main.SetCounter(QString::number(row) + kCounterCount); }); // 15.
-            run.Step([&] { main.Status(kRecordDone + QString::number(row)); });       // 16.
-            run.Step([&] { grid.RefreshRow(row); });                                  // 17.
+            run.Step([&] { host.SetCounter(QString::number(row) + kCounterCount); }); // 15.
+            run.Step([&] { host.Status(kRecordDone + QString::number(row)); });       // 16.
+            run.Step([&] { host.RowFilled(row); });                                   // 17.
             run.Step([&] { ++row; });                                                 // 18.
             run.Step([&] { start = reader.values.m + 2; });                           // 19.
         }
     }
 
-    run.Step([&] { main.SetCounter(main.lblFeedbacks->text() + kCounterComplete); }); // 20.
-    run.Step([&] { main.Status(stopped.isEmpty() ? kRetrievalComplete : stopped); }); // 21.
-    run.Step([&] { main.BusyOff(); });                                                // 22.
+    run.Step([&] { host.SetCounter(host.CounterText() + kCounterComplete); });        // 20.
+    run.Step([&] { host.Status(stopped.isEmpty() ? kRetrievalComplete : stopped); }); // 21.
+    run.Step([&] { host.BusyOff(); });                                                // 22.
 }
 
 } // namespace tolvam

@@ -5,14 +5,14 @@
 
 namespace tolvam {
 
-class frmMain;
+struct OperationContext;
 
-// The retrieval ("Get Feedback"): empties the grid, downloads the site's pages of transactions awaiting
-// feedback one after the other and lists every transaction in the grid, until the pages run out, a
+// The retrieval ("Get Feedback"): empties the list, downloads the site's pages of transactions awaiting
+// feedback one after the other and lists every transaction, until the pages run out, a
 // transaction ends later than the date box, or a page shows that the user is not signed in. It also
 // ends when the site repeats a page or after 1000 pages. Failures go to the error report for
 // "cmdGetFeedback".
-void GetFeedback(frmMain& main);
+void GetFeedback(OperationContext& op);
 
 // What the grid shows for a cut of the page: its Windows-1252 text, and for the title also with HTML
 // character references decoded. Every other cell re-encodes to exactly the bytes cut, since the user

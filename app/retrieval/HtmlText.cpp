@@ -1,4 +1,4 @@
-#include "HtmlText.h"
+#include "retrieval/HtmlText.h"
 
 #include <QHash>
 #include <QStringDecoder>

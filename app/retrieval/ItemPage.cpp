@@ -1,7 +1,7 @@
-#include "ItemPage.h"
+#include "retrieval/ItemPage.h"
 
-#include "CodePage.h"
-#include "Settings.h"
+#include "core/CodePage.h"
+#include "core/Settings.h"
 
 namespace tolvam {
 namespace {

@@ -1,10 +1,10 @@
-#include "PageReader.h"
+#include "retrieval/PageReader.h"
 
-#include "DateReader.h"
-#include "PageText.h"
-#include "RetrievalTexts.h"
-#include "StepRunner.h"
-#include "TransactionRow.h"
+#include "core/StepRunner.h"
+#include "core/TransactionRow.h"
+#include "retrieval/DateReader.h"
+#include "retrieval/PageText.h"
+#include "retrieval/RetrievalTexts.h"
 
 #include <utility>
 

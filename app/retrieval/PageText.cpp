@@ -1,6 +1,6 @@
-#include "PageText.h"
+#include "retrieval/PageText.h"
 
-#include "RetrievalTexts.h"
+#include "retrieval/RetrievalTexts.h"
 
 #include <array>
 #include <cstdint>

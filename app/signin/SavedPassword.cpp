@@ -1,10 +1,10 @@
-#include "SavedPassword.h"
+#include "signin/SavedPassword.h"
 
-#include "CodePage.h"
-#include "PrivateFile.h"
-#include "Settings.h"
-#include "SignInTexts.h"
 #include "clsBlowfish.h"
+#include "core/CodePage.h"
+#include "core/PrivateFile.h"
+#include "core/Settings.h"
+#include "signin/SignInTexts.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,7 +1,7 @@
-#include "SignInBody.h"
+#include "signin/SignInBody.h"
 
-#include "FormEncoding.h"
-#include "SignInTexts.h"
+#include "net/FormEncoding.h"
+#include "signin/SignInTexts.h"
 
 namespace tolvam {
 

@@ -1,7 +1,7 @@
-#include "CommentFile.h"
+#include "submission/CommentFile.h"
 
-#include "FormEncoding.h"
-#include "SubmissionTexts.h"
+#include "net/FormEncoding.h"
+#include "submission/SubmissionTexts.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,7 +1,7 @@
-#include "FeedbackBody.h"
+#include "submission/FeedbackBody.h"
 
-#include "FormEncoding.h"
-#include "SubmissionTexts.h"
+#include "net/FormEncoding.h"
+#include "submission/SubmissionTexts.h"
 
 namespace tolvam {
 

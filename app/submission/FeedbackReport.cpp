@@ -1,6 +1,6 @@
-#include "FeedbackReport.h"
+#include "submission/FeedbackReport.h"
 
-#include "SubmissionTexts.h"
+#include "submission/SubmissionTexts.h"
 
 namespace tolvam {
 

@@ -1,25 +1,19 @@
 #pragma once
 
-#include <vector>
-
 namespace tolvam {
 
-class frmMain;
-class TransactionGrid;
+struct OperationContext;
 
 // Which rows a feedback run posts: the index of the clicked "Leave Feedback" button, or the rows a
 // run has not left yet (the grid's context menu).
 enum FeedbackRange : int { kForAllListed = 0, kForSelected = 1, kForNotYetLeft = 2 };
 
-// The data rows, in order, that no run has left feedback for since the grid was filled.
-std::vector<int> RowsNotYetLeft(const TransactionGrid& grid);
-
 // Leaves positive feedback for every listed transaction or for the selected one: one form post at a
-// time, the comment fixed (txtFB) or drawn from the comment list, then the report in a fresh results
-// window. A post that fails goes to the error report for "cmdLeaveFeedback"; when the user resumes,
+// time, the comment fixed (the host's fixed text) or drawn from the comment list, then the report in a fresh
+// results window. A post that fails goes to the error report for "cmdLeaveFeedback"; when the user resumes,
 // its block says it could not be left and the run goes on with the next row. A row with a comment
 // of its own gets that comment instead of the chosen one. A stop request ends the run before the next
 // post; the report then says how far it went.
-void LeaveFeedback(frmMain& main, int range);
+void LeaveFeedback(OperationContext& op, int range);
 
 } // namespace tolvam

@@ -1,4 +1,4 @@
-#include "RandomPick.h"
+#include "submission/RandomPick.h"
 
 #include <algorithm>
 #include <chrono>

@@ -2,10 +2,10 @@
 // for the record marker over the same page, the floor any reading must pay. Run by hand:
 //   build/bin/bench_page_reading
 // The page is the simulator's own layout with as many records as make 5 MB.
-#include "Desktop.h"
-#include "PageReader.h"
 #include "Pages.h"
-#include "StepRunner.h"
+#include "core/Desktop.h"
+#include "core/StepRunner.h"
+#include "retrieval/PageReader.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,15 +3,16 @@
 // Run under a real X server so that the repaints cost what they cost on a desktop; see
 // retrieval_vs_curl.sh for the reference run with curl.
 //   bench_retrieval_window 127.0.0.1:PORT [runs]
-#include "GetFeedback.h"
-#include "HoverButtons.h"
-#include "Look.h"
-#include "QtDesktop.h"
-#include "Settings.h"
-#include "SignInBody.h"
-#include "TransactionGrid.h"
-#include "Transport.h"
-#include "frmMain.h"
+#include "core/Settings.h"
+#include "net/OperationContext.h"
+#include "net/Transport.h"
+#include "retrieval/GetFeedback.h"
+#include "signin/SignInBody.h"
+#include "window/HoverButtons.h"
+#include "window/Look.h"
+#include "window/QtDesktop.h"
+#include "window/TransactionGrid.h"
+#include "window/frmMain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -55,7 +56,8 @@ int main(int argc, char* argv[]) {
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
-        tolvam::GetFeedback(window);
+        tolvam::OperationContext op = window.Operation();
+        tolvam::GetFeedback(op);
         const double seconds = timer.nsecsElapsed() / 1e9;
         std::printf("run %d: %.3f s, %d rows, \"%s\"\n", run + 1, seconds, window.grid1->RowCount() - 1,
                     qPrintable(window.StatusText()));

@@ -3,8 +3,8 @@
 // Reference run (the simulator answers after 10 s):
 //   build/bin/auction-sim --port 0 --port-file /tmp/port --latency-ms 10000 &
 //   build/bin/bench_post_wait_cpu http://127.0.0.1:$(cat /tmp/port)/aw-cgi/eBayISAPI.dll
-#include "Failure.h"
-#include "Transport.h"
+#include "core/Failure.h"
+#include "net/Transport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

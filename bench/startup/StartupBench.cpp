@@ -4,12 +4,12 @@
 // control library, the settings, the start-up sequence). Run on a display (or under xvfb-run):
 //   build/bin/bench_startup [rounds]
 //   build/bin/bench_startup --child program|minimal     (the process each round times)
-#include "AppInfo.h"
-#include "HoverButtons.h"
-#include "Look.h"
-#include "QtDesktop.h"
-#include "Settings.h"
-#include "frmMain.h"
+#include "core/AppInfo.h"
+#include "core/Settings.h"
+#include "window/HoverButtons.h"
+#include "window/Look.h"
+#include "window/QtDesktop.h"
+#include "window/frmMain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

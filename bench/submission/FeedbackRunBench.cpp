@@ -5,16 +5,16 @@
 // Run under Xvfb so that the status line and the grid really paint:
 //   xvfb-run -a build/bin/bench_feedback_run            (500 posts at 20 ms and 0 ms latency)
 //   xvfb-run -a build/bin/bench_feedback_run --wait     (one post waiting 10 s)
-#include "Desktop.h"
-#include "HoverButtons.h"
-#include "Look.h"
-#include "Settings.h"
 #include "Simulator.h"
-#include "TransactionGrid.h"
-#include "Transport.h"
-#include "frmLogin.h"
-#include "frmMain.h"
-#include "frmResults.h"
+#include "core/Desktop.h"
+#include "core/Settings.h"
+#include "net/Transport.h"
+#include "window/HoverButtons.h"
+#include "window/Look.h"
+#include "window/TransactionGrid.h"
+#include "window/frmLogin.h"
+#include "window/frmMain.h"
+#include "window/frmResults.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 // Fuzz target: the date reader on arbitrary text. Besides the sanitizers' own checks it asserts that
 // whatever it reads is a valid date and time, and that writing it back month first reads the same.
-#include "DateReader.h"
+#include "retrieval/DateReader.h"
 
 #include <cstdint>
 #include <cstdlib>

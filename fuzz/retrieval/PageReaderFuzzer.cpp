@@ -2,9 +2,9 @@
 // each failed step reported and resumed as the user's "Yes" would. Input: one byte choosing the date
 // box (empty, a date, or text that is no date), then the page. Besides the sanitizers' own checks it
 // asserts that every record marker found lies after the previous one, so the reading always ends.
-#include "Desktop.h"
-#include "PageReader.h"
-#include "StepRunner.h"
+#include "core/Desktop.h"
+#include "core/StepRunner.h"
+#include "retrieval/PageReader.h"
 
 #include <array>
 #include <cstdint>

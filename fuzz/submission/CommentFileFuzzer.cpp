@@ -1,7 +1,7 @@
 // Fuzz target: the comment list file's reading rule on arbitrary bytes. Besides the sanitizers' own
 // checks it asserts that the list read never holds more comments than the last line has "~" plus one,
 // and that writing the list and reading it back gives the same list.
-#include "CommentFile.h"
+#include "submission/CommentFile.h"
 
 #include <cstdint>
 #include <cstdlib>

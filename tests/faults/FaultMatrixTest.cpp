@@ -3,10 +3,10 @@
 // failure for the right procedure at the right status point, go on when resumed, and leave the user's
 // files exactly as they were.
 #include "ResultsWatcher.h"
-#include "SavedPassword.h"
 #include "SiteFixture.h"
-#include "TransactionGrid.h"
-#include "Transport.h"
+#include "net/Transport.h"
+#include "signin/SavedPassword.h"
+#include "window/TransactionGrid.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -44,8 +44,8 @@ protected:
     static void SetUpTestSuite() {
         prefix_ = new QTemporaryDir;
         const Finished install = RunProgram(QStringLiteral(TOLVAM_CMAKE_COMMAND),
-                                       {QStringLiteral("--install"), QStringLiteral(TOLVAM_BUILD_DIR),
-                                        QStringLiteral("--prefix"), prefix_->path()});
+                                            {QStringLiteral("--install"), QStringLiteral(TOLVAM_BUILD_DIR),
+                                             QStringLiteral("--prefix"), prefix_->path()});
         installed_ = install.exitCode == 0;
         installLog_ = new QString(install.output);
     }
@@ -91,8 +91,9 @@ TEST_F(InstalledProgram, DescriptionsPassTheirValidators) {
                    {QStringLiteral("validate"), QStringLiteral("--no-net"),
                     Installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId))});
     EXPECT_EQ(appstream.exitCode, 0) << appstream.output.toStdString();
-    const Finished desktop = RunProgram(QStringLiteral("desktop-file-validate"),
-                                   {Installed(QStringLiteral("share/applications/%1.desktop").arg(kAppId))});
+    const Finished desktop =
+        RunProgram(QStringLiteral("desktop-file-validate"),
+                   {Installed(QStringLiteral("share/applications/%1.desktop").arg(kAppId))});
     EXPECT_EQ(desktop.exitCode, 0) << desktop.output.toStdString();
     EXPECT_FALSE(desktop.output.contains(QLatin1String("error"))) << desktop.output.toStdString();
 }
@@ -129,7 +130,8 @@ TEST_F(InstalledProgram, StartsFromThePrefixAndSeedsTheUsersDataFolder) {
     EXPECT_EQ(ReadFile(seeded), ReadFile(Installed(QStringLiteral("share/tolvamere/fb.txt"))));
     const QStringList besideProgram =
         QDir(Installed(QStringLiteral("bin"))).entryList(QDir::Files | QDir::Hidden);
-    EXPECT_EQ(besideProgram, QStringList{QStringLiteral("tolvam")}) << "wrote beside the installed program";
+    EXPECT_EQ(besideProgram, (QStringList{QStringLiteral("tolvam"), QStringLiteral("tolvam-cli")}))
+        << "wrote beside the installed program";
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "Installation.h"
+#include "core/Installation.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "CompletionHandler.h"
+#include "net/CompletionHandler.h"
 #include "LoopbackServer.h"
-#include "NetTexts.h"
-#include "ResponseCache.h"
 #include "ScriptedDesktop.h"
-#include "Transport.h"
+#include "net/NetTexts.h"
+#include "net/ResponseCache.h"
+#include "net/Transport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "FormEncoding.h"
-#include "CodePage.h"
+#include "net/FormEncoding.h"
+#include "core/CodePage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Transport.h"
-#include "Failure.h"
+#include "net/Transport.h"
 #include "LoopbackServer.h"
-#include "NetTexts.h"
+#include "core/Failure.h"
+#include "net/NetTexts.h"
 
 #include <QNetworkCookieJar>
 #include <QSignalSpy>

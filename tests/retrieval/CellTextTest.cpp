@@ -1,6 +1,6 @@
-#include "CodePage.h"
-#include "GetFeedback.h"
-#include "TransactionRow.h"
+#include "core/CodePage.h"
+#include "core/TransactionRow.h"
+#include "retrieval/GetFeedback.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "DateReader.h"
-#include "DatePresets.h"
+#include "retrieval/DateReader.h"
+#include "retrieval/DatePresets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "HtmlText.h"
+#include "retrieval/HtmlText.h"
 
 #include <gtest/gtest.h>
 

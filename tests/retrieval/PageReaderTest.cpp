@@ -1,7 +1,7 @@
-#include "PageReader.h"
+#include "retrieval/PageReader.h"
 #include "ScriptedDesktop.h"
-#include "StepRunner.h"
-#include "TransactionRow.h"
+#include "core/StepRunner.h"
+#include "core/TransactionRow.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,4 +1,4 @@
-#include "PageText.h"
+#include "retrieval/PageText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The retrieval driven through the real main window against the auction-site simulator on loopback.
 #include "../net/LoopbackServer.h"
-#include "DateReader.h"
-#include "HtmlText.h"
 #include "SiteFixture.h"
-#include "TransactionGrid.h"
+#include "retrieval/DateReader.h"
+#include "retrieval/HtmlText.h"
+#include "window/TransactionGrid.h"
 
 #include <QEvent>
 #include <QJsonObject>
@@ -124,7 +124,7 @@ TEST_F(RetrievalEndToEnd, SixtyTransactionsAtTwentyFiveAPageFillTheGridInPageOrd
     EXPECT_TRUE(desktop.boxes.empty());
     const QJsonArray sessions = simulator->Sessions();
     ASSERT_EQ(sessions.size(), 1);
-    EXPECT_EQ(main->passToken, sessions[0]["passToken"].toString().toLatin1());
+    EXPECT_EQ(main->session.passToken, sessions[0]["passToken"].toString().toLatin1());
     EXPECT_EQ(main->grid1->CurrentRow(), 0);
     for (const QString& expected :
          {QStringLiteral("Opening feedback page 1..."), QStringLiteral("Feedback page retrieved."),
@@ -220,7 +220,8 @@ TEST_F(RetrievalEndToEnd, PagesEndTheRetrievalAsTheirRecordsAndSignInSay) {
         }
         EXPECT_EQ(boxes, c.boxes);
         if (!c.signIn) {
-            EXPECT_EQ(main->passToken.size(), 45) << "the 45 characters from the sign-in form's pass field";
+            EXPECT_EQ(main->session.passToken.size(), 45)
+                << "the 45 characters from the sign-in form's pass field";
         }
     }
 }

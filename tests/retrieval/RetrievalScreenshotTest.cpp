@@ -2,10 +2,10 @@
 // counter complete. The picture is the one the README shows.
 #include "ScreenGrab.h"
 #include "SiteFixture.h"
-#include "TransactionGrid.h"
+#include "window/TransactionGrid.h"
 
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 
 using namespace tolvam;
 using namespace tolvam::testing;
@@ -29,11 +29,11 @@ TEST_F(RetrievalScreenshot, TheFilledGridShowsEveryVisibleRow) {
 
     const QImage shot = GrabShown(*main, "main-window-retrieved.png");
     // Every row in view holds dark text on the table's light background, in its first column.
-    QTableWidget* table = main->grid1->Table();
+    QTableView* table = main->grid1->Table();
     const QPoint viewport = table->viewport()->mapTo(main.get(), QPoint(0, 0));
     int rowsInView = 0;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const QRect cell = table->visualItemRect(table->item(row, 0)).translated(viewport);
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        const QRect cell = table->visualRect(table->model()->index(row, 0)).translated(viewport);
         if (cell.bottom() > viewport.y() + table->viewport()->height())
             break;
         int dark = 0;

@@ -1,8 +1,8 @@
 // Esc during a retrieval through the real main window against the simulator: the page in flight
 // completes and keeps its rows, no further page is asked for, and the window ends as at a normal end.
 #include "SiteFixture.h"
-#include "TransactionGrid.h"
-#include "Transport.h"
+#include "net/Transport.h"
+#include "window/TransactionGrid.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,9 +1,9 @@
 // What assistive technology sees of the main window, read through QAccessible as a screen reader
 // would, and where the Tab key takes the keyboard.
-#include "HoverButtons.h"
 #include "ShellFixture.h"
-#include "TransactionGrid.h"
-#include "frmMain.h"
+#include "window/HoverButtons.h"
+#include "window/TransactionGrid.h"
+#include "window/frmMain.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "DatePresets.h"
-#include "ItemPage.h"
-#include "Settings.h"
+#include "retrieval/DatePresets.h"
+#include "core/Settings.h"
+#include "retrieval/ItemPage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "ShellFixture.h"
-#include "frmHelp.h"
+#include "window/frmHelp.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "HoverButtons.h"
+#include "window/HoverButtons.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "ShellFixture.h"
-#include "TransactionGrid.h"
-#include "frmHelp.h"
-#include "frmMain.h"
+#include "window/TransactionGrid.h"
+#include "window/frmHelp.h"
+#include "window/frmMain.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -56,11 +56,11 @@ TEST_F(MainWindow, StartsWithEmptyBoxesAllAndRandomSelectedAndTheHeaderRowOnly) 
     EXPECT_EQ(window->lblFeedbacks->text(), QStringLiteral("-- Feedbacks Retrieved"));
     EXPECT_EQ(window->lblBanner->text(), settings.bannerCaption);
 
-    EXPECT_EQ(window->lastPick, -1);
-    EXPECT_TRUE(window->userId.isEmpty());
-    EXPECT_TRUE(window->userPassword.isEmpty()); // no saved password: first start, no message
-    EXPECT_TRUE(window->passToken.isEmpty());
-    EXPECT_FALSE(window->requestDone);
+    EXPECT_EQ(window->session.lastPick, -1);
+    EXPECT_TRUE(window->session.userId.isEmpty());
+    EXPECT_TRUE(window->session.userPassword.isEmpty()); // no saved password: first start, no message
+    EXPECT_TRUE(window->session.passToken.isEmpty());
+    EXPECT_FALSE(window->session.requestDone);
     EXPECT_TRUE(desktop.boxes.empty());
 
     EXPECT_TRUE(window->Timer1->isActive());
@@ -198,7 +198,7 @@ TEST_F(MainWindow, TypingADateKeepsTheSelectedPreset) {
 TEST_F(MainWindow, DoubleClickOpensTheItemPageOfTheClickedRow) {
     FillGrid({QStringLiteral("123"), QStringLiteral("2A-7 x&y=1")});
     window->show();
-    QTableWidget* table = window->grid1->Table();
+    QTableView* table = window->grid1->Table();
     const QStringList expected = {
         QStringLiteral("http://items.test:8080/ws/eBayISAPI.dll?ViewItem&item=123"),
         // Other characters reach the site as data, never as more of the query.

@@ -1,11 +1,11 @@
 // Shows the main window and the help window on a real X server, grabs what the screen shows and
 // checks places and colours at known pixels. The pictures are written for people to look at.
-#include "ClickLabel.h"
 #include "ScreenGrab.h"
 #include "ShellFixture.h"
-#include "TransactionGrid.h"
-#include "frmHelp.h"
-#include "frmMain.h"
+#include "window/ClickLabel.h"
+#include "window/TransactionGrid.h"
+#include "window/frmHelp.h"
+#include "window/frmMain.h"
 
 #include <QDir>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "HoverButtons.h"
-#include "Look.h"
 #include "ScriptedDesktop.h"
-#include "Settings.h"
+#include "core/Settings.h"
+#include "window/HoverButtons.h"
+#include "window/Look.h"
 
 #include <QMetaObject>
 #include <QObject>

@@ -1,8 +1,8 @@
-#include "StepRunner.h"
-#include "ErrorReport.h"
-#include "Failure.h"
-#include "OperationGate.h"
+#include "core/StepRunner.h"
 #include "ScriptedDesktop.h"
+#include "core/ErrorReport.h"
+#include "core/Failure.h"
+#include "core/OperationGate.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,9 +1,10 @@
-#include "TransactionGrid.h"
+#include "window/TransactionGrid.h"
 #include "ShellFixture.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QTableWidget>
+#include <QIcon>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ TEST_F(Grid, RowCountIncludesTheHeaderWhichCannotBeDropped) {
     EXPECT_EQ(grid.RowCount(), 1);
     Fill(3);
     EXPECT_EQ(grid.RowCount(), 4);
-    EXPECT_EQ(grid.Table()->rowCount(), 3);
+    EXPECT_EQ(grid.Table()->model()->rowCount(), 3);
     grid.SetRowCount(2); // drops the last rows
     EXPECT_EQ(grid.CellText(1, kColumnItem), QStringLiteral("101"));
     EXPECT_EQ(grid.CellText(2, kColumnItem), QString());
@@ -86,10 +87,12 @@ TEST_F(Grid, ARowCommentIsTheTooltipAndAPencilAndGoesWithTheCells) {
     ASSERT_TRUE(grid.SetRowComment(2, QStringLiteral("Thanks, Ann")));
     EXPECT_EQ(grid.RowComment(2), QStringLiteral("Thanks, Ann"));
     EXPECT_EQ(grid.RowComment(1), QString());
-    QTableWidget* table = grid.Table();
+    QTableView* table = grid.Table();
     for (int column = 0; column < kTransactionColumnCount; ++column)
-        EXPECT_EQ(table->item(1, column)->toolTip(), QStringLiteral("Thanks, Ann")) << column;
-    EXPECT_FALSE(table->item(1, 0)->icon().isNull());
+        EXPECT_EQ(table->model()->index(1, column).data(Qt::ToolTipRole).toString(),
+                  QStringLiteral("Thanks, Ann"))
+            << column;
+    EXPECT_FALSE(table->model()->index(1, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
     EXPECT_EQ(grid.CellText(2, kColumnType), QString()) << "the texts are posted: they never change";
     EXPECT_EQ(grid.CellText(2, kColumnItem), QStringLiteral("102"));
     EXPECT_FALSE(grid.SetRowComment(0, QStringLiteral("x")));
@@ -97,8 +100,8 @@ TEST_F(Grid, ARowCommentIsTheTooltipAndAPencilAndGoesWithTheCells) {
 
     ASSERT_TRUE(grid.SetRowComment(2, QString()));
     EXPECT_EQ(grid.RowComment(2), QString());
-    EXPECT_TRUE(table->item(1, 0)->icon().isNull());
-    EXPECT_EQ(table->item(1, 3)->toolTip(), QString());
+    EXPECT_TRUE(table->model()->index(1, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_EQ(table->model()->index(1, 3).data(Qt::ToolTipRole).toString(), QString());
 
     // Setting the grid up again (Clear, or fewer rows) drops the comments with the cells.
     grid.SetRowComment(1, QStringLiteral("a"));
@@ -118,7 +121,7 @@ TEST_F(Grid, F2AndTheContextMenuAreReportedWithTheRowMadeCurrent) {
     QList<int> menuRows;
     QObject::connect(&grid, &TransactionGrid::EditKey, [&] { ++edits; });
     QObject::connect(&grid, &TransactionGrid::ContextMenu, [&](int row, const QPoint&) { menuRows << row; });
-    QTableWidget* table = grid.Table();
+    QTableView* table = grid.Table();
     QTest::keyClick(table, Qt::Key_F2);
     EXPECT_EQ(edits, 1);
 
@@ -145,7 +148,7 @@ TEST_F(Grid, CurrentRowIsZeroUntilARowIsMadeCurrent) {
     EXPECT_EQ(grid.CurrentRow(), 2);
     EXPECT_TRUE(grid.SetCurrentRow(0));
     EXPECT_EQ(grid.CurrentRow(), 0);
-    EXPECT_TRUE(grid.Table()->selectedItems().isEmpty());
+    EXPECT_TRUE(grid.Table()->selectionModel()->selectedIndexes().isEmpty());
 }
 
 TEST_F(Grid, DroppingTheCurrentRowMovesCurrentToTheLastRowLeft) {
@@ -165,7 +168,7 @@ TEST_F(Grid, ClickMakesARowCurrentAndDoubleClickReportsAfterIt) {
     grid.show();
     int currentWhenReported = -1;
     QObject::connect(&grid, &TransactionGrid::DblClick, [&] { currentWhenReported = grid.CurrentRow(); });
-    QTableWidget* table = grid.Table();
+    QTableView* table = grid.Table();
     const QPoint cell3 = table->visualRect(table->model()->index(2, 1)).center();
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell3);
     EXPECT_EQ(grid.CurrentRow(), 3);
@@ -178,8 +181,9 @@ TEST_F(Grid, AlignmentHoldsForRowsAddedLater) {
     grid.SetColumnAlignment(kColumnTitle, Qt::AlignLeft | Qt::AlignVCenter);
     Fill(1);
     grid.SetCellText(1, kColumnTitle, QStringLiteral("A lamp"));
-    EXPECT_EQ(grid.Table()->item(0, kColumnTitle)->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter));
-    EXPECT_EQ(grid.Table()->horizontalHeaderItem(kColumnTitle)->textAlignment(),
+    EXPECT_EQ(grid.Table()->model()->index(0, kColumnTitle).data(Qt::TextAlignmentRole).toInt(),
+              int(Qt::AlignLeft | Qt::AlignVCenter));
+    EXPECT_EQ(grid.Table()->model()->headerData(kColumnTitle, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
               int(Qt::AlignLeft | Qt::AlignVCenter));
 }
 

@@ -1,9 +1,9 @@
 // Shows the sign-in dialog on a real X server and checks its look at known pixels. The picture is
 // written for people to look at (TOLVAM_SCREENSHOT_DIR, or the current folder).
-#include "HoverButtons.h"
 #include "ScriptedDesktop.h"
-#include "Settings.h"
-#include "frmLogin.h"
+#include "core/Settings.h"
+#include "window/HoverButtons.h"
+#include "window/frmLogin.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "SavedPassword.h"
+#include "signin/SavedPassword.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "SignInBody.h"
+#include "signin/SignInBody.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The sign-in driven through the real main window against the auction-site simulator on loopback.
-#include "SavedPassword.h"
-#include "Settings.h"
-#include "SignInBody.h"
 #include "SiteFixture.h"
-#include "Transport.h"
-#include "frmLogin.h"
-#include "frmMain.h"
+#include "core/Settings.h"
+#include "net/Transport.h"
+#include "signin/SavedPassword.h"
+#include "signin/SignInBody.h"
+#include "window/frmLogin.h"
+#include "window/frmMain.h"
 
 #include <QFile>
 #include <QJsonObject>
@@ -66,8 +66,8 @@ TEST_F(SignInEndToEnd, ARightSignInSendsTheEncodedFormAndKeepsTheSiteCookie) {
     EXPECT_EQ(requests[0][QStringLiteral("target")].toString(), QStringLiteral("/aw-cgi/eBayISAPI.dll"));
     EXPECT_EQ(requests[0][QStringLiteral("body")].toString().toLatin1(),
               SignInBody(kAccountHost, QStringLiteral("demo user"), password));
-    EXPECT_EQ(main->userId, QStringLiteral("demo user"));
-    EXPECT_EQ(main->userPassword, password);
+    EXPECT_EQ(main->session.userId, QStringLiteral("demo user"));
+    EXPECT_EQ(main->session.userPassword, password);
     EXPECT_EQ(main->StatusText(), kLoginComplete);
     EXPECT_FALSE(main->IsBusy());
     EXPECT_EQ(desktop.beeps, 1);
@@ -105,7 +105,7 @@ TEST_F(SignInEndToEnd, TheNextDialogShowsThePasswordTickedAndAnEmptyUserIdAndSen
     ASSERT_EQ(requests.size(), 2);
     EXPECT_TRUE(
         requests[1][QStringLiteral("body")].toString().endsWith(QStringLiteral("&userid=demo&pass=demo")));
-    EXPECT_EQ(main->userId, QStringLiteral("demo"));
+    EXPECT_EQ(main->session.userId, QStringLiteral("demo"));
 }
 
 TEST_F(SignInEndToEnd, AWrongPasswordWarnsOnceAndStillEndsAsComplete) {
@@ -140,8 +140,8 @@ TEST_F(SignInEndToEnd, CancelAndTheCloseBoxSendNothingAndOnlyDeleteTheCacheFile)
     for (DialogAnswer answer : {DialogAnswer::Cancel, DialogAnswer::CloseBox}) {
         Close();
         ASSERT_NO_FATAL_FAILURE(Open({}));
-        main->userId = QStringLiteral("before");
-        main->userPassword = QStringLiteral("kept");
+        main->session.userId = QStringLiteral("before");
+        main->session.userPassword = QStringLiteral("kept");
         main->Status(QStringLiteral("as it was"));
         {
             QFile cache(settings.FilePath(QStringLiteral("cache.htm")));
@@ -152,8 +152,8 @@ TEST_F(SignInEndToEnd, CancelAndTheCloseBoxSendNothingAndOnlyDeleteTheCacheFile)
         EXPECT_TRUE(SiteRequests().isEmpty());
         EXPECT_FALSE(QFile::exists(settings.FilePath(QStringLiteral("cache.htm"))));
         EXPECT_FALSE(QFile::exists(settings.FilePath(QStringLiteral("qlux.pwd"))));
-        EXPECT_EQ(main->userId, QStringLiteral("before"));
-        EXPECT_EQ(main->userPassword, QStringLiteral("kept"));
+        EXPECT_EQ(main->session.userId, QStringLiteral("before"));
+        EXPECT_EQ(main->session.userPassword, QStringLiteral("kept"));
         EXPECT_EQ(main->StatusText(), QStringLiteral("as it was"));
         EXPECT_FALSE(main->IsBusy());
         EXPECT_EQ(desktop.beeps, 0);
@@ -242,14 +242,14 @@ TEST_F(SignInEndToEnd, ASavedPasswordIsReadBackAtTheNextStart) {
     EXPECT_EQ(QFile(settings.FilePath(QStringLiteral("qlux.pwd"))).size(), 26);
     main.reset();
     main = std::make_unique<frmMain>(desktop, settings);
-    EXPECT_EQ(main->userPassword, QStringLiteral("abcdefgh"));
+    EXPECT_EQ(main->session.userPassword, QStringLiteral("abcdefgh"));
 
     // Unticked: the file goes, and the next start has no password.
     SignIn(QStringLiteral("demo"), QStringLiteral("abcdefgh"), DialogAnswer::Ok, false);
     EXPECT_FALSE(QFile::exists(settings.FilePath(QStringLiteral("qlux.pwd"))));
     main.reset();
     main = std::make_unique<frmMain>(desktop, settings);
-    EXPECT_EQ(main->userPassword, QString());
+    EXPECT_EQ(main->session.userPassword, QString());
 }
 
 TEST_F(SignInEndToEnd, TheSavedPasswordChangesOnlyAfterTheSiteHasAnswered) {
@@ -295,6 +295,6 @@ TEST_F(SignInEndToEnd, APasswordFileUnderAnotherKeyGivesAMeaninglessPasswordAndN
                                     QByteArrayLiteral("some other key"), nullptr));
     main.reset();
     main = std::make_unique<frmMain>(desktop, settings);
-    EXPECT_NE(main->userPassword, QStringLiteral("abcdefgh"));
+    EXPECT_NE(main->session.userPassword, QStringLiteral("abcdefgh"));
     EXPECT_TRUE(desktop.boxes.empty());
 }

@@ -1,8 +1,8 @@
-#include "frmLogin.h"
-#include "HoverButtons.h"
-#include "SavedPassword.h"
+#include "window/frmLogin.h"
 #include "ScriptedDesktop.h"
-#include "Settings.h"
+#include "core/Settings.h"
+#include "signin/SavedPassword.h"
+#include "window/HoverButtons.h"
 
 #include <QCheckBox>
 #include <QFile>

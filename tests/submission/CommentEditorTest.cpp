@@ -1,9 +1,9 @@
 // The comment list editor "Feedbacks": what it shows from the file, its four actions and the prompts,
 // and the file it leaves behind whichever way it is closed.
-#include "HoverButtons.h"
 #include "ScriptedDesktop.h"
-#include "Settings.h"
-#include "frmFB.h"
+#include "core/Settings.h"
+#include "window/HoverButtons.h"
+#include "window/frmFB.h"
 
 #include <QDir>
 #include <QFile>

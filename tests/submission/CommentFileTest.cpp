@@ -1,5 +1,5 @@
 // The comment list file "fb.txt": the reading and writing rules, the code page, the atomic write.
-#include "CommentFile.h"
+#include "submission/CommentFile.h"
 
 #include <QDir>
 #include <QFile>

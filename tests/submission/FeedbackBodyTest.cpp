@@ -1,7 +1,7 @@
 // The feedback post's body, the report block and the random choice of a comment.
-#include "FeedbackBody.h"
-#include "FeedbackReport.h"
-#include "RandomPick.h"
+#include "submission/FeedbackBody.h"
+#include "submission/FeedbackReport.h"
+#include "submission/RandomPick.h"
 
 #include <QSet>
 #include <algorithm>

@@ -1,14 +1,14 @@
 // The feedback run through the real main window, without a site: the checks before the first post,
 // the comment choice, and posts that fail (nothing listens at the feedback host).
-#include "CommentFile.h"
-#include "HoverButtons.h"
 #include "ResultsWatcher.h"
 #include "ScriptedDesktop.h"
-#include "Settings.h"
-#include "TransactionGrid.h"
-#include "Transport.h"
-#include "frmFB.h"
-#include "frmMain.h"
+#include "core/Settings.h"
+#include "net/Transport.h"
+#include "submission/CommentFile.h"
+#include "window/HoverButtons.h"
+#include "window/TransactionGrid.h"
+#include "window/frmFB.h"
+#include "window/frmMain.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -35,8 +35,8 @@ protected:
         settings.supportAddress = QStringLiteral("help@example.org");
         main = std::make_unique<frmMain>(desktop, settings);
         main->show();
-        main->userId = QStringLiteral("me");
-        main->passToken = QByteArrayLiteral(".tok");
+        main->session.userId = QStringLiteral("me");
+        main->session.passToken = QByteArrayLiteral(".tok");
     }
 
     void FillGrid(int rows) {
@@ -179,10 +179,10 @@ TEST_F(LeaveFeedbackRun, ACommentTheSitesCodePageCannotCarryIsReportedAndNotSent
 
 TEST_F(LeaveFeedbackRun, RandomCommentsComeFromTheListReadAtStartUp) {
     // The list read at start-up, whatever the file says later.
-    main->fbList = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    main->session.fbList = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
     const std::vector<double> numbers = {0.0, 0.0, 0.5, 0.5, 0.0, 0.9};
     auto next = std::make_shared<std::size_t>(0);
-    main->randomUniform = [numbers, next] { return numbers[(*next)++ % numbers.size()]; };
+    main->session.randomUniform = [numbers, next] { return numbers[(*next)++ % numbers.size()]; };
     FillGrid(3);
     Click(0);
     ASSERT_EQ(results.shown.size(), 1u);
@@ -190,7 +190,7 @@ TEST_F(LeaveFeedbackRun, RandomCommentsComeFromTheListReadAtStartUp) {
     // Draws: 0 -> A; 0 again is the last pick, 0.5 -> B; 0.5 again, 0 -> A.
     EXPECT_EQ((QStringList{lines[1], lines[4], lines[7]}),
               (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A")}));
-    EXPECT_EQ(main->lastPick, 0);
+    EXPECT_EQ(main->session.lastPick, 0);
 }
 
 TEST_F(LeaveFeedbackRun, StartUpReadsTheCommentListAndTheEditorChangesOnlyTheFile) {
@@ -200,7 +200,7 @@ TEST_F(LeaveFeedbackRun, StartUpReadsTheCommentListAndTheEditorChangesOnlyTheFil
         file.write("old~line\r\nA~B\r\n");
     }
     main = std::make_unique<frmMain>(desktop, settings);
-    EXPECT_EQ(main->fbList, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(main->session.fbList, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
 
     desktop.promptAnswers = {QStringLiteral("C")};
     QTimer::singleShot(0, main.get(), [] {
@@ -213,7 +213,7 @@ TEST_F(LeaveFeedbackRun, StartUpReadsTheCommentListAndTheEditorChangesOnlyTheFil
     QStringList onDisk;
     ASSERT_TRUE(ReadCommentFile(settings.FilePath(QStringLiteral("fb.txt")), onDisk, nullptr));
     EXPECT_EQ(onDisk, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
-    EXPECT_EQ(main->fbList, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(main->session.fbList, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frmResults.h"
+#include "window/frmResults.h"
 
 #include <QApplication>
 #include <QLabel>

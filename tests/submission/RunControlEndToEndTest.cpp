@@ -3,14 +3,14 @@
 #include "GridMenu.h"
 #include "ResultsWatcher.h"
 #include "SiteFixture.h"
-#include "TransactionGrid.h"
-#include "Transport.h"
+#include "net/Transport.h"
+#include "window/TransactionGrid.h"
 
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -70,7 +70,8 @@ TEST_F(RunControl, ATransactionsOwnCommentIsPostedForThatRowOnly) {
     EXPECT_EQ(desktop.promptDefaults, (QStringList{QString(), QStringLiteral("Smooth trade"),
                                                    QStringLiteral("Quick to pay, thanks!")}));
     EXPECT_EQ(grid.RowComment(2), QStringLiteral("Quick to pay, thanks!"));
-    EXPECT_EQ(grid.Table()->item(1, 2)->toolTip(), QStringLiteral("Quick to pay, thanks!"));
+    EXPECT_EQ(grid.Table()->model()->index(1, 2).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("Quick to pay, thanks!"));
     EXPECT_EQ(grid.RowComment(3), QString()) << "cancelled";
     const QString partner2 = Cell(2, kColumnUserId);
 

@@ -4,7 +4,7 @@
 #include "ResultsWatcher.h"
 #include "ScreenGrab.h"
 #include "SiteFixture.h"
-#include "TransactionGrid.h"
+#include "window/TransactionGrid.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -19,9 +19,9 @@ class RunControlScreenshot : public SiteFixture {};
 
 // The colour the screen shows in the middle of a data row's third cell.
 QColor RowColourShown(const QImage& shot, frmMain& main, int row) {
-    QTableWidget* table = main.grid1->Table();
+    QTableView* table = main.grid1->Table();
     const QPoint viewport = table->viewport()->mapTo(&main, QPoint(0, 0));
-    const QRect cell = table->visualItemRect(table->item(row - 1, 2)).translated(viewport);
+    const QRect cell = table->visualRect(table->model()->index(row - 1, 2)).translated(viewport);
     return shot.pixelColor(cell.right() - 3, cell.center().y());
 }
 

@@ -1,11 +1,11 @@
 // The results window and the comment list editor on a real X server: the pictures for people to look
 // at, and the few things only a real display shows (the scroll bar, where the text starts, the colours).
 #include "ScreenGrab.h"
-#include "HoverButtons.h"
 #include "ScriptedDesktop.h"
-#include "Settings.h"
-#include "frmFB.h"
-#include "frmResults.h"
+#include "core/Settings.h"
+#include "window/HoverButtons.h"
+#include "window/frmFB.h"
+#include "window/frmResults.h"
 
 #include <QFile>
 #include <QFontInfo>

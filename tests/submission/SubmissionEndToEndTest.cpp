@@ -1,10 +1,10 @@
 // Leaving feedback through the real main window against the auction-site simulator: signed in and
 // retrieved through "Login" and "Get Feedback", then posted with the two "Leave Feedback" buttons.
-#include "FeedbackBody.h"
 #include "ResultsWatcher.h"
 #include "SiteFixture.h"
-#include "TransactionGrid.h"
-#include "frmFB.h"
+#include "submission/FeedbackBody.h"
+#include "window/TransactionGrid.h"
+#include "window/frmFB.h"
 
 #include <QApplication>
 #include <QFile>
@@ -32,7 +32,7 @@ protected:
         SignIn();
         Click("cmdGetFeedback_Click");
         ASSERT_EQ(main->grid1->RowCount(), transactions + 1);
-        ASSERT_FALSE(main->passToken.isEmpty());
+        ASSERT_FALSE(main->session.passToken.isEmpty());
         desktop.boxes.clear();
         desktop.beeps = 0;
     }
@@ -47,8 +47,8 @@ protected:
     // The body the run must have posted for a row of the grid with this comment.
     QByteArray ExpectedBody(int row, const QString& comment) const {
         const TransactionRow values = main->grid1->Row(row);
-        return FeedbackBody(
-            {main->userId, main->passToken, values.itemNumber, values.userId, comment, values.transactId});
+        return FeedbackBody({main->session.userId, main->session.passToken, values.itemNumber, values.userId,
+                             comment, values.transactId});
     }
     // The bodies of the feedback posts the site received, in order.
     QList<QByteArray> PostedBodies() const {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "TransactionGrid.h"
+#include "window/TransactionGrid.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -47,7 +47,7 @@ inline QStringList ChooseFromGridMenu(TransactionGrid& grid, int row, const QStr
             menu->close();
         }
     });
-    QTableWidget* table = grid.Table();
+    QTableView* table = grid.Table();
     const QPoint at(5, table->rowViewportPosition(row - 1) + 2);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, table->viewport()->mapToGlobal(at));
     QApplication::sendEvent(table->viewport(), &event);

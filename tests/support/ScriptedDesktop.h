@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Desktop.h"
+#include "core/Desktop.h"
 
 #include <QStringList>
 #include <deque>

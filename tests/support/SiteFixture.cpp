@@ -1,8 +1,8 @@
 #include "SiteFixture.h"
 
-#include "HoverButtons.h"
-#include "Look.h"
-#include "frmLogin.h"
+#include "window/HoverButtons.h"
+#include "window/Look.h"
+#include "window/frmLogin.h"
 
 #include <QApplication>
 #include <QCheckBox>

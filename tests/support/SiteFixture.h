@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ScriptedDesktop.h"
-#include "Settings.h"
 #include "Simulator.h"
-#include "frmMain.h"
+#include "core/Settings.h"
+#include "window/frmMain.h"
 
 #include <QJsonArray>
 #include <QStringList>

@@ -1,0 +1,46 @@
+#include "cli/CliDesktop.h"
+
+#include "core/ErrorReport.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace tolvam::cli {
+
+Desktop::Answer CliDesktop::MessageBox(QWidget*, const QString& text, const QString& title, Buttons buttons,
+                                       Icon) {
+    if (buttons == Buttons::YesNo) {
+        // The one question the operations ask is whether to resume after a failed step.
+        declined_ = !resumeAfterFailure;
+        return resumeAfterFailure ? Answer::Yes : Answer::No;
+    }
+    // The request to mail the report says nothing a terminal user can act on; the report itself did.
+    if (title == ErrorReportTexts::kMailTitle)
+        return Answer::Ok;
+    std::fprintf(stderr, "tolvam-cli: %s\n", qUtf8Printable(text));
+    return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+}
+
+bool CliDesktop::Prompt(QWidget*, const QString&, const QString&, QString&) {
+    return false; // no prompts: the command line says everything up front
+}
+
+bool CliDesktop::OpenAddress(const QString&) {
+    return false;
+}
+
+void CliDesktop::SetClipboardText(const QString& text) {
+    clipboard_ = text;
+}
+
+QString CliDesktop::ClipboardText() const {
+    return clipboard_;
+}
+
+void CliDesktop::EndProgram(int exitCode) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_exit(declined_ ? declineExitCode : exitCode);
+}
+
+} // namespace tolvam::cli

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Desktop.h"
+
+namespace tolvam::cli {
+
+// The desktop seam without a desktop: every box is a line on stderr, nothing is asked. The error
+// report's offer to resume is answered by the command's rule (a failed post is skipped, a failed
+// page or sign-in ends the run), and declining ends the program with the command's exit code.
+class CliDesktop final : public Desktop {
+public:
+    // Whether a failed step may be skipped; otherwise the run ends with declineExitCode.
+    bool resumeAfterFailure = false;
+    int declineExitCode = 4;
+
+    Answer MessageBox(QWidget* owner, const QString& text, const QString& title, Buttons buttons,
+                      Icon icon) override;
+    bool Prompt(QWidget* owner, const QString& title, const QString& label, QString& text) override;
+    bool OpenAddress(const QString& address) override;
+    void SetClipboardText(const QString& text) override;
+    QString ClipboardText() const override;
+    void Beep() override {}
+    [[noreturn]] void EndProgram(int exitCode) override;
+
+private:
+    bool declined_ = false;
+    QString clipboard_;
+};
+
+} // namespace tolvam::cli

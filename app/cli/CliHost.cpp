@@ -1,0 +1,97 @@
+#include "cli/CliHost.h"
+
+#include "core/ErrorReport.h"
+#include "core/Settings.h"
+#include "core/TransactionRow.h"
+#include "retrieval/RetrievalTexts.h"
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace tolvam::cli {
+namespace {
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) {
+    stopSignal = signal;
+}
+
+constexpr int kBarWidth = 30;
+
+} // namespace
+
+CliHost::CliHost(Desktop& desktop, const Settings& settings, TransactionList& list)
+    : desktop_(desktop), settings_(settings), list_(list), terminal_(::isatty(STDERR_FILENO) == 1) {}
+
+void CliHost::CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+int CliHost::StopSignal() {
+    return stopSignal;
+}
+
+StepRunner CliHost::Steps(const QString& procedure) {
+    return StepRunner(
+        desktop_, nullptr, settings_.supportAddress, procedure, [this] { return status_; },
+        settings_.FilePath(ErrorReportTexts::kReportFile));
+}
+
+void CliHost::Status(const QString& text) {
+    status_ = text;
+    // A line per page: the retrieval's own words for starting one.
+    if (text.startsWith(RetrievalTexts::kOpeningPage)) {
+        std::fprintf(stderr, terminal_ ? "\r%s\033[K" : "%s\n", qUtf8Printable(text));
+        std::fflush(stderr);
+    }
+}
+
+void CliHost::InitGrid() {
+    list_.InitColumns();
+}
+
+void CliHost::ShowProgress(int done, int total) {
+    done_ = done;
+    total_ = total;
+    if (!terminal_)
+        return;
+    const int filled = total > 0 ? done * kBarWidth / total : 0;
+    std::fprintf(stderr, "\r[%s%s] %d of %d\033[K", QByteArray(filled, '#').constData(),
+                 QByteArray(kBarWidth - filled, ' ').constData(), done, total);
+    std::fflush(stderr);
+}
+
+void CliHost::HideProgress() {
+    if (terminal_ && total_ > 0)
+        std::fputc('\n', stderr);
+    total_ = 0;
+}
+
+bool CliHost::StopRequested() {
+    return stopSignal != 0;
+}
+
+void CliHost::PostEnded(int row, const QString& comment, Outcome outcome) {
+    if (!terminal_) {
+        const QString partner = list_.CellText(row, kColumnUserId);
+        std::fprintf(stderr, "%d of %d: %s %s\n", done_ + 1, total_, qUtf8Printable(partner),
+                     outcome == Outcome::Left ? "left" : "could not be left");
+    }
+    if (onPostEnded)
+        onPostEnded(row, comment, outcome);
+}
+
+void CliHost::ShowResults(const QString&, int leftCount, int notLeftCount, const QString& text) {
+    resultsShown = true;
+    left = leftCount;
+    notLeft = notLeftCount;
+    report = text;
+}
+
+} // namespace tolvam::cli

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+namespace tolvam::cli::CliTexts {
+
+inline const QString kProgramDescription = QStringLiteral(
+    "Leaves feedback on the auction site without the window, on the window's own settings and files.");
+inline const QString kUsage =
+    QStringLiteral("usage: tolvam-cli COMMAND [OPTIONS]   (tolvam-cli COMMAND --help)");
+inline const QString kUnknownCommand = QStringLiteral("unknown command \"%1\"; the commands are: %2");
+
+inline const QString kListDescription = QStringLiteral("Lists the transactions awaiting feedback.");
+inline const QString kLeaveDescription =
+    QStringLiteral("Leaves positive feedback for the transactions awaiting it, one after another.");
+
+inline const QString kUserHelp = QStringLiteral("The user id to sign in with.");
+inline const QString kOlderThanHelp = QStringLiteral("Only transactions that ended more than DAYS days ago.");
+inline const QString kBeforeHelp =
+    QStringLiteral("Only transactions that ended before DATE (month/day/year).");
+inline const QString kPasswordStdinHelp =
+    QStringLiteral("Read the password from the first line of standard input (otherwise the saved password).");
+inline const QString kFormatHelp = QStringLiteral("Output format: %1 (default %2).");
+inline const QString kCommentHelp = QStringLiteral("The one comment for every feedback.");
+inline const QString kRandomHelp = QStringLiteral("A comment drawn from the comment list for each feedback.");
+inline const QString kDryRunHelp =
+    QStringLiteral("Print each partner with the comment it would get; post nothing.");
+inline const QString kLimitHelp = QStringLiteral("Leave feedback for at most N transactions.");
+
+inline const QString kUnexpectedArgument = QStringLiteral("unexpected argument \"%1\"");
+inline const QString kNoUser = QStringLiteral("--user ID is required");
+inline const QString kNoPassword = QStringLiteral(
+    "no password: give it on standard input with --password-stdin, or save it in the window's sign-in");
+inline const QString kOlderThanOrBefore = QStringLiteral("give --older-than or --before, not both");
+inline const QString kBadDays =
+    QStringLiteral("--older-than needs a number of days from 0 to 36500, not \"%1\"");
+inline const QString kBadDate = QStringLiteral(
+    "--before: the date \"%1\" cannot be read; write it as month/day/year, for example 4/20/2003");
+inline const QString kBadFormat = QStringLiteral("--format must be one of: %1");
+inline const QString kCommentOrRandom = QStringLiteral("give exactly one of --comment TEXT and --random");
+inline const QString kEmptyComment = QStringLiteral("--comment needs a text");
+inline const QString kBadLimit = QStringLiteral("--limit needs a positive number, not \"%1\"");
+inline const QString kEmptyList = QStringLiteral("--random: the comment list %1 holds no comment");
+inline const QString kNotSignedIn = QStringLiteral("the site did not list the transactions: not signed in");
+
+constexpr int kMostDays = 36500;
+
+} // namespace tolvam::cli::CliTexts

@@ -1,0 +1,115 @@
+#include "cli/Command.h"
+
+#include "cli/CliTexts.h"
+#include "cli/Leave.h"
+#include "cli/List.h"
+#include "cli/Site.h"
+#include "core/Settings.h"
+#include "retrieval/DatePresets.h"
+#include "retrieval/DateReader.h"
+#include "signin/SavedPassword.h"
+#include "submission/RandomPick.h"
+
+#include <QDate>
+#include <QTextStream>
+#include <cstdio>
+
+namespace tolvam::cli {
+
+using namespace CliTexts;
+
+Command::Command(QString name, QString description)
+    : userOption(QStringLiteral("user"), kUserHelp, QStringLiteral("ID")),
+      olderThanOption(QStringLiteral("older-than"), kOlderThanHelp, QStringLiteral("DAYS")),
+      beforeOption(QStringLiteral("before"), kBeforeHelp, QStringLiteral("DATE")),
+      passwordStdinOption(QStringLiteral("password-stdin"), kPasswordStdinHelp),
+      formatOption(QStringLiteral("format"), kFormatHelp, QStringLiteral("FORMAT")), name_(std::move(name)),
+      description_(std::move(description)) {
+    parser.setApplicationDescription(description_);
+    parser.addHelpOption();
+    parser.addPositionalArgument(name_, description_);
+}
+
+std::vector<std::unique_ptr<Command>> Command::All() {
+    std::vector<std::unique_ptr<Command>> commands;
+    commands.push_back(std::make_unique<List>());
+    commands.push_back(std::make_unique<Leave>());
+    return commands;
+}
+
+int Command::Usage(const QString& problem) {
+    std::fprintf(stderr, "tolvam-cli: %s\n", qUtf8Printable(problem));
+    return kExitUsage;
+}
+
+int Command::Execute(const QStringList& arguments) {
+    // The program's name stands first for the parser; the command's name is the one positional.
+    if (!parser.parse(QStringList{QStringLiteral("tolvam-cli")} + arguments))
+        return Usage(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qUtf8Printable(parser.helpText()), stdout);
+        return kExitDone;
+    }
+    if (parser.positionalArguments().size() > 1)
+        return Usage(kUnexpectedArgument.arg(parser.positionalArguments().at(1)));
+    return Run();
+}
+
+std::optional<QString> Command::Threshold() {
+    const bool olderThan = parser.isSet(olderThanOption);
+    const bool before = parser.isSet(beforeOption);
+    if (olderThan && before) {
+        Usage(kOlderThanOrBefore);
+        return std::nullopt;
+    }
+    if (olderThan) {
+        bool number = false;
+        const int days = parser.value(olderThanOption).toInt(&number);
+        if (!number || days < 0 || days > kMostDays) {
+            Usage(kBadDays.arg(parser.value(olderThanOption)));
+            return std::nullopt;
+        }
+        return DatePresetText(QString::number(days), QDate::currentDate());
+    }
+    if (before) {
+        const QString date = parser.value(beforeOption);
+        if (!ReadDate(date.toLatin1())) {
+            Usage(kBadDate.arg(date));
+            return std::nullopt;
+        }
+        return date;
+    }
+    return QString(); // every transaction, as the preset "All"
+}
+
+std::unique_ptr<Site> Command::SignedInSite(int* exitCode) {
+    *exitCode = kExitUsage;
+    if (!parser.isSet(userOption) || parser.value(userOption).isEmpty()) {
+        Usage(kNoUser);
+        return nullptr;
+    }
+    const std::optional<QString> threshold = Threshold();
+    if (!threshold)
+        return nullptr;
+
+    auto site = std::make_unique<Site>(Settings::Load(DefaultDataDirectory()));
+    site->host.userId = parser.value(userOption);
+    site->host.dateText = *threshold;
+    site->session.randomUniform = ClockSeededUniform();
+    if (parser.isSet(passwordStdinOption)) {
+        QTextStream in(stdin);
+        site->host.password = in.readLine();
+    } else {
+        site->host.password = SavedPassword::LoadSaved(site->settings);
+    }
+    if (site->host.password.isEmpty()) {
+        Usage(kNoPassword);
+        return nullptr;
+    }
+    *exitCode = site->SignIn();
+    if (*exitCode != kExitDone)
+        return nullptr;
+    return site;
+}
+
+} // namespace tolvam::cli

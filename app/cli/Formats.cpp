@@ -1,0 +1,77 @@
+#include "cli/Formats.h"
+
+#include <QJsonDocument>
+#include <algorithm>
+
+namespace tolvam::cli {
+namespace {
+
+constexpr int kColumnGap = 2;
+
+QString CsvField(const QString& text) {
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString CsvLine(const QStringList& cells) {
+    QStringList fields;
+    for (const QString& cell : cells)
+        fields << CsvField(cell);
+    return fields.join(QLatin1Char(',')) + QLatin1String("\r\n");
+}
+
+} // namespace
+
+bool ParseFormat(const QString& text, const std::vector<Format>& allowed, Format& format) {
+    static const std::vector<std::pair<QString, Format>> names = {{QStringLiteral("table"), Format::Table},
+                                                                  {QStringLiteral("csv"), Format::Csv},
+                                                                  {QStringLiteral("json"), Format::Json},
+                                                                  {QStringLiteral("text"), Format::Text}};
+    for (const auto& [name, value] : names) {
+        if (name == text && std::find(allowed.begin(), allowed.end(), value) != allowed.end()) {
+            format = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString TableText(const QStringList& header, const std::vector<QStringList>& rows) {
+    std::vector<qsizetype> widths(static_cast<std::size_t>(header.size()));
+    const auto measure = [&widths](const QStringList& cells) {
+        for (qsizetype i = 0; i < cells.size() && i < qsizetype(widths.size()); ++i)
+            widths[std::size_t(i)] = std::max(widths[std::size_t(i)], cells[i].size());
+    };
+    measure(header);
+    for (const QStringList& row : rows)
+        measure(row);
+    QString text;
+    const auto line = [&](const QStringList& cells) {
+        QString out;
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            out +=
+                i + 1 < cells.size() ? cells[i].leftJustified(widths[std::size_t(i)] + kColumnGap) : cells[i];
+        text += out + QLatin1Char('\n');
+    };
+    line(header);
+    for (const QStringList& row : rows)
+        line(row);
+    return text;
+}
+
+QString CsvText(const QStringList& header, const std::vector<QStringList>& rows) {
+    QString text = CsvLine(header);
+    for (const QStringList& row : rows)
+        text += CsvLine(row);
+    return text;
+}
+
+QString JsonLine(const QJsonObject& object) {
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) + QLatin1Char('\n');
+}
+
+} // namespace tolvam::cli

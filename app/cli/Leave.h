@@ -1,0 +1,23 @@
+#pragma once
+
+#include "cli/Command.h"
+
+namespace tolvam::cli {
+
+// tolvam-cli leave: positive feedback for the transactions awaiting it, posted one after another as
+// the window's "Leave Feedback For All Listed" does; the report on stdout.
+class Leave final : public Command {
+public:
+    Leave();
+
+protected:
+    int Run() override;
+
+private:
+    const QCommandLineOption commentOption;
+    const QCommandLineOption randomOption;
+    const QCommandLineOption dryRunOption;
+    const QCommandLineOption limitOption;
+};
+
+} // namespace tolvam::cli

@@ -1,0 +1,58 @@
+#include "cli/List.h"
+
+#include "cli/CliTexts.h"
+#include "cli/Formats.h"
+#include "cli/Site.h"
+#include "cli/TransactionRows.h"
+#include "core/TransactionRow.h"
+#include "retrieval/RetrievalTexts.h"
+
+#include <QJsonObject>
+#include <cstdio>
+
+namespace tolvam::cli {
+
+using namespace CliTexts;
+
+List::List() : Command(QStringLiteral("list"), kListDescription) {
+    parser.addOptions({userOption, olderThanOption, beforeOption, passwordStdinOption});
+    parser.addOption(QCommandLineOption(
+        formatOption.names(), kFormatHelp.arg(QStringLiteral("table, csv, json"), QStringLiteral("table")),
+        formatOption.valueName()));
+}
+
+int List::Run() {
+    Format format = Format::Table;
+    if (parser.isSet(formatOption) &&
+        !ParseFormat(parser.value(formatOption), {Format::Table, Format::Csv, Format::Json}, format))
+        return Usage(kBadFormat.arg(QStringLiteral("table, csv, json")));
+
+    int exitCode = kExitDone;
+    const std::unique_ptr<Site> site = SignedInSite(&exitCode);
+    if (!site)
+        return exitCode;
+    site->Retrieve();
+    if (site->host.StatusText() == RetrievalTexts::kNeedToLogin) {
+        Usage(kNotSignedIn);
+        return kExitRefused;
+    }
+
+    const TransactionList& list = site->transactions;
+    QString out;
+    if (format == Format::Json) {
+        for (int row = 1; row < list.RowCount(); ++row)
+            out += JsonLine({{QStringLiteral("type"), list.CellText(row, kColumnType)},
+                             {QStringLiteral("partner"), list.CellText(row, kColumnUserId)},
+                             {QStringLiteral("title"), list.CellText(row, kColumnTitle)},
+                             {QStringLiteral("item"), list.CellText(row, kColumnItem)},
+                             {QStringLiteral("endTime"), list.CellText(row, kColumnEndTime)},
+                             {QStringLiteral("transaction"), list.CellText(row, kColumnTransactId)}});
+    } else {
+        const auto text = format == Format::Csv ? CsvText : TableText;
+        out = text(TransactionHeader(list), TransactionCells(list));
+    }
+    std::fputs(qUtf8Printable(out), stdout);
+    return site->host.StopRequested() ? 128 + CliHost::StopSignal() : kExitDone;
+}
+
+} // namespace tolvam::cli

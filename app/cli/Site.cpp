@@ -1,0 +1,43 @@
+#include "cli/Site.h"
+
+#include "net/CompletionHandler.h"
+#include "net/NetTexts.h"
+#include "retrieval/GetFeedback.h"
+#include "signin/SignIn.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace tolvam::cli {
+
+Site::Site(Settings loaded)
+    : settings(std::move(loaded)), desktop(), host(desktop, settings, transactions),
+      inet(std::chrono::seconds(settings.requestTimeoutSeconds)) {
+    QObject::connect(&inet, &Transport::StateChanged, &inet, [this](int state) {
+        HandleStateChanged(inet, state,
+                           {desktop, nullptr, [this](const QString& text) { host.Status(text); },
+                            session.requestDone, session.responseRefused,
+                            settings.FilePath(NetTexts::kCacheFile)});
+    });
+}
+
+int Site::SignIn() {
+    // Nothing has been posted yet: a failed step ends the run.
+    desktop.resumeAfterFailure = false;
+    desktop.declineExitCode = kExitPageFailed;
+    OperationContext op = Operation();
+    tolvam::SignIn(op);
+    if (session.responseRefused || !session.requestDone)
+        return kExitRefused;
+    return kExitDone;
+}
+
+int Site::Retrieve() {
+    desktop.resumeAfterFailure = false;
+    desktop.declineExitCode = kExitPageFailed;
+    OperationContext op = Operation();
+    GetFeedback(op);
+    return kExitDone;
+}
+
+} // namespace tolvam::cli

@@ -1,0 +1,48 @@
+#include "core/CodePage.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace tolvam {
+namespace {
+
+constexpr const char* kCodePage = "windows-1252";
+
+bool Encodes(const QString& text, QByteArray* bytes = nullptr) {
+    QStringEncoder encoder(kCodePage);
+    const QByteArray encoded = encoder(text);
+    if (bytes)
+        *bytes = encoded;
+    return !encoder.hasError();
+}
+
+} // namespace
+
+QString FirstUnencodable(const QString& text) {
+    if (Encodes(text))
+        return {};
+    // Rare and short: find the culprit one character at a time, a surrogate pair as one character.
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        if (!Encodes(character))
+            return character;
+        i += length;
+    }
+    return {};
+}
+
+QByteArray ToAnsi(const QString& text, QString* unencodable) {
+    QByteArray bytes;
+    const bool whole = Encodes(text, &bytes);
+    if (unencodable)
+        *unencodable = whole ? QString() : FirstUnencodable(text);
+    return bytes;
+}
+
+QString FromAnsi(const QByteArray& bytes) {
+    QStringDecoder decoder(kCodePage);
+    return decoder(bytes);
+}
+
+} // namespace tolvam

@@ -1,0 +1,15 @@
+#include "core/OperationGate.h"
+
+#include "core/Desktop.h"
+
+namespace tolvam {
+
+std::optional<OperationGate::Entry> OperationGate::TryEnter(Desktop& desktop) {
+    if (running_) {
+        desktop.Beep();
+        return std::nullopt;
+    }
+    return std::optional<Entry>(std::in_place, *this);
+}
+
+} // namespace tolvam

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/StepRunner.h"
+#include "core/TransactionList.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace tolvam {
+
+class Desktop;
+
+// The sign-in dialog as the sign-in sees it: shown for every sign-in, hidden on OK or Cancel, kept
+// between showings until a sign-in completes.
+class CredentialsDialog {
+public:
+    virtual ~CredentialsDialog() = default;
+    // Readies the boxes: empty user id, the known password, the save box as the password implies.
+    virtual void Prepare(const QString& userPassword) = 0;
+    // Shows it and waits; false when the user cancelled.
+    virtual bool Show() = 0;
+    virtual QString UserId() const = 0;
+    virtual QString Password() const = 0;
+    // Called once the site has answered and not refused the sign-in.
+    virtual void SavePasswordIfTicked() = 0;
+};
+
+// What an operation needs of whoever runs it: the status line and busy indicator, the counter, the
+// progress of a run, stop requests, the comment choice, the date box, the selected row, the
+// repainting of rows, the results and the sign-in dialog. The main window is one host, the command
+// line another.
+class OperationHost {
+public:
+    virtual ~OperationHost() = default;
+
+    virtual Desktop& desktop() const = 0;
+    // The window message boxes belong to; none without a window.
+    virtual QWidget* owner() const = 0;
+    // The step runner of a long operation, its reports installed for `procedure`.
+    virtual StepRunner Steps(const QString& procedure) = 0;
+
+    virtual void Status(const QString& text) = 0;
+    virtual QString StatusText() const = 0;
+    virtual void BusyOn() = 0;
+    virtual void BusyOff() = 0;
+
+    // The counter under the transactions ("25 Feedbacks Retrieved.").
+    virtual void SetCounter(const QString& text) = 0;
+    virtual QString CounterText() const = 0;
+    // The list of transactions emptied and set up, the header row alone.
+    virtual void InitGrid() = 0;
+    // A row has been filled; the whole list has changed.
+    virtual void RowFilled(int row) = 0;
+    virtual void RowsChanged() = 0;
+
+    // "N of M" while a feedback run posts.
+    virtual void ShowProgress(int done, int total) = 0;
+    virtual void HideProgress() = 0;
+    // Whether the user asked the running operation to stop.
+    virtual bool StopRequested() = 0;
+
+    // Step 3 of the user's work: random comments or the fixed text.
+    virtual bool RandomChosen() const = 0;
+    virtual QString FixedComment() const = 0;
+    virtual void FocusFixedComment() = 0;
+    // The threshold date box as typed.
+    virtual QString DateText() const = 0;
+
+    // The selected transaction, 0 when none.
+    virtual int SelectedRow() const = 0;
+    virtual void SetSelectedRow(int row) = 0;
+
+    // One feedback post has ended, with the comment it carried.
+    virtual void PostEnded(int row, const QString& comment, Outcome outcome) {
+        Q_UNUSED(row);
+        Q_UNUSED(comment);
+        Q_UNUSED(outcome);
+    }
+    // The report of a feedback run, shown once the run has ended.
+    virtual void ShowResults(const QString& caption, int left, int notLeft, const QString& report) = 0;
+
+    virtual CredentialsDialog& LoginDialog() = 0;
+    // The dialog's last showing is over: a completed sign-in lets it go.
+    virtual void DiscardLoginDialog() = 0;
+};
+
+} // namespace tolvam

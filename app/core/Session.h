@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+namespace tolvam {
+
+// The state sign-in, retrieval and submission share for the whole run, whichever face (the window or
+// the command line) drives them. There is no signed-in flag: the site's cookie says that.
+struct Session {
+    QString userId;
+    QString userPassword;
+    bool requestDone = false;     // set by the completion handler when a post's answer is complete
+    bool responseRefused = false; // the last completed post's answer said "not valid"
+    QStringList fbList;           // the comment list, as read from "fb.txt"
+    std::int32_t lastPick = -1;   // the index of the comment drawn last, across runs
+    QByteArray passToken;         // cut from every transactions page, posted with every feedback
+    // Uniform in [0, 1): the random comment choice. Tests put a fixed sequence here.
+    std::function<double()> randomUniform;
+};
+
+} // namespace tolvam

@@ -1,0 +1,103 @@
+#include "core/Settings.h"
+
+#include "core/CodePage.h"
+#include "core/Installation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <unistd.h>
+
+namespace tolvam {
+namespace {
+
+QString ReadText(const QSettings& ini, const char* key, const QString& fallback) {
+    const QVariant value = ini.value(QLatin1String(key));
+    return value.isValid() ? value.toString() : fallback;
+}
+
+// Whoever may write into the folder could plant a "tolvam.ini" that sends the sign-in elsewhere, or
+// read the files written there: only the user's own folder that nobody else can write will do.
+bool IsPrivateFolder(const QString& folder) {
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || !info.isDir() || info.ownerId() != ::geteuid())
+        return false;
+    return !(info.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther));
+}
+
+bool IsWritableFolder(const QString& folder) {
+    if (folder.isEmpty())
+        return false;
+    // Permission bits lie about read-only mounts and ACLs; creating a file does not.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".tolvam-probe-XXXXXX")));
+    return probe.open();
+}
+
+} // namespace
+
+int TimeLimitSeconds(const QString& text, int fallback) {
+    static const QRegularExpression kWholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
+    const QString number = text.trimmed();
+    if (!kWholeNumber.match(number).hasMatch())
+        return fallback;
+    bool ok = false;
+    const qlonglong seconds = number.toLongLong(&ok);
+    // Digits beyond a 64-bit number are far out of range on the side of their sign.
+    if (!ok)
+        return number.startsWith(QLatin1Char('-')) ? kShortestTimeLimitSeconds : kLongestTimeLimitSeconds;
+    return static_cast<int>(
+        std::clamp<qlonglong>(seconds, kShortestTimeLimitSeconds, kLongestTimeLimitSeconds));
+}
+
+QString Settings::FilePath(const QString& fileName) const {
+    return QDir(dataDirectory).filePath(fileName);
+}
+
+Settings Settings::Load(const QString& dataDirectory) {
+    Settings s;
+    s.dataDirectory = dataDirectory;
+    const QString path = QDir(dataDirectory).filePath(QStringLiteral("tolvam.ini"));
+    if (!QFileInfo(path).isReadable())
+        return s;
+    QSettings ini(path, QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError)
+        return s;
+    s.scheme = ReadText(ini, "site/scheme", s.scheme).toLower();
+    if (s.scheme != QLatin1String("http") && s.scheme != QLatin1String("https"))
+        s.scheme = QStringLiteral("https");
+    s.signInHost = ReadText(ini, "site/signInHost", s.signInHost);
+    s.accountHost = ReadText(ini, "site/accountHost", s.accountHost);
+    s.feedbackHost = ReadText(ini, "site/feedbackHost", s.feedbackHost);
+    s.itemViewHost = ReadText(ini, "site/itemViewHost", s.itemViewHost);
+    s.requestTimeoutSeconds = TimeLimitSeconds(
+        ini.value(QStringLiteral("site/requestTimeoutSeconds")).toString(), s.requestTimeoutSeconds);
+    s.bannerCaption = ReadText(ini, "links/bannerCaption", s.bannerCaption);
+    s.homePage = ReadText(ini, "links/homePage", s.homePage);
+    s.productPage = ReadText(ini, "links/productPage", s.productPage);
+    s.supportAddress = ReadText(ini, "links/supportAddress", s.supportAddress);
+    const QVariant key = ini.value(QStringLiteral("security/passwordFileKey"));
+    if (key.isValid())
+        s.passwordFileKey = ToAnsi(key.toString());
+    return s;
+}
+
+QString DataDirectoryFor(const QString& exeFolder, const QString& perUserFolder) {
+    // An installed program's folder belongs to the system's software, whoever may write it.
+    if (InstalledSharedFolder(exeFolder).isEmpty() && IsPrivateFolder(exeFolder) &&
+        IsWritableFolder(exeFolder))
+        return exeFolder;
+    QDir().mkpath(perUserFolder);
+    return perUserFolder;
+}
+
+QString DefaultDataDirectory() {
+    return DataDirectoryFor(QCoreApplication::applicationDirPath(),
+                            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+} // namespace tolvam

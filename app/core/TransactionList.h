@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace tolvam {
+
+// What the last feedback post for a transaction came to.
+enum class Outcome { NotAttempted, Left, NotLeft };
+
+// The retrieved transactions: the texts of each row as shown, the outcome of its last post and its
+// own comment. The grid is a view of this list; the command line reads it directly.
+//
+// Rows are numbered as the operations count them: row 0 is the header, data rows are
+// 1 .. RowCount() - 1, so RowCount() is 1 when no transaction is listed. As a Qt model the data rows
+// are model rows 0 .. rowCount() - 1 and the header is the horizontal header.
+class TransactionList : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    static constexpr int kOutcomeRole = Qt::UserRole;
+    static constexpr int kCommentRole = Qt::UserRole + 1;
+
+    explicit TransactionList(QObject* parent = nullptr);
+
+    // Erases every text (header included), outcome and comment; the shape stays.
+    void Clear();
+    // The list emptied and set up: the transaction columns with their titles, the header row alone.
+    void InitColumns();
+
+    int ColumnCount() const { return columns_; }
+    void SetColumnCount(int columns);
+    // Header row included; values below 1 are taken as 1. Raising appends empty rows.
+    int RowCount() const { return static_cast<int>(rows_.size()) + 1; }
+    void SetRowCount(int rows);
+
+    // Row 0 is the header. Cells outside the list read as empty and ignore writes (false).
+    QString CellText(int row, int column) const;
+    bool SetCellText(int row, int column, const QString& text);
+
+    Outcome RowOutcome(int row) const;
+    bool SetRowOutcome(int row, Outcome outcome);
+    // An empty comment removes it.
+    QString RowComment(int row) const;
+    bool SetRowComment(int row, const QString& comment);
+
+    // The data rows, in order, whose last post did not leave feedback.
+    std::vector<int> RowsNotYetLeft() const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    struct Row {
+        QStringList cells;
+        Outcome outcome = Outcome::NotAttempted;
+        QString comment;
+    };
+    bool IsDataRow(int row) const { return row >= 1 && row < RowCount(); }
+    void RowDataChanged(int row);
+
+    int columns_ = 0;
+    QStringList header_;
+    std::vector<Row> rows_;
+};
+
+} // namespace tolvam

@@ -1,0 +1,44 @@
+#include "window/Accessibility.h"
+
+#include "window/TransactionGrid.h"
+#include "window/frmMain.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+#include <vector>
+
+namespace tolvam {
+namespace {
+
+// What assistive technology announces for controls whose screen text says too little or nothing.
+constexpr const char* kCommentListButtonName = "Edit the comment list";
+constexpr const char* kSpecificCommentName = "Specific comment";
+constexpr const char* kCommentBoxName = "Comment";
+constexpr const char* kGridName = "Transactions awaiting feedback";
+
+} // namespace
+
+void SetUpAccessibility(frmMain& window) {
+    window.cmdFeedbackList->setAccessibleName(QString::fromLatin1(kCommentListButtonName));
+    window.optSpecific->setAccessibleName(QString::fromLatin1(kSpecificCommentName));
+    window.txtFB->setAccessibleName(QString::fromLatin1(kCommentBoxName));
+    // The date box is named by the label in front of it, as it reads on screen.
+    window.Label2[0]->setBuddy(window.txtDate);
+    window.txtDate->setAccessibleName(window.Label2[0]->text());
+    QTableView* table = window.grid1->Table();
+    table->setAccessibleName(QString::fromLatin1(kGridName));
+    // Tab leaves the grid for the next control instead of walking its cells (arrows still do).
+    table->setTabKeyNavigation(false);
+
+    std::vector<QWidget*> order = {window.cmdLogin, window.cmdGetFeedback, window.txtDate};
+    order.insert(order.end(), window.Option1.begin(), window.Option1.end());
+    order.insert(order.end(), {window.optRandom, window.cmdFeedbackList, window.optSpecific, window.txtFB});
+    order.insert(order.end(), window.cmdLeaveFeedback.begin(), window.cmdLeaveFeedback.end());
+    order.insert(order.end(), {table, window.cmdHelp, window.cmdExit});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+} // namespace tolvam

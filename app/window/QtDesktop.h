@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/Desktop.h"
+
+namespace tolvam {
+
+// The desktop seam on Qt: QMessageBox, QInputDialog, QDesktopServices, QClipboard.
+class QtDesktop final : public Desktop {
+public:
+    Answer MessageBox(QWidget* owner, const QString& text, const QString& title, Buttons buttons,
+                      Icon icon) override;
+    bool Prompt(QWidget* owner, const QString& title, const QString& label, QString& text) override;
+    bool OpenAddress(const QString& address) override;
+    void SetClipboardText(const QString& text) override;
+    QString ClipboardText() const override;
+    void Beep() override;
+    [[noreturn]] void EndProgram(int exitCode) override;
+};
+
+} // namespace tolvam

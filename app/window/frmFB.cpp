@@ -1,0 +1,127 @@
+#include "window/frmFB.h"
+
+#include "core/CodePage.h"
+#include "submission/CommentFile.h"
+#include "core/Desktop.h"
+#include "window/HoverButtons.h"
+#include "window/Look.h"
+#include "core/Settings.h"
+#include "submission/SubmissionTexts.h"
+
+#include <QFileInfo>
+#include <QListWidget>
+
+namespace tolvam {
+namespace {
+
+constexpr QSize kClientSize(392, 236);
+constexpr QRect kListPlace(10, 10, 280, 216);
+constexpr QRect kAddPlace(300, 10, 83, 26);
+constexpr QRect kEditPlace(300, 44, 83, 26);
+constexpr QRect kDeletePlace(300, 78, 83, 26);
+constexpr QRect kOkPlace(300, 200, 83, 26);
+
+} // namespace
+
+frmFB::frmFB(Desktop& desktop, const Settings& settings, QWidget* parent)
+    : QDialog(parent), desktop_(desktop), settings_(settings) {
+    using namespace SubmissionTexts;
+    setWindowTitle(kEditorCaption);
+    setFixedSize(kClientSize);
+    setFont(look::ApplicationFont());
+    look::PaintWindow(this);
+    look::CentreOnScreen(this);
+
+    lstFB = new QListWidget(this);
+    lstFB->setGeometry(kListPlace);
+    lstFB->setFont(look::Arial(8.25));
+    lstFB->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstFB->setSortingEnabled(false);
+    connect(lstFB, &QListWidget::itemDoubleClicked, this, [this] { cmdEdit_Click(); });
+
+    cmdAdd = look::CommandButton(this, kAdd, kAddPlace);
+    HoverButtons::OnClick(cmdAdd, this, [this] { cmdAdd_Click(); });
+    cmdEdit = look::CommandButton(this, kEdit, kEditPlace);
+    HoverButtons::OnClick(cmdEdit, this, [this] { cmdEdit_Click(); });
+    cmdDelete = look::CommandButton(this, kDelete, kDeletePlace);
+    HoverButtons::OnClick(cmdDelete, this, [this] { cmdDelete_Click(); });
+    cmdOK = look::CommandButton(this, kOk, kOkPlace);
+    HoverButtons::OnClick(cmdOK, this, [this] { cmdOK_Click(); });
+
+    LoadList();
+}
+
+void frmFB::LoadList() {
+    lstFB->clear();
+    const QString path = settings_.FilePath(SubmissionTexts::kCommentFile);
+    QStringList comments;
+    QString error;
+    if (ReadCommentFile(path, comments, &error))
+        lstFB->addItems(comments);
+    else if (QFileInfo::exists(path)) // a missing file is an empty list, as on the first start
+        Warn(SubmissionTexts::kCommentFileUnreadable.arg(path, error));
+}
+
+void frmFB::SaveList() {
+    QStringList comments;
+    for (int i = 0; i < lstFB->count(); ++i)
+        comments << lstFB->item(i)->text();
+    const QString path = settings_.FilePath(SubmissionTexts::kCommentFile);
+    QString error;
+    if (!WriteCommentFile(path, comments, &error))
+        Warn(SubmissionTexts::kCommentFileUnwritable.arg(path, error));
+}
+
+void frmFB::cmdAdd_Click() {
+    QString answer;
+    if (!desktop_.Prompt(this, SubmissionTexts::kAddTitle, SubmissionTexts::kAddPrompt, answer) ||
+        answer.isEmpty() || !Storable(answer))
+        return;
+    lstFB->addItem(answer);
+    lstFB->setCurrentRow(lstFB->count() - 1);
+}
+
+void frmFB::cmdEdit_Click() {
+    QListWidgetItem* item = lstFB->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    QString answer = item->text();
+    if (!desktop_.Prompt(this, SubmissionTexts::kEditTitle, SubmissionTexts::kEditPrompt, answer) ||
+        answer.isEmpty() || !Storable(answer))
+        return;
+    item->setText(answer);
+}
+
+void frmFB::cmdDelete_Click() {
+    QListWidgetItem* item = lstFB->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    // The entry that takes its place (or the new last one) is selected, so Delete can be repeated.
+    const int row = lstFB->row(item);
+    delete item;
+    if (lstFB->count() > 0)
+        lstFB->setCurrentRow(std::min(row, lstFB->count() - 1));
+}
+
+void frmFB::cmdOK_Click() {
+    accept();
+}
+
+void frmFB::done(int result) {
+    SaveList();
+    QDialog::done(result);
+}
+
+bool frmFB::Storable(const QString& comment) {
+    // The file holds Windows-1252 only: any other character would come back as a different one.
+    const QString lost = FirstUnencodable(comment);
+    if (!lost.isEmpty())
+        Warn(SubmissionTexts::kCannotStore.arg(lost));
+    return lost.isEmpty();
+}
+
+void frmFB::Warn(const QString& text) {
+    desktop_.MessageBox(this, text, QString(), Desktop::Buttons::Ok, Desktop::Icon::Exclamation);
+}
+
+} // namespace tolvam

@@ -1,0 +1,139 @@
+#include "window/frmLogin.h"
+
+#include "core/CodePage.h"
+#include "core/Desktop.h"
+#include "window/HoverButtons.h"
+#include "window/Look.h"
+#include "signin/SavedPassword.h"
+#include "core/Settings.h"
+#include "signin/SignInTexts.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <utility>
+
+namespace tolvam {
+namespace {
+
+QLabel* WhiteBoldLabel(QWidget* parent, const QString& text, const QRect& place) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(place);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    look::SetTextColour(label, Qt::white);
+    return label;
+}
+
+} // namespace
+
+frmLogin::frmLogin(Desktop& desktop, const Settings& settings, QWidget* parent)
+    : QDialog(parent), desktop_(desktop), settings_(settings) {
+    using namespace SignInTexts;
+    setWindowTitle(kDialogCaption);
+    setFixedSize(312, 191);
+    setFont(look::ApplicationFont());
+    look::PaintWindow(this);
+    look::CentreOnScreen(this);
+
+    Label1 = WhiteBoldLabel(this, kUserIdLabel, QRect(37, 30, 57, 15));
+    txtUID = new QLineEdit(this);
+    txtUID->setGeometry(106, 25, 147, 24);
+    Label2 = WhiteBoldLabel(this, kPasswordLabel, QRect(37, 76, 57, 15));
+    txtPS = new QLineEdit(this);
+    txtPS->setGeometry(106, 71, 147, 24);
+    txtPS->setEchoMode(QLineEdit::Password);
+    // Each character of the password shows as "*", whatever the style would draw.
+    txtPS->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    chkPW = new QCheckBox(kSavePassword, this);
+    chkPW->setGeometry(69, 114, 220, 19);
+    look::SetTextColour(chkPW, Qt::white);
+    cmdLogin = look::CommandButton(this, kOk, QRect(62, 154, 83, 26));
+    cmdCancel = look::CommandButton(this, kCancel, QRect(169, 154, 83, 26));
+
+    HoverButtons::OnClick(cmdLogin, this, [this] { cmdLogin_Click(); });
+    HoverButtons::OnClick(cmdCancel, this, [this] { cmdCancel_Click(); });
+    // Enter in either box confirms, as users expect of a sign-in form.
+    connect(txtUID, &QLineEdit::returnPressed, this, &frmLogin::cmdLogin_Click);
+    connect(txtPS, &QLineEdit::returnPressed, this, &frmLogin::cmdLogin_Click);
+}
+
+void frmLogin::Prepare(const QString& userPassword) {
+    txtUID->clear();
+    txtPS->setText(userPassword);
+    chkPW->setEnabled(true);
+    if (!userPassword.isEmpty())
+        chkPW->setChecked(true);
+}
+
+bool frmLogin::Show() {
+    loginCancelled = true;
+    exec();
+    return !loginCancelled;
+}
+
+QString frmLogin::UserId() const {
+    return txtUID->text();
+}
+
+QString frmLogin::Password() const {
+    return txtPS->text();
+}
+
+void frmLogin::SavePasswordIfTicked() {
+    using namespace SignInTexts;
+    const QString path = SavedPassword::FilePath(settings_);
+    QString error;
+    if (chkPW->isChecked() && !SavedPassword::Save(path, txtPS->text(), settings_.passwordFileKey, &error))
+        desktop_.MessageBox(this, kPasswordNotSaved.arg(path, error), QString(), Desktop::Buttons::Ok,
+                            Desktop::Icon::Exclamation);
+}
+
+void frmLogin::ForgetPasswordIfUnticked() {
+    using namespace SignInTexts;
+    const QString path = SavedPassword::FilePath(settings_);
+    QString error;
+    if (!chkPW->isChecked() && !SavedPassword::Forget(path, &error))
+        desktop_.MessageBox(this, kPasswordNotDeleted.arg(path, error), QString(), Desktop::Buttons::Ok,
+                            Desktop::Icon::Exclamation);
+}
+
+bool frmLogin::TypedTextFitsTheSite() {
+    using namespace SignInTexts;
+    for (const auto& [box, name] : {std::pair{txtUID, kUserIdName}, std::pair{txtPS, kPasswordName}}) {
+        const QString character = FirstUnencodable(box->text());
+        if (character.isEmpty())
+            continue;
+        desktop_.MessageBox(this, kCannotSend.arg(name, character), kDialogCaption, Desktop::Buttons::Ok,
+                            Desktop::Icon::Exclamation);
+        box->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void frmLogin::cmdLogin_Click() {
+    // A character the site's code page has no byte for would be changed on the way, and the sign-in
+    // could never succeed: the dialog stays open, and nothing is posted, saved or deleted.
+    if (!TypedTextFitsTheSite())
+        return;
+    ForgetPasswordIfUnticked();
+    loginCancelled = false;
+    accept();
+}
+
+void frmLogin::cmdCancel_Click() {
+    loginCancelled = true;
+    reject();
+}
+
+bool frmLogin::event(QEvent* event) {
+    // Whenever the dialog becomes the active window, typing starts in the user id box.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
+        txtUID->setFocus(Qt::ActiveWindowFocusReason);
+    return QDialog::event(event);
+}
+
+} // namespace tolvam

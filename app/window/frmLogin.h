@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/OperationHost.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+namespace tolvam {
+
+class Desktop;
+struct Settings;
+
+// The sign-in dialog: user id, password (masked) and the offer to remember the password. OK and
+// Cancel only hide it; the sign-in reads its boxes and loginCancelled afterwards.
+class frmLogin : public QDialog, public CredentialsDialog {
+    Q_OBJECT
+
+public:
+    frmLogin(Desktop& desktop, const Settings& settings, QWidget* parent = nullptr);
+
+    // True unless the last showing ended with OK. The close box leaves it as it was.
+    bool loginCancelled = true;
+
+    // Readies the boxes for a sign-in: empty user id, the known password, the save box enabled and
+    // ticked when there is a password (otherwise left as it was).
+    void Prepare(const QString& userPassword) override;
+    // Shows the dialog modally; false unless it ended with OK.
+    bool Show() override;
+    QString UserId() const override;
+    QString Password() const override;
+    // With "Save Password" ticked, replaces the saved password by the typed one; a failure is told in
+    // a message box. Called once the site has answered and not refused the sign-in.
+    void SavePasswordIfTicked() override;
+
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtUID = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* txtPS = nullptr;
+    QCheckBox* chkPW = nullptr;
+    QWidget* cmdLogin = nullptr;
+    QWidget* cmdCancel = nullptr;
+
+public slots:
+    void cmdLogin_Click();
+    void cmdCancel_Click();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    // On OK with "Save Password" unticked the saved password goes, whatever the site answers.
+    void ForgetPasswordIfUnticked();
+    // True when both boxes fit the site's code page; otherwise tells the user which character does not.
+    bool TypedTextFitsTheSite();
+
+    Desktop& desktop_;
+    const Settings& settings_;
+};
+
+} // namespace tolvam

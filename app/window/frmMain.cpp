@@ -1,0 +1,585 @@
+#include "window/frmMain.h"
+
+#include "window/Accessibility.h"
+#include "window/CircleShape.h"
+#include "window/ClickLabel.h"
+#include "submission/CommentFile.h"
+#include "net/CompletionHandler.h"
+#include "retrieval/DatePresets.h"
+#include "core/Desktop.h"
+#include "core/ErrorReport.h"
+#include "retrieval/GetFeedback.h"
+#include "window/HoverButtons.h"
+#include "retrieval/ItemPage.h"
+#include "submission/LeaveFeedback.h"
+#include "window/Look.h"
+#include "net/NetTexts.h"
+#include "signin/SavedPassword.h"
+#include "core/Settings.h"
+#include "window/ShellTexts.h"
+#include "signin/SignIn.h"
+#include "submission/SubmissionTexts.h"
+#include "window/TransactionGrid.h"
+#include "core/TransactionList.h"
+#include "net/OperationContext.h"
+#include "submission/RandomPick.h"
+#include "window/frmLogin.h"
+#include "window/frmResults.h"
+#include "net/Transport.h"
+#include "window/frmFB.h"
+#include "window/frmHelp.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QTimer>
+#include <algorithm>
+#include <exception>
+
+namespace tolvam {
+namespace {
+
+// Client area and places of the controls, in pixels at 96 dpi (left, top, width, height).
+constexpr QSize kClientSize(790, 392);
+constexpr QRect kLoginPlace(27, 5, 83, 26);
+constexpr QRect kGetFeedbackPlace(131, 6, 83, 26);
+constexpr QRect kOlderThanPlace(221, 13, 47, 13);
+constexpr QRect kDatePlace(280, 9, 64, 21);
+constexpr std::array<QRect, 4> kOption1Places = {QRect(358, 12, 68, 15), QRect(418, 12, 68, 15),
+                                                 QRect(479, 12, 68, 15), QRect(544, 12, 39, 15)};
+constexpr QRect kBannerPlace(583, 0, 206, 16);
+constexpr QRect kHelpPlace(716, 16, 73, 26);
+constexpr QRect kFrame1Place(23, 34, 240, 52);
+constexpr QRect kRandomPlace(4, 3, 115, 17); // this and the next three inside Frame1
+constexpr QRect kFeedbackListPlace(123, 5, 17, 14);
+constexpr QRect kSpecificPlace(4, 26, 66, 17);
+constexpr QRect kCommentPlace(22, 25, 204, 19);
+constexpr std::array<QRect, 2> kLeaveFeedbackPlaces = {QRect(293, 47, 150, 26), QRect(477, 47, 150, 26)};
+constexpr QRect kOrPlace(453, 54, 12, 13);
+constexpr QRect kGridPlace(26, 95, 739, 252);
+constexpr QRect kFeedbacksPlace(28, 347, 157, 19);
+constexpr QRect kProgressPlace(190, 348, 220, 17);
+constexpr int kProgressGap = 8;
+constexpr QRect kStopPlace(416, 347, 44, 19); // moves with the progress bar
+constexpr int kStopGap = 4;
+constexpr QPoint kStatusOrigin(29, 374);
+constexpr int kStatusHeight = 14;
+constexpr QRect kExitPlace(717, 366, 72, 26);
+constexpr std::array<QPoint, 4> kBadgeOrigins = {QPoint(8, 5), QPoint(113, 5), QPoint(8, 37),
+                                                 QPoint(274, 37)};
+constexpr QSize kBadgeSize(16, 15);
+
+constexpr int kTimer1IntervalMs = 1000;
+constexpr int kAllPreset = 3; // the "All" button of the date presets
+const QColor kLabelText = Qt::white;
+const QColor kBannerText = QColor(0, 0, 255);
+
+QString Text(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* text, const QRect& place) {
+    auto* label = new QLabel(Text(text), parent);
+    label->setTextFormat(Qt::PlainText);
+    look::PlaceLabel(label, place);
+    look::SetTextColour(label, kLabelText);
+    return label;
+}
+
+QRadioButton* MakeOption(QWidget* parent, const QString& caption, const QRect& place) {
+    auto* option = new QRadioButton(caption, parent);
+    option->setGeometry(place);
+    // The captions stand closer to their circles than the style's default, as the places expect.
+    option->setStyleSheet(QStringLiteral("QRadioButton { spacing: 4px; }"));
+    look::SetTextColour(option, kLabelText);
+    return option;
+}
+
+// A start-up step that fails is skipped without a message: its result stays empty.
+template <typename Step> void Skipping(Step step) {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+frmMain::frmMain(Desktop& desktop, const Settings& settings, QWidget* parent)
+    : QWidget(parent), desktop_(desktop), settings_(settings) {
+    setWindowTitle(Text(texts::kMainCaption));
+    setFont(look::ApplicationFont());
+    look::PaintWindow(this);
+    resize(kClientSize);
+    session.randomUniform = ClockSeededUniform();
+    transactions = new TransactionList(this);
+    CreateControls();
+    SetUpAccessibility(*this);
+    Inet1 = new Transport(std::chrono::seconds(settings_.requestTimeoutSeconds), this);
+    connect(Inet1, &Transport::StateChanged, this, &frmMain::Inet1_StateChanged);
+    cancelTransfer = [this] { Inet1->Cancel(); };
+    RunStartup();
+    look::CentreOnScreen(this);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(kTimer1IntervalMs);
+    connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
+    Timer1->start();
+    qApp->installEventFilter(this);
+}
+
+frmMain::~frmMain() {
+    BusyOff();
+}
+
+void frmMain::CreateControls() {
+    CreateStepBadges();
+    CreateDateFilter();
+    CreateCommentChoice();
+
+    Label2[1] = MakeLabel(this, texts::kOr, kOrPlace);
+
+    grid1 = new TransactionGrid(*transactions, this);
+    grid1->setGeometry(kGridPlace);
+    connect(grid1, &TransactionGrid::DblClick, this, &frmMain::grid1_DblClick);
+    connect(grid1, &TransactionGrid::ContextMenu, this, &frmMain::grid1_ContextMenu);
+    connect(grid1, &TransactionGrid::EditKey, this, &frmMain::grid1_EditKey);
+
+    lblFeedbacks = MakeLabel(this, texts::kFeedbacksRetrievedStart, kFeedbacksPlace);
+    prgFeedback = new QProgressBar(this);
+    prgFeedback->setGeometry(kProgressPlace);
+    prgFeedback->setFormat(SubmissionTexts::kProgressFormat);
+    prgFeedback->setAlignment(Qt::AlignCenter);
+    prgFeedback->hide();
+
+    lblStatus = new QLabel(this);
+    // Status texts quote user ids from the site's pages: shown as written, never read as markup.
+    lblStatus->setTextFormat(Qt::PlainText);
+    lblStatus->setFont(look::TimesNewRoman(8.25, false, true));
+    look::SetTextColour(lblStatus, kLabelText);
+    lblStatus->move(kStatusOrigin);
+    ShowStatusText(Text(texts::kStatusStart));
+
+    auto* banner = new ClickLabel(this);
+    banner->setText(settings_.bannerCaption);
+    banner->setGeometry(kBannerPlace);
+    banner->setFont(look::Arial(8.25, false, false, true));
+    look::SetTextColour(banner, kBannerText);
+    banner->setCursor(Qt::PointingHandCursor);
+    connect(banner, &ClickLabel::Click, this, &frmMain::lblBanner_Click);
+    lblBanner = banner;
+
+    CreateButtons();
+}
+
+void frmMain::CreateStepBadges() {
+    for (std::size_t i = 0; i < kBadgeOrigins.size(); ++i) {
+        const QRect place(kBadgeOrigins[i], kBadgeSize);
+        Shape1[i] = new CircleShape(kLabelText, this);
+        Shape1[i]->setGeometry(place);
+        Label3[i] = MakeLabel(this, "", place);
+        Label3[i]->setGeometry(place);
+        Label3[i]->setText(QString::number(i + 1));
+        Label3[i]->setAlignment(Qt::AlignCenter);
+        Label3[i]->setFont(look::Arial(7.5, true));
+    }
+}
+
+void frmMain::CreateDateFilter() {
+    Label2[0] = MakeLabel(this, texts::kOlderThan, kOlderThanPlace);
+
+    txtDate = new QLineEdit(Text(texts::kDateBoxDesignText), this);
+    txtDate->setGeometry(kDatePlace);
+
+    for (std::size_t i = 0; i < Option1.size(); ++i) {
+        Option1[i] = MakeOption(this, Text(kDatePresets[i].caption), kOption1Places[i]);
+        Option1[i]->setProperty("Tag", Text(kDatePresets[i].tag));
+        const int index = static_cast<int>(i);
+        connect(Option1[i], &QRadioButton::clicked, this, [this, index] { Option1_Click(index); });
+    }
+    Option1[kAllPreset]->setChecked(true);
+}
+
+void frmMain::CreateCommentChoice() {
+    Frame1 = new QGroupBox(this);
+    Frame1->setGeometry(kFrame1Place);
+    // An etched-looking edge that shows on the dark background, as a frame without a title has.
+    Frame1->setStyleSheet(
+        QStringLiteral("QGroupBox { border: 1px solid rgba(255, 255, 255, 120); margin: 0px; }"));
+
+    optRandom = MakeOption(Frame1, Text(texts::kRandomFromList), kRandomPlace);
+    optRandom->setChecked(true);
+    optSpecific = MakeOption(Frame1, QString(), kSpecificPlace);
+    // Created after the option so that the box lies above the option's empty caption.
+    txtFB = new QLineEdit(Frame1);
+    txtFB->setGeometry(kCommentPlace);
+}
+
+void frmMain::CreateButtons() {
+    cmdLogin = look::CommandButton(this, Text(texts::kLogin), kLoginPlace);
+    HoverButtons::OnClick(cmdLogin, this, [this] { cmdLogin_Click(); });
+    cmdGetFeedback = look::CommandButton(this, Text(texts::kGetFeedback), kGetFeedbackPlace);
+    HoverButtons::OnClick(cmdGetFeedback, this, [this] { cmdGetFeedback_Click(); });
+    cmdFeedbackList = look::CommandButton(Frame1, Text(texts::kFeedbackListButton), kFeedbackListPlace);
+    HoverButtons::OnClick(cmdFeedbackList, this, [this] { cmdFeedbackList_Click(); });
+    const std::array<const char*, 2> leaveCaptions = {texts::kLeaveForAll, texts::kLeaveForSelected};
+    for (std::size_t i = 0; i < cmdLeaveFeedback.size(); ++i) {
+        cmdLeaveFeedback[i] = look::CommandButton(this, Text(leaveCaptions[i]), kLeaveFeedbackPlaces[i]);
+        const int index = static_cast<int>(i);
+        HoverButtons::OnClick(cmdLeaveFeedback[i], this, [this, index] { cmdLeaveFeedback_Click(index); });
+    }
+    cmdHelp = look::CommandButton(this, Text(texts::kHelp), kHelpPlace);
+    HoverButtons::OnClick(cmdHelp, this, [this] { cmdHelp_Click(); });
+    cmdExit = look::CommandButton(this, Text(texts::kExit), kExitPlace);
+    HoverButtons::OnClick(cmdExit, this, [this] { cmdExit_Click(); });
+    cmdStop = look::CommandButton(this, Text(texts::kStop), kStopPlace);
+    HoverButtons::OnClick(cmdStop, this, [this] { RequestStop(); });
+    // Esc is its key; taking the focus in the middle of a run would move it from where the user is.
+    cmdStop->setFocusPolicy(Qt::NoFocus);
+    cmdStop->hide();
+}
+
+void frmMain::RunStartup() {
+    session.lastPick = -1;
+    Skipping([this] { Option1_Click(kAllPreset); });
+    Skipping([this] { LoadSavedPassword(); });
+    Skipping([this] { LoadCommentList(); });
+    Skipping([this] { InitGrid(); });
+}
+
+void frmMain::InitGrid() {
+    transactions->InitColumns();
+    grid1->SetColumnCount(kTransactionColumnCount);
+    for (int column = 0; column < kTransactionColumnCount; ++column) {
+        const auto i = static_cast<std::size_t>(column);
+        grid1->SetColumnWidthTwips(column, kTransactionColumnTwips[i]);
+        grid1->SetColumnAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+void frmMain::SetCounter(const QString& text) {
+    const QRect before = lblFeedbacks->geometry();
+    lblFeedbacks->setText(text);
+    lblFeedbacks->resize(
+        std::max(kFeedbacksPlace.width() + look::kLabelSlack, lblFeedbacks->sizeHint().width()),
+        before.height());
+    // Painted now: the retrieval keeps the thread busy with the next record. The old place too, so
+    // that a shorter text leaves nothing of the longer one behind.
+    if (isVisible())
+        repaint(before.united(lblFeedbacks->geometry()));
+}
+
+QString frmMain::CounterText() const {
+    return lblFeedbacks->text();
+}
+
+void frmMain::RowFilled(int row) {
+    grid1->RefreshRow(row);
+}
+
+void frmMain::RowsChanged() {
+    grid1->Refresh();
+}
+
+void frmMain::ShowProgress(int done, int total) {
+    // Beside the counter label, however wide its text has made it.
+    const int left = std::max(kProgressPlace.left(), lblFeedbacks->geometry().right() + kProgressGap);
+    prgFeedback->move(left, kProgressPlace.top());
+    prgFeedback->setRange(0, total);
+    prgFeedback->setValue(done);
+    prgFeedback->show();
+    cmdStop->move(prgFeedback->geometry().right() + 1 + kStopGap, kStopPlace.top());
+    cmdStop->show();
+    // Painted now, like the status line: the run keeps the thread busy between its posts.
+    if (isVisible()) {
+        prgFeedback->repaint();
+        cmdStop->repaint();
+    }
+}
+
+void frmMain::HideProgress() {
+    prgFeedback->hide();
+    cmdStop->hide();
+}
+
+// ---- Stopping a long operation ----
+
+void frmMain::RequestStop() {
+    if (longOperations.Running())
+        stopRequested_ = true;
+}
+
+bool frmMain::StopRequested() {
+    // A page fetch holds back the user's input; an Esc pressed meanwhile is among what waits.
+    const QScopedValueRollback<bool> serving(servingInput_, true);
+    QCoreApplication::processEvents();
+    return stopRequested_;
+}
+
+std::optional<OperationGate::Entry> frmMain::EnterStoppable() {
+    auto entry = longOperations.TryEnter(desktop_);
+    if (entry)
+        stopRequested_ = false;
+    return entry;
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        longOperations.Running()) {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this) {
+            RequestStop();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+StepRunner frmMain::Steps(const QString& procedure) {
+    return StepRunner(
+        desktop_, this, settings_.supportAddress, procedure, [this] { return StatusText(); },
+        settings_.FilePath(ErrorReportTexts::kReportFile));
+}
+
+// ---- Status line and busy pointer ----
+
+void frmMain::Status(const QString& text) {
+    ShowStatusText(text);
+}
+
+QString frmMain::StatusText() const {
+    return lblStatus->text();
+}
+
+void frmMain::ShowStatusText(const QString& text) {
+    const QRect before = lblStatus->geometry();
+    lblStatus->setText(text);
+    lblStatus->resize(lblStatus->sizeHint().width(), kStatusHeight);
+    // Paint now, not at the next idle moment: the caller may keep the thread busy. The old place
+    // is painted too, so that a shorter text leaves nothing of the longer one behind.
+    if (isVisible())
+        repaint(before.united(lblStatus->geometry()));
+}
+
+void frmMain::BusyOn() {
+    if (busy_)
+        return;
+    busy_ = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void frmMain::BusyOff() {
+    if (!busy_)
+        return;
+    busy_ = false;
+    QApplication::restoreOverrideCursor();
+}
+
+bool frmMain::IsBusy() const {
+    return busy_;
+}
+
+void frmMain::Timer1_Timer() {
+    // A page fetch holds the thread as a blocking call would: no dot is added meanwhile.
+    if (!busy_ || servingInput_ || (Inet1 && Inet1->FetchingPage()))
+        return;
+    ShowStatusText(lblStatus->text() + QLatin1String(texts::kBusyDot));
+}
+
+// ---- What the operations ask of their host ----
+
+OperationContext frmMain::Operation() {
+    return {settings_, session, *transactions, *Inet1, *this};
+}
+
+QWidget* frmMain::owner() const {
+    return const_cast<frmMain*>(this);
+}
+
+bool frmMain::RandomChosen() const {
+    return optRandom->isChecked();
+}
+
+QString frmMain::FixedComment() const {
+    return txtFB->text();
+}
+
+void frmMain::FocusFixedComment() {
+    txtFB->setFocus();
+}
+
+QString frmMain::DateText() const {
+    return txtDate->text();
+}
+
+int frmMain::SelectedRow() const {
+    return grid1->CurrentRow();
+}
+
+void frmMain::SetSelectedRow(int row) {
+    grid1->SetCurrentRow(row);
+}
+
+void frmMain::ShowResults(const QString& caption, int left, int notLeft, const QString& report) {
+    frmResults results(this);
+    results.setWindowTitle(caption);
+    results.SetSummary(left, notLeft);
+    results.SetText(report);
+    results.exec();
+}
+
+// The dialog lives, hidden, as a child of the main window from its first showing until a sign-in
+// completes, so that a Cancel keeps its state for the next showing.
+CredentialsDialog& frmMain::LoginDialog() {
+    if (auto* dialog = findChild<frmLogin*>(QString(), Qt::FindDirectChildrenOnly))
+        return *dialog;
+    return *new frmLogin(desktop_, settings_, this);
+}
+
+void frmMain::DiscardLoginDialog() {
+    delete findChild<frmLogin*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// ---- Event handlers ----
+
+void frmMain::cmdLogin_Click() {
+    if (const auto entry = longOperations.TryEnter(desktop_)) {
+        OperationContext op = Operation();
+        SignIn(op);
+    }
+}
+
+void frmMain::cmdGetFeedback_Click() {
+    if (const auto entry = EnterStoppable()) {
+        OperationContext op = Operation();
+        GetFeedback(op);
+    }
+}
+
+void frmMain::cmdLeaveFeedback_Click(int index) {
+    if (const auto entry = EnterStoppable()) {
+        OperationContext op = Operation();
+        LeaveFeedback(op, index);
+    }
+}
+
+void frmMain::LeaveNotYetLeft_Click() {
+    if (const auto entry = EnterStoppable()) {
+        OperationContext op = Operation();
+        LeaveFeedback(op, kForNotYetLeft);
+    }
+}
+
+void frmMain::cmdFeedbackList_Click() {
+    // Available during a run too: the editor touches only the file, never the run's list.
+    frmFB editor(desktop_, settings_, this);
+    editor.exec();
+}
+
+void frmMain::cmdHelp_Click() {
+    frmHelp help(desktop_, settings_, this);
+    help.exec();
+}
+
+void frmMain::cmdExit_Click() {
+    desktop_.EndProgram(0);
+}
+
+void frmMain::Inet1_StateChanged(int state) {
+    HandleStateChanged(*Inet1, state,
+                       {desktop_, this, [this](const QString& text) { Status(text); }, session.requestDone,
+                        session.responseRefused, settings_.FilePath(NetTexts::kCacheFile)});
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (cancelTransfer)
+        cancelTransfer();
+    desktop_.EndProgram(0);
+}
+
+void frmMain::Option1_Click(int index) {
+    if (index < 0 || index >= static_cast<int>(Option1.size()))
+        return;
+    const QString tag = Option1[static_cast<std::size_t>(index)]->property("Tag").toString();
+    txtDate->setText(DatePresetText(tag, clock().date()));
+}
+
+void frmMain::lblBanner_Click() {
+    desktop_.OpenAddress(settings_.homePage);
+}
+
+void frmMain::grid1_DblClick() {
+    if (grid1->RowCount() <= 1)
+        return;
+    // Row 0 is the header: with no transaction current there is no item to open.
+    const int row = grid1->CurrentRow();
+    if (row < 1)
+        return;
+    const QString item = grid1->CellText(row, kColumnItem);
+    if (item.isEmpty())
+        return;
+    desktop_.OpenAddress(ItemPageAddress(settings_, item));
+}
+
+void frmMain::grid1_ContextMenu(int row, const QPoint& globalPosition) {
+    QMenu menu(this);
+    menu.setFont(font()); // a popup is a window of its own: it would not take the window's font
+    QAction* comment = menu.addAction(Text(texts::kCommentForRow));
+    comment->setEnabled(row >= 1);
+    QAction* clear = menu.addAction(Text(texts::kClearComment));
+    clear->setEnabled(row >= 1 && !grid1->RowComment(row).isEmpty());
+    menu.addSeparator();
+    QAction* notYetLeft = menu.addAction(Text(texts::kLeaveNotYetLeft));
+    notYetLeft->setEnabled(!transactions->RowsNotYetLeft().empty());
+
+    // Acted on once the menu has closed: a feedback run does not run inside the menu's own loop.
+    const QAction* chosen = menu.exec(globalPosition);
+    if (chosen == comment)
+        CommentForRow(row);
+    else if (chosen == clear)
+        grid1->SetRowComment(row, QString());
+    else if (chosen == notYetLeft)
+        LeaveNotYetLeft_Click();
+}
+
+void frmMain::grid1_EditKey() {
+    CommentForRow(grid1->CurrentRow());
+}
+
+void frmMain::CommentForRow(int row) {
+    if (row < 1 || row >= grid1->RowCount())
+        return;
+    // The default answer is the comment the row would get now: its own, else the fixed one.
+    QString comment = grid1->RowComment(row);
+    if (comment.isEmpty() && !optRandom->isChecked())
+        comment = txtFB->text();
+    const QString label = Text(texts::kCommentPrompt).arg(grid1->CellText(row, kColumnUserId));
+    if (!desktop_.Prompt(this, Text(texts::kCommentTitle), label, comment))
+        return;
+    if (comment.trimmed().isEmpty())
+        return; // a blank answer keeps what the row had
+    grid1->SetRowComment(row, comment);
+}
+
+// ---- Start-up steps of the saved password and the comment list ----
+
+void frmMain::LoadSavedPassword() {
+    session.userPassword = SavedPassword::LoadSaved(settings_);
+}
+
+void frmMain::LoadCommentList() {
+    QStringList comments;
+    if (!ReadCommentFile(settings_.FilePath(SubmissionTexts::kCommentFile), comments, nullptr))
+        return; // a missing or unreadable list leaves fbList empty, without a message
+    session.fbList = comments;
+}
+
+} // namespace tolvam

@@ -1,0 +1,180 @@
+#pragma once
+
+#include "core/OperationGate.h"
+#include "core/OperationHost.h"
+#include "core/Session.h"
+#include "core/StepRunner.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QCloseEvent;
+class QEvent;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QRadioButton;
+class QTimer;
+
+namespace tolvam {
+
+class Desktop;
+struct Settings;
+class TransactionGrid;
+class TransactionList;
+class Transport;
+struct OperationContext;
+
+// The main window: the four steps of the user's work, the transaction grid, the status line. It holds
+// the session and the list of transactions for the whole run and hosts the operations on them.
+class frmMain : public QWidget, public OperationHost {
+    Q_OBJECT
+
+public:
+    // Runs the start-up sequence; the caller shows the window.
+    frmMain(Desktop& desktop, const Settings& settings, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The state sign-in, retrieval and submission share for the whole run.
+    Session session;
+    // The retrieved transactions; the grid is a view of them.
+    TransactionList* transactions = nullptr;
+
+    // The status line: replaces the text and repaints it before returning.
+    void Status(const QString& text) override;
+    QString StatusText() const override;
+    // The application-wide busy pointer: a two-state flag, not a stack.
+    void BusyOn() override;
+    void BusyOff() override;
+    bool IsBusy() const;
+
+    // The step runner of a long operation: its reports quote the status line, go to the clipboard and
+    // to "error-report.txt" in the data directory, and ask to be mailed to the support address.
+    StepRunner Steps(const QString& procedure) override;
+
+    // Sets the transaction grid up: six titled columns, the header row alone.
+    void InitGrid() override;
+
+    // The counter label under the grid: replaces the text, widens the label when the text needs more
+    // room than its place (the completed count does), and paints it before returning.
+    void SetCounter(const QString& text) override;
+    QString CounterText() const override;
+    void RowFilled(int row) override;
+    void RowsChanged() override;
+
+    // The "N of M" bar beside the counter label while a feedback run posts.
+    void ShowProgress(int done, int total) override;
+    void HideProgress() override;
+
+    // Stopping a retrieval or a feedback run: the Stop button and Esc ask for it while a long
+    // operation runs; the operation looks between two pages or posts, so the one in flight completes.
+    void RequestStop();
+    // Serves the input that waited while a page was fetched (an Esc among it), then tells whether
+    // the running operation was asked to stop.
+    bool StopRequested() override;
+
+    bool RandomChosen() const override;
+    QString FixedComment() const override;
+    void FocusFixedComment() override;
+    QString DateText() const override;
+    int SelectedRow() const override;
+    void SetSelectedRow(int row) override;
+    void ShowResults(const QString& caption, int left, int notLeft, const QString& report) override;
+    CredentialsDialog& LoginDialog() override;
+    void DiscardLoginDialog() override;
+    QWidget* owner() const override;
+    // What the operations work on: this window's settings, session, transactions, transport and itself.
+    OperationContext Operation();
+
+    // The clock the date presets count back from; tests put a fixed day here.
+    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    // Set by the transport: cancels the transfer in progress, if any. Closing the window calls it
+    // before the program ends.
+    std::function<void()> cancelTransfer;
+    // One long operation (sign-in, retrieval, submission) at a time: a click that would start a
+    // second one while the first waits is refused with a beep.
+    OperationGate longOperations;
+
+    Desktop& desktop() const override { return desktop_; }
+    const Settings& settings() const { return settings_; }
+
+    // Controls, named as the window's layout names them.
+    QWidget* cmdLogin = nullptr;
+    QWidget* cmdGetFeedback = nullptr;
+    std::array<QLabel*, 2> Label2{};
+    QLineEdit* txtDate = nullptr;
+    std::array<QRadioButton*, 4> Option1{};
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton* optRandom = nullptr;
+    QWidget* cmdFeedbackList = nullptr;
+    QRadioButton* optSpecific = nullptr;
+    QLineEdit* txtFB = nullptr;
+    std::array<QWidget*, 2> cmdLeaveFeedback{};
+    TransactionGrid* grid1 = nullptr;
+    QLabel* lblFeedbacks = nullptr;
+    QProgressBar* prgFeedback = nullptr; // hidden unless a feedback run posts
+    QWidget* cmdStop = nullptr;          // likewise
+    QLabel* lblStatus = nullptr;
+    QWidget* cmdHelp = nullptr;
+    QWidget* cmdExit = nullptr;
+    QLabel* lblBanner = nullptr;
+    std::array<QLabel*, 4> Label3{};
+    std::array<QWidget*, 4> Shape1{};
+    QTimer* Timer1 = nullptr;
+    Transport* Inet1 = nullptr; // the HTTP transport of the whole run
+
+protected:
+    // Closing by any means first cancels the transfer, then ends the program at once.
+    void closeEvent(QCloseEvent* event) override;
+    // Esc anywhere in this window while a long operation runs.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void cmdLogin_Click();
+    void cmdGetFeedback_Click();
+    void cmdLeaveFeedback_Click(int index);
+    void cmdFeedbackList_Click();
+    void cmdHelp_Click();
+    void cmdExit_Click();
+    void Option1_Click(int index);
+    void lblBanner_Click();
+    void grid1_DblClick();
+    void grid1_ContextMenu(int row, const QPoint& globalPosition);
+    void grid1_EditKey();
+    void CommentForRow(int row);
+    void LeaveNotYetLeft_Click();
+    void Timer1_Timer();
+    void Inet1_StateChanged(int state);
+
+private:
+    void CreateControls();
+    void CreateStepBadges();
+    void CreateDateFilter();
+    void CreateCommentChoice();
+    void CreateButtons();
+    void RunStartup();
+    // Start-up steps filled in by the saved password and the comment list.
+    void LoadSavedPassword();
+    void LoadCommentList();
+    // Shows a new status text, the label sized to it, painted before returning.
+    void ShowStatusText(const QString& text);
+    // The gate's entry for a long operation that can be stopped, with no stop asked for yet.
+    std::optional<OperationGate::Entry> EnterStoppable();
+
+    Desktop& desktop_;
+    const Settings& settings_;
+    bool busy_ = false;
+    bool stopRequested_ = false;
+    bool servingInput_ = false; // StopRequested is serving waiting input: no busy dot meanwhile
+};
+
+} // namespace tolvam

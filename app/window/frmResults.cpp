@@ -1,0 +1,63 @@
+#include "window/frmResults.h"
+
+#include "window/HoverButtons.h"
+#include "window/Look.h"
+#include "submission/SubmissionTexts.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+namespace tolvam {
+namespace {
+
+constexpr QSize kClientSize(360, 330);
+constexpr QRect kSummaryPlace(12, 8, 336, 16);
+constexpr QRect kTextPlace(12, 28, 336, 256);
+constexpr QRect kOkPlace(139, 294, 83, 26);
+
+} // namespace
+
+frmResults::frmResults(QWidget* parent) : QDialog(parent) {
+    using namespace SubmissionTexts;
+    setWindowTitle(kResultsCaption);
+    setFixedSize(kClientSize);
+    setFont(look::ApplicationFont());
+    look::PaintWindow(this);
+    look::CentreOnScreen(this);
+
+    lblSummary = new QLabel(this);
+    lblSummary->setTextFormat(Qt::PlainText);
+    look::PlaceLabel(lblSummary, kSummaryPlace);
+    look::SetTextColour(lblSummary, Qt::white);
+
+    // First in the tab order: created before the button.
+    txtResults = new QPlainTextEdit(this);
+    txtResults->setGeometry(kTextPlace);
+    txtResults->setFont(look::TimesNewRoman(8.25));
+    txtResults->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtResults->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+
+    cmdLogin = look::CommandButton(this, kOk, kOkPlace);
+    HoverButtons::OnClick(cmdLogin, this, [this] { cmdLogin_Click(); });
+}
+
+void frmResults::SetText(const QString& report) {
+    report_ = report;
+    // The text box ends lines with LF alone; a CR LF given as it is would show an empty line each.
+    QString shown = report;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    txtResults->setPlainText(shown);
+    txtResults->moveCursor(QTextCursor::Start);
+    txtResults->verticalScrollBar()->setValue(0);
+}
+
+void frmResults::SetSummary(int left, int notLeft) {
+    lblSummary->setText(SubmissionTexts::kSummary.arg(left).arg(notLeft));
+}
+
+void frmResults::cmdLogin_Click() {
+    accept();
+}
+
+} // namespace tolvam

@@ -1,0 +1,264 @@
+#include "Simulator.h"
+#include "retrieval/DateReader.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// tolvam-cli copied into a folder of its own, with settings pointing at the simulator and a comment
+// list: its data folder, found the way the window finds it.
+class CommandLine : public ::testing::Test {
+protected:
+    void Open(const QStringList& simulatorArguments) {
+        site = std::make_unique<Simulator>(simulatorArguments);
+        ASSERT_TRUE(site->Running()) << site->Problem().toStdString();
+        ASSERT_TRUE(folder.isValid());
+        const QDir bin(qEnvironmentVariable("TOLVAM_BIN_DIR"));
+        program = folder.filePath(QStringLiteral("tolvam-cli"));
+        ASSERT_TRUE(QFile::copy(bin.filePath(QStringLiteral("tolvam-cli")), program));
+        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Write(QStringLiteral("tolvam.ini"),
+              QStringLiteral("[site]\nscheme=http\nsignInHost=%1\naccountHost=%1\nfeedbackHost=%1\n"
+                             "itemViewHost=%1\nrequestTimeoutSeconds=10\n")
+                  .arg(site->HostAndPort())
+                  .toLatin1());
+        Write(QStringLiteral("fb.txt"), "Great partner!~Smooth deal, thanks~A+ would trade again\r\n");
+    }
+
+    void Write(const QString& name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    void Start(QProcess& process, const QStringList& arguments, const QByteArray& password = "demo") {
+        process.setWorkingDirectory(folder.path());
+        process.start(program, arguments);
+        ASSERT_TRUE(process.waitForStarted(10000));
+        process.write(password + "\n");
+        process.closeWriteChannel();
+    }
+
+    Outcome Run(const QStringList& arguments, const QByteArray& password = "demo") {
+        QProcess process;
+        Start(process, arguments, password);
+        EXPECT_TRUE(process.waitForFinished(120000)) << arguments.join(' ').toStdString();
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    static QStringList Signed(QStringList arguments) {
+        return arguments << QStringLiteral("--user") << QStringLiteral("demo")
+                         << QStringLiteral("--password-stdin");
+    }
+
+    int Posts() const {
+        int posts = 0;
+        for (const auto& request : site->Requests())
+            if (request.toObject().value(QStringLiteral("method")).toString() == QLatin1String("POST"))
+                ++posts;
+        return posts;
+    }
+    // The posts the program sent after its sign-in: the feedback posts.
+    int FeedbackPosts() const { return std::max(Posts() - 1, 0); }
+    int PagesFetched() const {
+        int pages = 0;
+        for (const auto& request : site->Requests()) {
+            const QJsonObject object = request.toObject();
+            if (object.value(QStringLiteral("method")).toString() == QLatin1String("GET") &&
+                !object.value(QStringLiteral("target")).toString().startsWith(QLatin1String("/_sim/")))
+                ++pages;
+        }
+        return pages;
+    }
+
+    QTemporaryDir folder;
+    QString program;
+    std::unique_ptr<Simulator> site;
+};
+
+QStringList Lines(const QString& text) {
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+TEST_F(CommandLine, ListsTheTransactionsInEveryFormatAndStopsAtTheThreshold) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "60", "--per-page", "25", "--clock", "2026-12-16"}));
+    const QJsonArray expected = site->Transactions();
+    ASSERT_EQ(expected.size(), 60);
+
+    const Outcome json = Run(Signed({"list", "--format", "json"}));
+    ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+    const QStringList objects = Lines(json.out);
+    ASSERT_EQ(objects.size(), 60);
+    for (int i = 0; i < 60; ++i) {
+        const QJsonObject listed = QJsonDocument::fromJson(objects[i].toUtf8()).object();
+        const QJsonObject site = expected[i].toObject();
+        for (const char* key : {"type", "partner", "item", "endTime", "transaction"})
+            EXPECT_EQ(listed.value(QLatin1String(key)), site.value(QLatin1String(key))) << i << key;
+    }
+
+    const Outcome csv = Run(Signed({"list", "--format", "csv"}));
+    ASSERT_EQ(csv.exitCode, 0);
+    EXPECT_EQ(csv.out.count(QStringLiteral("\r\n")), 61);
+    EXPECT_TRUE(csv.out.startsWith(QStringLiteral("Type,User ID,Title,Item#,End Time,TransactID\r\n")));
+
+    const Outcome table = Run(Signed({"list"}));
+    ASSERT_EQ(table.exitCode, 0);
+    const QStringList rows = Lines(table.out);
+    ASSERT_EQ(rows.size(), 61);
+    EXPECT_TRUE(rows[1].startsWith(expected[0].toObject().value(QStringLiteral("type")).toString()));
+    EXPECT_TRUE(rows[1].contains(expected[0].toObject().value(QStringLiteral("item")).toString()));
+
+    // The pages list the oldest first; the list ends before the first transaction ended after the date.
+    const auto threshold = tolvam::ReadDate("11/01/2026");
+    ASSERT_TRUE(threshold);
+    const auto ended = [&expected](int i) {
+        // The date and time, without the zone the page adds.
+        const QString text = expected[i].toObject().value(QStringLiteral("endTime")).toString();
+        return tolvam::ReadDate(text.section(QLatin1Char(' '), 0, 1).toLatin1());
+    };
+    int older = 0;
+    while (older < 60 && ended(older) && *ended(older) < *threshold)
+        ++older;
+    ASSERT_GT(older, 0);
+    ASSERT_LT(older, 60);
+    const Outcome before = Run(Signed({"list", "--before", "11/01/2026", "--format", "json"}));
+    ASSERT_EQ(before.exitCode, 0);
+    EXPECT_EQ(Lines(before.out).size(), older);
+}
+
+TEST_F(CommandLine, LeavesRandomCommentsForEveryRowInOrderNeverTheSameTwiceInARow) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "12", "--per-page", "5"}));
+    const QJsonArray expected = site->Transactions();
+    const Outcome run = Run(Signed({"leave", "--random"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+
+    const QJsonArray left = site->Feedback();
+    ASSERT_EQ(left.size(), 12);
+    const QStringList comments = {"Great partner!", "Smooth deal, thanks", "A+ would trade again"};
+    for (int i = 0; i < 12; ++i) {
+        const QJsonObject feedback = left[i].toObject();
+        EXPECT_EQ(feedback.value(QStringLiteral("transaction")),
+                  expected[i].toObject().value(QStringLiteral("transaction")));
+        EXPECT_TRUE(comments.contains(feedback.value(QStringLiteral("comment")).toString()));
+        if (i > 0)
+            EXPECT_NE(feedback.value(QStringLiteral("comment")),
+                      left[i - 1].toObject().value(QStringLiteral("comment")));
+    }
+    EXPECT_TRUE(run.out.endsWith(QStringLiteral("12 left, 0 could not be left.\n"))) << run.out.toStdString();
+    EXPECT_EQ(run.out.count(QStringLiteral("has been left")), 12);
+}
+
+TEST_F(CommandLine, ADryRunPrintsEachPartnerWithItsCommentAndPostsNothing) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "6"}));
+    const QJsonArray expected = site->Transactions();
+    const Outcome run = Run(Signed({"leave", "--comment", "Thanks & 100%+", "--dry-run", "--limit", "4"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(lines[i], expected[i].toObject().value(QStringLiteral("partner")).toString() +
+                                QStringLiteral("\tThanks & 100%+"));
+    EXPECT_EQ(FeedbackPosts(), 0);
+    EXPECT_TRUE(site->Feedback().isEmpty());
+}
+
+TEST_F(CommandLine, AFailedPostIsARowNotLeftAndTheRunGoesOn) {
+    // Request 1 signs in, 2 and 3 fetch the pages, 4 posts the first feedback: 5 is the second.
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "4", "--fault", "status500:5"}));
+    const Outcome run = Run(Signed({"leave", "--comment", "Thanks", "--format", "json"}));
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    const QStringList lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 4);
+    QStringList outcomes;
+    for (const QString& line : lines)
+        outcomes
+            << QJsonDocument::fromJson(line.toUtf8()).object().value(QStringLiteral("outcome")).toString();
+    EXPECT_EQ(outcomes, (QStringList{"left", "could not be left", "left", "left"}));
+    EXPECT_EQ(site->Feedback().size(), 3);
+    QFile report(folder.filePath(QStringLiteral("error-report.txt")));
+    EXPECT_TRUE(report.exists());
+}
+
+TEST_F(CommandLine, ASessionThatEndsStopsTheRunAtTheFirstRefusedPost) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "7", "--fault", "session-ends:2"}));
+    const Outcome run = Run(Signed({"leave", "--comment", "Thanks"}));
+    EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
+    EXPECT_EQ(FeedbackPosts(), 3);
+    EXPECT_EQ(site->Feedback().size(), 2);
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Stopped after 3 of 7; 4 not attempted.")))
+        << run.out.toStdString();
+}
+
+TEST_F(CommandLine, AWrongPasswordEndsBeforeAnyPage) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "5"}));
+    const Outcome run = Run(Signed({"leave", "--random"}), "wrong");
+    EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
+    EXPECT_EQ(PagesFetched(), 0);
+    EXPECT_EQ(FeedbackPosts(), 0);
+}
+
+TEST_F(CommandLine, SigtermStopsAfterThePostInFlight) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "20", "--latency-ms", "200"}));
+    QProcess process;
+    ASSERT_NO_FATAL_FAILURE(Start(process, Signed({"leave", "--comment", "Thanks"})));
+    const QDeadlineTimer deadline(60000);
+    while (site->Feedback().size() < 3 && !deadline.hasExpired())
+        QThread::msleep(50);
+    process.terminate(); // SIGTERM
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitCode(), 143);
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    const int left = static_cast<int>(site->Feedback().size());
+    EXPECT_LT(left, 20);
+    EXPECT_EQ(FeedbackPosts(), left); // the post in flight completed; none was begun after it
+    EXPECT_TRUE(
+        out.contains(QStringLiteral("Stopped after %1 of 20; %2 not attempted.").arg(left).arg(20 - left)))
+        << out.toStdString();
+}
+
+TEST_F(CommandLine, BadArgumentsGiveOneLineAndExitCodeThree) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "2"}));
+    const std::vector<QStringList> cases = {
+        {},
+        {"send"},
+        {"list"},
+        {"list", "--user", "demo", "--format", "xml"},
+        {"list", "--user", "demo", "--older-than", "many"},
+        {"list", "--user", "demo", "--before", "13/45/26"},
+        {"list", "--user", "demo", "--older-than", "3", "--before", "4/20/2003"},
+        {"leave", "--user", "demo", "--comment", "x", "--random"},
+        {"leave", "--user", "demo"},
+        {"leave", "--user", "demo", "--random", "--limit", "0"},
+        {"leave", "--user", "demo", "--random", "--password"},
+    };
+    for (const QStringList& arguments : cases) {
+        const Outcome run = Run(arguments);
+        EXPECT_EQ(run.exitCode, 3) << arguments.join(' ').toStdString();
+        EXPECT_EQ(Lines(run.err).size(), 1) << arguments.join(' ').toStdString() << run.err.toStdString();
+    }
+    EXPECT_EQ(Posts(), 0);
+    EXPECT_EQ(PagesFetched(), 0);
+    EXPECT_EQ(Run({"--help"}).exitCode, 0);
+    EXPECT_EQ(Run({"leave", "--help"}).exitCode, 0);
+}
+
+} // namespace
