@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QUrl>
+#include <optional>
 
 namespace tolvam {
 namespace {
@@ -70,7 +71,7 @@ void GetFeedback(frmMain& main) {
 
     After after = After::NextPage;
     while (after == After::NextPage) {
-        // Asked for while the last page was under way: its rows are in and stay.
+        // Asked for while the last page was read: its rows are in and stay.
         if (main.StopRequested()) {
             stopped = kRetrievalStopped;
             break;
@@ -83,10 +84,17 @@ void GetFeedback(frmMain& main) {
         run.Step([&] { main.Status(kOpeningPage + QString::number(pageNumber) + kOpeningPageEnd); }); // 6.
         run.Step([&] { main.BusyOn(); });                                                             // 7.
         run.Step([&] {                                                                                // 8.
-            QByteArray body = main.Inet1->OpenURL(PageAddress(settings, pageNumber));
-            repeated = pageNumber > 1 && body == page.text;
-            page.Set(std::move(body));
+            std::optional<QByteArray> body = main.Inet1->OpenURL(PageAddress(settings, pageNumber));
+            if (!body)
+                return; // cancelled by the user's stop, handled below: no failure to report
+            repeated = pageNumber > 1 && *body == page.text;
+            page.Set(std::move(*body));
         });
+        // Asked for while the page was under way: it was cancelled, the rows listed so far stay.
+        if (main.StopRequested()) {
+            stopped = kRetrievalStopped;
+            break;
+        }
         run.Step([&] { main.Status(kPageRetrieved); }); // 9.
         // A site that answers every page number with the same records would never let the loop end.
         if (repeated && HoldsRecord(page)) {
@@ -132,7 +140,9 @@ void GetFeedback(frmMain& main) {
         }
     }
 
-    run.Step([&] { main.SetCounter(main.lblFeedbacks->text() + kCounterComplete); }); // 20.
+    run.Step([&] { // 20. An end of our own or the user's is not a complete list.
+        main.SetCounter(main.lblFeedbacks->text() + (stopped.isEmpty() ? kCounterComplete : kCounterStopped));
+    });
     run.Step([&] { main.Status(stopped.isEmpty() ? kRetrievalComplete : stopped); }); // 21.
     run.Step([&] { main.BusyOff(); });                                                // 22.
 }

@@ -33,7 +33,6 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QTimer>
 #include <algorithm>
 #include <exception>
@@ -295,19 +294,30 @@ void frmMain::HideProgress() {
 // ---- Stopping a long operation ----
 
 void frmMain::RequestStop() {
-    if (longOperations.Running())
+    switch (longOperations.StopKind()) {
+    case OperationGate::Stop::None:
+        return;
+    case OperationGate::Stop::CancelPage:
+        // Only pages are fetched during a retrieval: the one in flight is abandoned now.
         stopRequested_ = true;
+        if (Inet1)
+            Inet1->Cancel();
+        return;
+    case OperationGate::Stop::AfterThePost:
+        // The post in flight completes first; the status line shows at once that the key was taken.
+        if (!stopRequested_)
+            Status(SubmissionTexts::kStoppingAfterThis);
+        stopRequested_ = true;
+        return;
+    }
 }
 
-bool frmMain::StopRequested() {
-    // A page fetch holds back the user's input; an Esc pressed meanwhile is among what waits.
-    const QScopedValueRollback<bool> serving(servingInput_, true);
-    QCoreApplication::processEvents();
+bool frmMain::StopRequested() const {
     return stopRequested_;
 }
 
-std::optional<OperationGate::Entry> frmMain::EnterStoppable() {
-    auto entry = longOperations.TryEnter(desktop_);
+std::optional<OperationGate::Entry> frmMain::EnterStoppable(OperationGate::Stop stop) {
+    auto entry = longOperations.TryEnter(desktop_, stop);
     if (entry)
         stopRequested_ = false;
     return entry;
@@ -370,8 +380,8 @@ bool frmMain::IsBusy() const {
 }
 
 void frmMain::Timer1_Timer() {
-    // A page fetch holds the thread as a blocking call would: no dot is added meanwhile.
-    if (!busy_ || servingInput_ || (Inet1 && Inet1->FetchingPage()))
+    // No dot while a page is fetched: to the retrieval a fetch is one step, as a blocking call was.
+    if (!busy_ || (Inet1 && Inet1->FetchingPage()))
         return;
     ShowStatusText(lblStatus->text() + QLatin1String(texts::kBusyDot));
 }
@@ -384,17 +394,17 @@ void frmMain::cmdLogin_Click() {
 }
 
 void frmMain::cmdGetFeedback_Click() {
-    if (const auto operation = EnterStoppable())
+    if (const auto operation = EnterStoppable(OperationGate::Stop::CancelPage))
         GetFeedback(*this);
 }
 
 void frmMain::cmdLeaveFeedback_Click(int index) {
-    if (const auto operation = EnterStoppable())
+    if (const auto operation = EnterStoppable(OperationGate::Stop::AfterThePost))
         LeaveFeedback(*this, index);
 }
 
 void frmMain::LeaveNotYetLeft_Click() {
-    if (const auto operation = EnterStoppable())
+    if (const auto operation = EnterStoppable(OperationGate::Stop::AfterThePost))
         LeaveFeedback(*this, kForNotYetLeft);
 }
 

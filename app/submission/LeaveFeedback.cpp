@@ -98,6 +98,7 @@ void LeaveFeedback(frmMain& main, int range) {
     RunProgress progress(main, total);
     int attempted = 0;
     bool stopped = false;
+    bool refusedStop = false; // the site refused a post; the run stopped there
 
     for (const int row : rows) { // 6.
         // Asked for while the last post was under way: that post has completed.
@@ -149,11 +150,17 @@ void LeaveFeedback(frmMain& main, int range) {
             inet.Execute(QUrl(settings.Origin(settings.feedbackHost) + kFeedbackPath), body);
             posted = true;
         });
-        run.Step([&] { main.requestDone = false; });               // 6.5 The completion handler sets
-        run.Step([&] { inet.WaitForResponse(main.requestDone); }); //     the flag for a complete answer.
-        // Only a post whose answer arrived in full counts as left; a failed one was reported above.
-        const bool wasLeft = posted && main.requestDone;
-        const QString outcome = (wasLeft ? kLeftBefore : kNotLeftBefore) + partner + kStatusAfter;
+        run.Step([&] { // 6.5 The completion handler sets the flags for a complete answer.
+            main.requestDone = false;
+            main.responseRefused = false;
+        });
+        run.Step([&] { inet.WaitForResponse(main.requestDone); });
+        // Only a post whose answer arrived in full and was not refused counts as left; a failed one
+        // was reported above, a refused one by the completion handler's box.
+        const bool refused = posted && main.requestDone && main.responseRefused;
+        const bool wasLeft = posted && main.requestDone && !refused;
+        const QString outcome = refused ? kRefused.arg(partner)
+                                        : (wasLeft ? kLeftBefore : kNotLeftBefore) + partner + kStatusAfter;
         run.Step([&] { main.Status(outcome); }); // 6.6
         run.Step([&] {                           // 6.7
             report += ReportBlock(partner, comment, wasLeft);
@@ -161,12 +168,18 @@ void LeaveFeedback(frmMain& main, int range) {
             grid.SetRowColour(row, wasLeft ? kLeftColour : kNotLeftColour);
             progress.Advance();
         });
+        // The site's session has ended: every further post would be refused the same way.
+        if (refused) {
+            stopped = refusedStop = true;
+            break;
+        }
     }
 
     if (stopped)
         report += kStoppedAfter.arg(attempted).arg(total).arg(total - attempted) + kReportLineEnd;
 
-    run.Step([&] { main.Status(kOperationComplete); }); // 7.
+    if (!refusedStop) // a refusal's status line tells the user what to do next
+        run.Step([&] { main.Status(kOperationComplete); }); // 7.
     run.Step([&] { main.BusyOff(); });
     run.Step([&] { main.HideProgress(); });
     std::unique_ptr<frmResults> results;
