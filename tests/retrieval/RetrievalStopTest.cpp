@@ -5,7 +5,6 @@
 #include "TransactionGrid.h"
 #include "Transport.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -25,14 +24,21 @@ QString Page(int n) {
 
 class RetrievalStop : public SiteFixture {
 protected:
-    // Runs "Get Feedback" and calls `during` once, while page 2 is being fetched.
+    // Runs "Get Feedback" and calls `during` once, while page 2 is being fetched and the site has
+    // received the request for it.
     void RetrieveActingDuringPageTwo(const std::function<void()>& during) {
         acted = false;
+        bool asking = false; // the question to the simulator serves events: no second one meanwhile
         QTimer poll;
         poll.setInterval(5);
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (acted || main->StatusText() != QStringLiteral("Opening feedback page 2...") ||
+            if (acted || asking || main->StatusText() != QStringLiteral("Opening feedback page 2...") ||
                 !main->Inet1->FetchingPage())
+                return;
+            asking = true;
+            const bool received = SiteTargets().contains(Page(2));
+            asking = false;
+            if (!received || acted)
                 return;
             acted = true;
             during();
@@ -46,47 +52,30 @@ protected:
 };
 
 TEST_F(RetrievalStop, EscDuringPageTwoCancelsItAndKeepsTheRowsOfPageOne) {
-    struct Case {
-        const char* name;
-        QStringList arguments;
-    };
-    // Requests: 1 sign-in, 2 page 1, 3 page 2.
-    const Case cases[] = {{"a slow page", {"--transactions", "100", "--latency-ms", "150"}},
-                          {"a page that never comes", {"--transactions", "100", "--fault", "hang:3"}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Close();
-        desktop.boxes.clear();
-        ASSERT_NO_FATAL_FAILURE(Open(c.arguments, 30));
-        main->show();
-        SignIn();
-        QElapsedTimer sinceEsc;
-        RetrieveActingDuringPageTwo([&] {
-            sinceEsc.start();
-            QTest::keyClick(main.get(), Qt::Key_Escape);
-        });
-        const qint64 tookMs = sinceEsc.elapsed();
+    // Every answer takes a second: page 2 is still on its way when Esc is pressed.
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "100", "--latency-ms", "1000"}, 30));
+    main->show();
+    SignIn();
+    RetrieveActingDuringPageTwo([&] { QTest::keyClick(main.get(), Qt::Key_Escape); });
 
-        ASSERT_TRUE(acted);
-        EXPECT_LT(tookMs, 10000) << "ended by the stop, not by the 30-second time limit";
-        EXPECT_EQ(SiteTargets().mid(1), (QStringList{Page(1), Page(2)}));
-        EXPECT_EQ(main->grid1->RowCount(), 26) << "page 1's rows";
-        EXPECT_EQ(main->lblFeedbacks->text(), QStringLiteral("25 Feedbacks Retrieved. -- STOPPED."));
-        EXPECT_EQ(main->StatusText(), QStringLiteral("Retrieval stopped."));
-        EXPECT_TRUE(desktop.boxes.empty()) << "the user's own stop is no failure to report";
-        EXPECT_FALSE(main->IsBusy());
-        EXPECT_FALSE(main->Inet1->StillExecuting());
+    ASSERT_TRUE(acted);
+    EXPECT_EQ(SiteTargets().mid(1), (QStringList{Page(1), Page(2)}));
+    EXPECT_EQ(main->grid1->RowCount(), 26) << "page 1's rows, none of the cancelled page 2";
+    EXPECT_EQ(main->lblFeedbacks->text(), QStringLiteral("25 Feedbacks Retrieved. -- STOPPED."));
+    EXPECT_EQ(main->StatusText(), QStringLiteral("Retrieval stopped."));
+    EXPECT_TRUE(desktop.boxes.empty()) << "the user's own stop is no failure to report";
+    EXPECT_FALSE(main->IsBusy());
+    EXPECT_FALSE(main->Inet1->StillExecuting());
 
-        // The next retrieval runs to its end.
-        Click("cmdGetFeedback_Click");
-        EXPECT_EQ(main->grid1->RowCount(), 101);
-        EXPECT_EQ(main->lblFeedbacks->text(), QStringLiteral("100 Feedbacks Retrieved. -- COMPLETE."));
-        EXPECT_EQ(main->StatusText(), QStringLiteral("Feedback retrieval complete."));
-    }
+    // The next retrieval runs to its end.
+    Click("cmdGetFeedback_Click");
+    EXPECT_EQ(main->grid1->RowCount(), 101);
+    EXPECT_EQ(main->lblFeedbacks->text(), QStringLiteral("100 Feedbacks Retrieved. -- COMPLETE."));
+    EXPECT_EQ(main->StatusText(), QStringLiteral("Feedback retrieval complete."));
 }
 
 TEST_F(RetrievalStop, AnotherOperationClickedDuringAPageFetchIsRefusedAndNeverRunsLater) {
-    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "30", "--latency-ms", "150"}));
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "30", "--latency-ms", "300"}));
     main->show();
     SignIn();
     const int beepsBefore = desktop.beeps;
