@@ -46,7 +46,8 @@ inline constexpr const char* kContentTypeJson = "application/json";
 // Site name shown in page titles and the header.
 inline constexpr const char* kSiteName = "eBay";
 
-// The one phrase the program looks for in a rejected sign-in; no other page may contain it.
+// The one phrase the program looks for in a refused post: the rejected sign-in and the feedback post
+// in a session that has ended (the session-ends fault) carry it; no other page may contain it.
 inline constexpr const char* kNotValid = "not valid";
 inline constexpr const char* kSignInFailedMessage =
     "The User ID or password you entered is not valid. Please check them and try again.";
