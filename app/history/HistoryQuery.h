@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QVariantList>
+
+namespace tolvam {
+
+// The columns of a history row, in the order every query returns them.
+enum class HistoryColumn {
+    Time,
+    UserId,
+    Partner,
+    ItemNumber,
+    TransactionId,
+    Title,
+    Comment,
+    Outcome,
+    FailureText
+};
+inline constexpr int kHistoryColumnCount = 9;
+
+// Which rows, in which order: the command line's "since DATE", the window's search box and its sort.
+struct HistoryFilter {
+    QDateTime since; // invalid: from the first row
+    QString search;  // rows whose partner, item number, title or comment contain it (ASCII letters
+                     // match in either case); empty: every row
+    HistoryColumn sortColumn = HistoryColumn::Time;
+    Qt::SortOrder order = Qt::DescendingOrder;
+    int limit = -1; // negative: no limit
+};
+
+// A statement whose every outside value travels as a bound parameter, in order.
+struct BoundStatement {
+    QString sql;
+    QVariantList values;
+};
+
+// The rows a filter selects, columns in HistoryColumn order. Equal keys keep the order of writing.
+BoundStatement SelectAttempts(const HistoryFilter& filter);
+// How many rows the filter selects (its sort and limit aside).
+BoundStatement CountAttempts(const HistoryFilter& filter);
+// The latest "left" row of one user, item and transaction: its time and comment.
+BoundStatement SelectLatestLeft(const QString& userId, const QString& itemNumber,
+                                const QString& transactionId);
+// One new row; values in HistoryColumn order.
+QString InsertAttemptSql();
+
+// The search text as a LIKE pattern that matches it anywhere, its wildcards taken literally
+// (escape character '\').
+QString ContainsPattern(const QString& text);
+
+} // namespace tolvam

@@ -1,0 +1,53 @@
+// The statements the history runs: outside text only ever as bound values.
+#include "history/HistoryQuery.h"
+
+#include <gtest/gtest.h>
+
+namespace tolvam {
+namespace {
+
+TEST(HistoryQuery, ContainsPatternTakesWildcardsLiterally) {
+    const struct {
+        const char* text;
+        const char* pattern;
+    } cases[] = {
+        {"alice", "%alice%"}, {"100%", "%100\\%%"}, {"a_b", "%a\\_b%"}, {"c:\\x", "%c:\\\\x%"}, {"", "%%"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ContainsPattern(QLatin1String(c.text)), QLatin1String(c.pattern)) << c.text;
+}
+
+TEST(HistoryQuery, OutsideTextTravelsAsBoundValuesOnly) {
+    HistoryFilter filter;
+    filter.search = QStringLiteral("x' OR 1=1 --");
+    filter.since = QDateTime(QDate(2024, 5, 1), QTime(0, 0), Qt::UTC);
+    filter.limit = 100;
+    for (const BoundStatement& statement : {SelectAttempts(filter), CountAttempts(filter)}) {
+        EXPECT_FALSE(statement.sql.contains(QStringLiteral("OR 1=1"))) << statement.sql.toStdString();
+        EXPECT_FALSE(statement.sql.contains(QStringLiteral("2024"))) << statement.sql.toStdString();
+        EXPECT_EQ(statement.sql.count(QLatin1Char('?')), statement.values.size())
+            << statement.sql.toStdString();
+        EXPECT_EQ(statement.values.first().toString(), QStringLiteral("2024-05-01T00:00:00.000Z"));
+        EXPECT_TRUE(statement.values.contains(QStringLiteral("%x' OR 1=1 --%")));
+    }
+    const BoundStatement latest =
+        SelectLatestLeft(QStringLiteral("u'"), QStringLiteral("i'"), QStringLiteral("t'"));
+    EXPECT_FALSE(latest.sql.contains(QLatin1Char('\'') + QStringLiteral("u")));
+    EXPECT_EQ(latest.values, (QVariantList{QStringLiteral("u'"), QStringLiteral("i'"), QStringLiteral("t'"),
+                                           QStringLiteral("left")}));
+    EXPECT_EQ(InsertAttemptSql().count(QLatin1Char('?')), kHistoryColumnCount);
+}
+
+TEST(HistoryQuery, OrdersByTheChosenColumnThenByOrderOfWriting) {
+    HistoryFilter filter;
+    EXPECT_TRUE(SelectAttempts(filter).sql.endsWith(QStringLiteral("ORDER BY time DESC, id DESC")));
+    filter.sortColumn = HistoryColumn::Comment;
+    filter.order = Qt::AscendingOrder;
+    EXPECT_TRUE(SelectAttempts(filter).sql.endsWith(QStringLiteral("ORDER BY comment ASC, id ASC")));
+    // A column number from outside that names no column sorts by time rather than reaching the SQL.
+    filter.sortColumn = static_cast<HistoryColumn>(42);
+    EXPECT_TRUE(SelectAttempts(filter).sql.endsWith(QStringLiteral("ORDER BY time ASC, id ASC")));
+}
+
+} // namespace
+} // namespace tolvam
