@@ -25,14 +25,28 @@ QString ColumnList() {
     return names.join(QStringLiteral(", "));
 }
 
+// The trigram index answers a search of three characters or more; a shorter one is read from the rows.
+constexpr int kIndexedSearchLength = 3;
+
+// How a statement uses the rows the search index finds: a listing walks the rows in its own order and
+// keeps those found (the first rows come at once, whether the search finds few rows or many); a count
+// looks the found rows up.
+enum class IndexUse { Filter, Drive };
+
 // " WHERE ..." for the filter's conditions, their values appended to values.
-QString WhereClause(const HistoryFilter& filter, QVariantList& values) {
+QString WhereClause(const HistoryFilter& filter, IndexUse use, QVariantList& values) {
     QStringList conditions;
     if (filter.since.isValid()) {
         conditions << QStringLiteral("time >= ?");
         values << HistoryTimeText(filter.since);
     }
-    if (!filter.search.isEmpty()) {
+    if (filter.search.toUcs4().size() >= kIndexedSearchLength) {
+        // The unary + keeps the planner from driving a listing by the found rows.
+        conditions << (use == IndexUse::Filter ? QStringLiteral("+id") : QStringLiteral("id")) +
+                          QStringLiteral(
+                              " IN (SELECT rowid FROM attempts_search WHERE attempts_search MATCH ?)");
+        values << SearchPhrase(filter.search);
+    } else if (!filter.search.isEmpty()) {
         QStringList matches;
         const QString pattern = ContainsPattern(filter.search);
         for (HistoryColumn column : {HistoryColumn::Partner, HistoryColumn::ItemNumber, HistoryColumn::Title,
@@ -47,6 +61,12 @@ QString WhereClause(const HistoryFilter& filter, QVariantList& values) {
 }
 
 } // namespace
+
+QString SearchPhrase(const QString& text) {
+    QString phrase = text;
+    phrase.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + phrase + QLatin1Char('"');
+}
 
 QString ContainsPattern(const QString& text) {
     QString escaped;
@@ -66,7 +86,7 @@ BoundStatement SelectAttempts(const HistoryFilter& filter) {
     const QString direction =
         filter.order == Qt::AscendingOrder ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
     statement.sql = QStringLiteral("SELECT ") + ColumnList() + QStringLiteral(" FROM attempts") +
-                    WhereClause(filter, statement.values) + QStringLiteral(" ORDER BY ") +
+                    WhereClause(filter, IndexUse::Filter, statement.values) + QStringLiteral(" ORDER BY ") +
                     ColumnName(filter.sortColumn) + direction + QStringLiteral(", id") + direction;
     if (filter.limit >= 0) {
         statement.sql += QStringLiteral(" LIMIT ?");
@@ -77,7 +97,8 @@ BoundStatement SelectAttempts(const HistoryFilter& filter) {
 
 BoundStatement CountAttempts(const HistoryFilter& filter) {
     BoundStatement statement;
-    statement.sql = QStringLiteral("SELECT count(*) FROM attempts") + WhereClause(filter, statement.values);
+    statement.sql = QStringLiteral("SELECT count(*) FROM attempts") +
+                    WhereClause(filter, IndexUse::Drive, statement.values);
     return statement;
 }
 

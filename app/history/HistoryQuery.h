@@ -23,8 +23,9 @@ inline constexpr int kHistoryColumnCount = 9;
 // Which rows, in which order: the command line's "since DATE", the window's search box and its sort.
 struct HistoryFilter {
     QDateTime since; // invalid: from the first row
-    QString search;  // rows whose partner, item number, title or comment contain it (ASCII letters
-                     // match in either case); empty: every row
+    QString search;  // rows whose partner, item number, title or comment contain it, letters in
+                     // either case (from three characters on in every script, below that ASCII
+                     // letters only); empty: every row
     HistoryColumn sortColumn = HistoryColumn::Time;
     Qt::SortOrder order = Qt::DescendingOrder;
     int limit = -1; // negative: no limit
@@ -46,6 +47,9 @@ BoundStatement SelectLatestLeft(const QString& userId, const QString& itemNumber
 // One new row; values in HistoryColumn order.
 QString InsertAttemptSql();
 
+// The search text as a search-index phrase: the text itself, quotes doubled; with the trigram index
+// it finds every row holding the text anywhere in one of the searched columns.
+QString SearchPhrase(const QString& text);
 // The search text as a LIKE pattern that matches it anywhere, its wildcards taken literally
 // (escape character '\').
 QString ContainsPattern(const QString& text);

@@ -19,24 +19,40 @@ QString ReadSchemaVersion(QSqlDatabase& database, int& version) {
     return QString();
 }
 
+// Version 1: the attempts, their two indexes and the search index.
+const char* const kVersion1[] = {
+    "CREATE TABLE attempts ("
+    "id INTEGER PRIMARY KEY, "
+    "time TEXT NOT NULL, "
+    "user_id TEXT NOT NULL, "
+    "partner TEXT NOT NULL, "
+    "item_number TEXT NOT NULL, "
+    "transaction_id TEXT NOT NULL, "
+    "title TEXT NOT NULL, "
+    "comment TEXT NOT NULL, "
+    "outcome TEXT NOT NULL CHECK (outcome IN ('left', 'could not be left', 'refused by the site')), "
+    "failure_text TEXT NOT NULL DEFAULT '')",
+    // Newest first, for the history window and the command line.
+    "CREATE INDEX attempts_by_time ON attempts (time)",
+    // "Was this left before?" for every row of a retrieval.
+    "CREATE INDEX attempts_by_transaction ON attempts (user_id, item_number, transaction_id, outcome, time)",
+    // The search box: every three-character piece of the searched columns, so that a search finds its
+    // rows without reading every row. The triggers keep it in step with the table.
+    "CREATE VIRTUAL TABLE attempts_search USING fts5(partner, item_number, title, comment, "
+    "content = 'attempts', content_rowid = 'id', tokenize = 'trigram')",
+    "CREATE TRIGGER attempts_search_insert AFTER INSERT ON attempts BEGIN "
+    "INSERT INTO attempts_search (rowid, partner, item_number, title, comment) "
+    "VALUES (new.id, new.partner, new.item_number, new.title, new.comment); END",
+    "CREATE TRIGGER attempts_search_delete AFTER DELETE ON attempts BEGIN "
+    "INSERT INTO attempts_search (attempts_search, rowid, partner, item_number, title, comment) "
+    "VALUES ('delete', old.id, old.partner, old.item_number, old.title, old.comment); END",
+};
+
 QString Version1(QSqlDatabase& database) {
-    return ExecuteAll(database, {QStringLiteral("CREATE TABLE attempts ("
-                                                "id INTEGER PRIMARY KEY, "
-                                                "time TEXT NOT NULL, "
-                                                "user_id TEXT NOT NULL, "
-                                                "partner TEXT NOT NULL, "
-                                                "item_number TEXT NOT NULL, "
-                                                "transaction_id TEXT NOT NULL, "
-                                                "title TEXT NOT NULL, "
-                                                "comment TEXT NOT NULL, "
-                                                "outcome TEXT NOT NULL CHECK (outcome IN "
-                                                "('left', 'could not be left', 'refused by the site')), "
-                                                "failure_text TEXT NOT NULL DEFAULT '')"),
-                                 // Newest first, for the history window and the command line.
-                                 QStringLiteral("CREATE INDEX attempts_by_time ON attempts (time)"),
-                                 // "Was this left before?" for every row of a retrieval.
-                                 QStringLiteral("CREATE INDEX attempts_by_transaction ON attempts "
-                                                "(user_id, item_number, transaction_id, outcome, time)")});
+    QStringList statements;
+    for (const char* statement : kVersion1)
+        statements << QLatin1String(statement);
+    return ExecuteAll(database, statements);
 }
 
 } // namespace

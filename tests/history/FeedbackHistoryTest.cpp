@@ -91,15 +91,16 @@ TEST_F(FeedbackHistoryTest, SearchMatchesPartnerItemTitleOrCommentLiterally) {
         {"bob", "222", "Red lamp 100%", "Fast payment", "seller1"},
         {"carol", "333", "Green_cup", "Thanks, Alice!", "seller1"},
         {"dave", "444", "Old map", "It's perfect", "alice"}, // a user id is not searched
+        {"\xc3\xa9mile", "555", "\"Blue\" \xc3\x89" "CLAIR tin", "Merci", "seller1"},
     };
     int n = 0;
     for (const auto& row : rows) {
         FeedbackAttempt attempt = Attempt(++n);
-        attempt.partner = QLatin1String(row.partner);
-        attempt.itemNumber = QLatin1String(row.item);
-        attempt.title = QLatin1String(row.title);
-        attempt.comment = QLatin1String(row.comment);
-        attempt.userId = QLatin1String(row.user);
+        attempt.partner = QString::fromUtf8(row.partner);
+        attempt.itemNumber = QString::fromUtf8(row.item);
+        attempt.title = QString::fromUtf8(row.title);
+        attempt.comment = QString::fromUtf8(row.comment);
+        attempt.userId = QString::fromUtf8(row.user);
         ASSERT_EQ(history->Record(attempt), QString());
     }
     const struct {
@@ -118,7 +119,13 @@ TEST_F(FeedbackHistoryTest, SearchMatchesPartnerItemTitleOrCommentLiterally) {
         {"it's", {"dave"}},
         {"' OR '1'='1", {}},
         {"nobody", {}},
-        {"", {"dave", "carol", "bob", "alice"}},
+        {"blue", {"\xc3\xa9mile", "alice"}},
+        {"\"blue\"", {"\xc3\xa9mile"}},      // quotes are part of the text
+        {"\xc3\xa9" "clair", {"\xc3\xa9mile"}}, // letters beyond ASCII in either case, from three on
+        {"\xc3\x89mi", {"\xc3\xa9mile"}},
+        {"blue vase", {"alice"}}, // a space is part of the text too
+        {"vase blue", {}},
+        {"", {"\xc3\xa9mile", "dave", "carol", "bob", "alice"}},
     };
     for (const auto& c : cases) {
         HistoryFilter filter;

@@ -17,6 +17,28 @@ TEST(HistoryQuery, ContainsPatternTakesWildcardsLiterally) {
         EXPECT_EQ(ContainsPattern(QLatin1String(c.text)), QLatin1String(c.pattern)) << c.text;
 }
 
+TEST(HistoryQuery, SearchPhraseQuotesTheWholeText) {
+    EXPECT_EQ(SearchPhrase(QStringLiteral("blue vase")), QStringLiteral("\"blue vase\""));
+    EXPECT_EQ(SearchPhrase(QStringLiteral("say \"hi\" OR x*")), QStringLiteral("\"say \"\"hi\"\" OR x*\""));
+}
+
+TEST(HistoryQuery, ShortSearchesReadTheRowsLongerOnesTheIndex) {
+    HistoryFilter filter;
+    for (const char* text : {"a", "ab", "%_"}) {
+        filter.search = QLatin1String(text);
+        EXPECT_TRUE(SelectAttempts(filter).sql.contains(QStringLiteral("LIKE"))) << text;
+        EXPECT_FALSE(SelectAttempts(filter).sql.contains(QStringLiteral("MATCH"))) << text;
+    }
+    // Three characters, counted as characters: two of them outside the BMP.
+    for (const QString& text : {QStringLiteral("abc"), QStringLiteral("a\U0001F600\U0001F600")}) {
+        filter.search = text;
+        EXPECT_TRUE(SelectAttempts(filter).sql.contains(QStringLiteral("MATCH"))) << text.toStdString();
+        EXPECT_FALSE(SelectAttempts(filter).sql.contains(QStringLiteral("LIKE"))) << text.toStdString();
+    }
+    filter.search = QStringLiteral("\U0001F600\U0001F600");
+    EXPECT_TRUE(SelectAttempts(filter).sql.contains(QStringLiteral("LIKE")));
+}
+
 TEST(HistoryQuery, OutsideTextTravelsAsBoundValuesOnly) {
     HistoryFilter filter;
     filter.search = QStringLiteral("x' OR 1=1 --");
@@ -28,7 +50,7 @@ TEST(HistoryQuery, OutsideTextTravelsAsBoundValuesOnly) {
         EXPECT_EQ(statement.sql.count(QLatin1Char('?')), statement.values.size())
             << statement.sql.toStdString();
         EXPECT_EQ(statement.values.first().toString(), QStringLiteral("2024-05-01T00:00:00.000Z"));
-        EXPECT_TRUE(statement.values.contains(QStringLiteral("%x' OR 1=1 --%")));
+        EXPECT_TRUE(statement.values.contains(QStringLiteral("\"x' OR 1=1 --\"")));
     }
     const BoundStatement latest =
         SelectLatestLeft(QStringLiteral("u'"), QStringLiteral("i'"), QStringLiteral("t'"));
