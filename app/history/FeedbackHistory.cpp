@@ -175,21 +175,43 @@ QSqlQuery FeedbackHistory::Run(const BoundStatement& statement, bool forwardOnly
     return query;
 }
 
+bool FeedbackHistory::SearchIndexReady(const HistoryFilter& filter) const {
+    if (!open_ || !UsesSearchIndex(filter))
+        return false;
+    QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
+    {
+        QSqlQuery behind(database);
+        if (!behind.exec(SearchIndexBehindSql()) || !behind.next())
+            return false;
+        if (!behind.value(0).toBool())
+            return true;
+    }
+    // The rows written since the last search join the index in one transaction: a few milliseconds
+    // after a run, once. Should that fail (a full disk), the search reads the rows instead.
+    if (!ExecuteAll(database, {QStringLiteral("BEGIN IMMEDIATE")}).isEmpty())
+        return false;
+    if (!ExecuteAll(database, CatchUpSearchIndexSql()).isEmpty()) {
+        ExecuteAll(database, {QStringLiteral("ROLLBACK")});
+        return false;
+    }
+    return ExecuteAll(database, {QStringLiteral("COMMIT")}).isEmpty();
+}
+
 QList<FeedbackAttempt> FeedbackHistory::Attempts(const HistoryFilter& filter) const {
     QList<FeedbackAttempt> attempts;
-    QSqlQuery query = Run(SelectAttempts(filter), true);
+    QSqlQuery query = Run(SelectAttempts(filter, SearchIndexReady(filter)), true);
     while (query.isActive() && query.next())
         attempts << ReadAttempt(query);
     return attempts;
 }
 
 int FeedbackHistory::Count(const HistoryFilter& filter) const {
-    QSqlQuery query = Run(CountAttempts(filter), true);
+    QSqlQuery query = Run(CountAttempts(filter, SearchIndexReady(filter)), true);
     return query.isActive() && query.next() ? query.value(0).toInt() : -1;
 }
 
 QSqlQuery FeedbackHistory::Select(const HistoryFilter& filter) const {
-    return Run(SelectAttempts(filter), false);
+    return Run(SelectAttempts(filter, SearchIndexReady(filter)), false);
 }
 
 std::optional<EarlierFeedback> FeedbackHistory::LeftBefore(const QString& userId, const QString& itemNumber,

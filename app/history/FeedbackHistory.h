@@ -70,6 +70,8 @@ private:
     OpenStep OpenFile();
     void Disconnect();
     QSqlQuery Run(const BoundStatement& statement, bool forwardOnly) const;
+    // Whether the filter's search can go through the search index, which takes in new rows first.
+    bool SearchIndexReady(const HistoryFilter& filter) const;
 
     QString filePath_;
     std::vector<SchemaMigration> migrations_;

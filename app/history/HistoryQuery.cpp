@@ -18,46 +18,42 @@ QString ColumnName(HistoryColumn column) {
     return QLatin1String(index < kColumnNames.size() ? kColumnNames[index] : kColumnNames[0]);
 }
 
-QString ColumnList() {
+// The columns in HistoryColumn order, each after the prefix ("a." for the table named "a").
+QString ColumnList(const QString& prefix) {
     QStringList names;
     for (const char* name : kColumnNames)
-        names << QLatin1String(name);
+        names << prefix + QLatin1String(name);
     return names.join(QStringLiteral(", "));
 }
 
 // The trigram index answers a search of three characters or more; a shorter one is read from the rows.
 constexpr int kIndexedSearchLength = 3;
 
-// How a statement uses the rows the search index finds: a listing walks the rows in its own order and
-// keeps those found (the first rows come at once, whether the search finds few rows or many); a count
-// looks the found rows up.
-enum class IndexUse { Filter, Drive };
-
-// " WHERE ..." for the filter's conditions, their values appended to values.
-QString WhereClause(const HistoryFilter& filter, IndexUse use, QVariantList& values) {
+// " FROM ... WHERE ..." for the filter, its values appended to values. The table is "a"; with the
+// search index, its matches ("s") drive the statement in the order of their row ids.
+QString FromWhere(const HistoryFilter& filter, bool searchIndex, QVariantList& values) {
+    QString from = QStringLiteral(" FROM attempts a");
     QStringList conditions;
-    if (filter.since.isValid()) {
-        conditions << QStringLiteral("time >= ?");
-        values << HistoryTimeText(filter.since);
-    }
-    if (filter.search.toUcs4().size() >= kIndexedSearchLength) {
-        // The unary + keeps the planner from driving a listing by the found rows.
-        conditions << (use == IndexUse::Filter ? QStringLiteral("+id") : QStringLiteral("id")) +
-                          QStringLiteral(
-                              " IN (SELECT rowid FROM attempts_search WHERE attempts_search MATCH ?)");
+    if (searchIndex && UsesSearchIndex(filter)) {
+        from = QStringLiteral(" FROM attempts_search s JOIN attempts a ON a.id = s.rowid");
+        conditions << QStringLiteral("attempts_search MATCH ?");
         values << SearchPhrase(filter.search);
     } else if (!filter.search.isEmpty()) {
         QStringList matches;
         const QString pattern = ContainsPattern(filter.search);
         for (HistoryColumn column : {HistoryColumn::Partner, HistoryColumn::ItemNumber, HistoryColumn::Title,
                                      HistoryColumn::Comment}) {
-            matches << ColumnName(column) + QStringLiteral(" LIKE ? ESCAPE '\\'");
+            matches << QStringLiteral("a.") + ColumnName(column) + QStringLiteral(" LIKE ? ESCAPE '\\'");
             values << pattern;
         }
         conditions << QLatin1Char('(') + matches.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     }
-    return conditions.isEmpty() ? QString()
-                                : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    if (filter.since.isValid()) {
+        conditions << QStringLiteral("a.time >= ?");
+        values << HistoryTimeText(filter.since);
+    }
+    return conditions.isEmpty() ? from
+                                : from + QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
 }
 
 } // namespace
@@ -81,13 +77,22 @@ QString ContainsPattern(const QString& text) {
     return escaped;
 }
 
-BoundStatement SelectAttempts(const HistoryFilter& filter) {
+bool UsesSearchIndex(const HistoryFilter& filter) {
+    return filter.search.toUcs4().size() >= kIndexedSearchLength;
+}
+
+BoundStatement SelectAttempts(const HistoryFilter& filter, bool searchIndex) {
     BoundStatement statement;
     const QString direction =
         filter.order == Qt::AscendingOrder ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
-    statement.sql = QStringLiteral("SELECT ") + ColumnList() + QStringLiteral(" FROM attempts") +
-                    WhereClause(filter, IndexUse::Filter, statement.values) + QStringLiteral(" ORDER BY ") +
-                    ColumnName(filter.sortColumn) + direction + QStringLiteral(", id") + direction;
+    const bool indexed = searchIndex && UsesSearchIndex(filter);
+    statement.sql = QStringLiteral("SELECT ") + ColumnList(QStringLiteral("a.")) +
+                    FromWhere(filter, searchIndex, statement.values) + QStringLiteral(" ORDER BY ");
+    if (filter.sortColumn)
+        statement.sql +=
+            QStringLiteral("a.") + ColumnName(*filter.sortColumn) + direction + QStringLiteral(", ");
+    // The same order by either name; the index's name lets it hand its matches over in that order.
+    statement.sql += (indexed ? QStringLiteral("s.rowid") : QStringLiteral("a.id")) + direction;
     if (filter.limit >= 0) {
         statement.sql += QStringLiteral(" LIMIT ?");
         statement.values << filter.limit;
@@ -95,10 +100,15 @@ BoundStatement SelectAttempts(const HistoryFilter& filter) {
     return statement;
 }
 
-BoundStatement CountAttempts(const HistoryFilter& filter) {
+BoundStatement CountAttempts(const HistoryFilter& filter, bool searchIndex) {
     BoundStatement statement;
-    statement.sql = QStringLiteral("SELECT count(*) FROM attempts") +
-                    WhereClause(filter, IndexUse::Drive, statement.values);
+    if (searchIndex && UsesSearchIndex(filter) && !filter.since.isValid()) {
+        // The index alone knows how many rows hold the text.
+        statement.sql = QStringLiteral("SELECT count(*) FROM attempts_search WHERE attempts_search MATCH ?");
+        statement.values << SearchPhrase(filter.search);
+        return statement;
+    }
+    statement.sql = QStringLiteral("SELECT count(*)") + FromWhere(filter, searchIndex, statement.values);
     return statement;
 }
 
@@ -109,8 +119,21 @@ BoundStatement SelectLatestLeft(const QString& userId, const QString& itemNumber
             {userId, itemNumber, transactionId, OutcomeText(FeedbackOutcome::Left)}};
 }
 
+QString SearchIndexBehindSql() {
+    return QStringLiteral("SELECT (SELECT coalesce(max(id), 0) FROM attempts) > "
+                          "(SELECT indexed_through FROM search_progress)");
+}
+
+QStringList CatchUpSearchIndexSql() {
+    return {QStringLiteral("INSERT INTO attempts_search (rowid, partner, item_number, title, comment) "
+                           "SELECT id, partner, item_number, title, comment FROM attempts "
+                           "WHERE id > (SELECT indexed_through FROM search_progress)"),
+            QStringLiteral(
+                "UPDATE search_progress SET indexed_through = (SELECT coalesce(max(id), 0) FROM attempts)")};
+}
+
 QString InsertAttemptSql() {
-    return QStringLiteral("INSERT INTO attempts (") + ColumnList() +
+    return QStringLiteral("INSERT INTO attempts (") + ColumnList(QString()) +
            QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
 }
 

@@ -37,15 +37,12 @@ const char* const kVersion1[] = {
     // "Was this left before?" for every row of a retrieval.
     "CREATE INDEX attempts_by_transaction ON attempts (user_id, item_number, transaction_id, outcome, time)",
     // The search box: every three-character piece of the searched columns, so that a search finds its
-    // rows without reading every row. The triggers keep it in step with the table.
+    // rows without reading every row. Rows join it when a search needs it, up to the row noted in
+    // search_progress, rather than on every write: a write is on the path of a post and stays small.
     "CREATE VIRTUAL TABLE attempts_search USING fts5(partner, item_number, title, comment, "
     "content = 'attempts', content_rowid = 'id', tokenize = 'trigram')",
-    "CREATE TRIGGER attempts_search_insert AFTER INSERT ON attempts BEGIN "
-    "INSERT INTO attempts_search (rowid, partner, item_number, title, comment) "
-    "VALUES (new.id, new.partner, new.item_number, new.title, new.comment); END",
-    "CREATE TRIGGER attempts_search_delete AFTER DELETE ON attempts BEGIN "
-    "INSERT INTO attempts_search (attempts_search, rowid, partner, item_number, title, comment) "
-    "VALUES ('delete', old.id, old.partner, old.item_number, old.title, old.comment); END",
+    "CREATE TABLE search_progress (indexed_through INTEGER NOT NULL)",
+    "INSERT INTO search_progress (indexed_through) VALUES (0)",
 };
 
 QString Version1(QSqlDatabase& database) {

@@ -91,7 +91,10 @@ TEST_F(FeedbackHistoryTest, SearchMatchesPartnerItemTitleOrCommentLiterally) {
         {"bob", "222", "Red lamp 100%", "Fast payment", "seller1"},
         {"carol", "333", "Green_cup", "Thanks, Alice!", "seller1"},
         {"dave", "444", "Old map", "It's perfect", "alice"}, // a user id is not searched
-        {"\xc3\xa9mile", "555", "\"Blue\" \xc3\x89" "CLAIR tin", "Merci", "seller1"},
+        {"\xc3\xa9mile", "555",
+         "\"Blue\" \xc3\x89"
+         "CLAIR tin",
+         "Merci", "seller1"},
     };
     int n = 0;
     for (const auto& row : rows) {
@@ -120,8 +123,10 @@ TEST_F(FeedbackHistoryTest, SearchMatchesPartnerItemTitleOrCommentLiterally) {
         {"' OR '1'='1", {}},
         {"nobody", {}},
         {"blue", {"\xc3\xa9mile", "alice"}},
-        {"\"blue\"", {"\xc3\xa9mile"}},      // quotes are part of the text
-        {"\xc3\xa9" "clair", {"\xc3\xa9mile"}}, // letters beyond ASCII in either case, from three on
+        {"\"blue\"", {"\xc3\xa9mile"}}, // quotes are part of the text
+        {"\xc3\xa9"
+         "clair",
+         {"\xc3\xa9mile"}}, // letters beyond ASCII in either case, from three on
         {"\xc3\x89mi", {"\xc3\xa9mile"}},
         {"blue vase", {"alice"}}, // a space is part of the text too
         {"vase blue", {}},
@@ -135,14 +140,44 @@ TEST_F(FeedbackHistoryTest, SearchMatchesPartnerItemTitleOrCommentLiterally) {
     }
 }
 
+TEST_F(FeedbackHistoryTest, ASearchFindsRowsWrittenSinceTheLastOneFromAnyConnection) {
+    auto window = OpenHistory();
+    FeedbackHistory cli(Path());
+    ASSERT_EQ(cli.Open().state, FeedbackHistory::OpenState::Opened);
+    HistoryFilter filter;
+    filter.search = QStringLiteral("Thanks");
+    EXPECT_EQ(window->Count(filter), 0);
+    for (int n = 1; n <= 3; ++n) {
+        ASSERT_EQ(window->Record(Attempt(n)), QString());
+        ASSERT_EQ(cli.Record(Attempt(10 + n)), QString());
+        EXPECT_EQ(window->Count(filter), 2 * n);
+        EXPECT_EQ(cli.Attempts(filter).size(), 2 * n);
+    }
+    // Through the index, which now holds every row.
+    QSqlQuery progress(QSqlDatabase::database(window->ConnectionName()));
+    ASSERT_TRUE(progress.exec(QStringLiteral("SELECT indexed_through, (SELECT max(id) FROM attempts) "
+                                             "FROM search_progress")) &&
+                progress.next());
+    EXPECT_EQ(progress.value(0).toInt(), 6);
+    EXPECT_EQ(progress.value(1).toInt(), 6);
+}
+
 TEST_F(FeedbackHistoryTest, SortsByAnyColumnEitherWay) {
     auto history = OpenHistory();
-    for (const char* partner : {"carol", "alice", "bob"}) {
-        FeedbackAttempt attempt = Attempt(static_cast<int>(history->Count({})));
+    // Written in this order, with these times (minutes).
+    for (const auto& [partner, minute] :
+         {std::pair{"carol", 1}, std::pair{"alice", 3}, std::pair{"bob", 2}}) {
+        FeedbackAttempt attempt = Attempt(minute);
         attempt.partner = QLatin1String(partner);
         ASSERT_EQ(history->Record(attempt), QString());
     }
     HistoryFilter filter;
+    // By default in the order of writing, newest first, even where a clock went back.
+    EXPECT_EQ(Partners(history->Attempts(filter)),
+              (QStringList{QStringLiteral("bob"), QStringLiteral("alice"), QStringLiteral("carol")}));
+    filter.sortColumn = HistoryColumn::Time;
+    EXPECT_EQ(Partners(history->Attempts(filter)),
+              (QStringList{QStringLiteral("alice"), QStringLiteral("bob"), QStringLiteral("carol")}));
     filter.sortColumn = HistoryColumn::Partner;
     filter.order = Qt::AscendingOrder;
     EXPECT_EQ(Partners(history->Attempts(filter)),

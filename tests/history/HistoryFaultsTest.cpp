@@ -142,6 +142,11 @@ TEST_F(HistoryFaultsTest, AFullDiskFailsTheWriteWithItsReasonAndKeepsTheRows) {
     EXPECT_EQ(history->Count({}), written);
     // The next post tries again and gets the same answer, not an exception.
     EXPECT_EQ(history->Record(Attempt(written + 1)), failure);
+    // A search whose index cannot take in the new rows reads the rows instead.
+    HistoryFilter filter;
+    filter.search = QStringLiteral("Thanks");
+    EXPECT_EQ(history->Count(filter), written);
+    EXPECT_EQ(history->Attempts(filter).size(), written);
 }
 
 TEST_F(HistoryFaultsTest, TwoProcessesWriting500RowsEachLoseNothing) {

@@ -49,7 +49,7 @@ TEST(HistoryQuery, OutsideTextTravelsAsBoundValuesOnly) {
         EXPECT_FALSE(statement.sql.contains(QStringLiteral("2024"))) << statement.sql.toStdString();
         EXPECT_EQ(statement.sql.count(QLatin1Char('?')), statement.values.size())
             << statement.sql.toStdString();
-        EXPECT_EQ(statement.values.first().toString(), QStringLiteral("2024-05-01T00:00:00.000Z"));
+        EXPECT_TRUE(statement.values.contains(QStringLiteral("2024-05-01T00:00:00.000Z")));
         EXPECT_TRUE(statement.values.contains(QStringLiteral("\"x' OR 1=1 --\"")));
     }
     const BoundStatement latest =
@@ -62,13 +62,17 @@ TEST(HistoryQuery, OutsideTextTravelsAsBoundValuesOnly) {
 
 TEST(HistoryQuery, OrdersByTheChosenColumnThenByOrderOfWriting) {
     HistoryFilter filter;
-    EXPECT_TRUE(SelectAttempts(filter).sql.endsWith(QStringLiteral("ORDER BY time DESC, id DESC")));
+    EXPECT_TRUE(SelectAttempts(filter).sql.endsWith(QStringLiteral("ORDER BY a.id DESC")));
+    filter.search = QStringLiteral("abc");
+    EXPECT_TRUE(SelectAttempts(filter).sql.endsWith(QStringLiteral("ORDER BY s.rowid DESC")));
+    EXPECT_TRUE(SelectAttempts(filter, false).sql.endsWith(QStringLiteral("ORDER BY a.id DESC")));
     filter.sortColumn = HistoryColumn::Comment;
     filter.order = Qt::AscendingOrder;
-    EXPECT_TRUE(SelectAttempts(filter).sql.endsWith(QStringLiteral("ORDER BY comment ASC, id ASC")));
+    EXPECT_TRUE(SelectAttempts(filter).sql.endsWith(QStringLiteral("ORDER BY a.comment ASC, s.rowid ASC")));
     // A column number from outside that names no column sorts by time rather than reaching the SQL.
+    filter.search.clear();
     filter.sortColumn = static_cast<HistoryColumn>(42);
-    EXPECT_TRUE(SelectAttempts(filter).sql.endsWith(QStringLiteral("ORDER BY time ASC, id ASC")));
+    EXPECT_TRUE(SelectAttempts(filter).sql.endsWith(QStringLiteral("ORDER BY a.time ASC, a.id ASC")));
 }
 
 } // namespace
