@@ -28,5 +28,6 @@ int main(int argc, char* argv[]) {
 
     tolvam::frmMain window(desktop, settings);
     window.show();
+    tolvam::WarnAboutSettings(settings, desktop, &window);
     return QApplication::exec();
 }

@@ -67,3 +67,20 @@ done
     while read -r ours reference ratio; do
         row "Start-up to first painted window vs minimal Qt" "$ours ms" "$reference ms" "time ratio $ratio"
     done
+
+# Feedback history: a write (on the path of every post), and the history window's queries on a file
+# of 100,000 rows, against the budget and goals they must stay within.
+"$bin/bench_history" --dir "$work" 2>/dev/null >"$work/history.txt"
+sed -n 's/^writes: .* mean \([0-9.]*\) ms, .* CPU \([0-9.]*\) ms per write | budget \([0-9.]*\) ms | mean\/budget \([0-9.]*\)$/\1 \2 \3 \4/p' \
+    "$work/history.txt" | while read -r mean cpu budget ratio; do
+    row "History write, mean of 1000" "$mean ms (CPU $cpu ms)" "$budget ms budget (2 % of 20 ms)" "budget share $ratio"
+done
+sed -n 's/^first rows: \([0-9]*\) rows, .* count \([0-9.]*\) ms, CPU \([0-9.]*\) ms .* | goal \([0-9]*\) ms | time\/goal \([0-9.]*\)$/\1 \2 \3 \4 \5/p' \
+    "$work/history.txt" | while read -r rows ms cpu goal ratio; do
+    row "History: first 100 of $rows rows, with count" "$ms ms (CPU $cpu ms)" "$goal ms goal" "goal share $ratio"
+done
+sed -n 's/^search: \([0-9]*\) keystrokes, median \([0-9.]*\) ms, worst \([0-9.]*\) ms, worst CPU \([0-9.]*\) ms .* | goal \([0-9]*\) ms | worst\/goal \([0-9.]*\)$/\1 \2 \3 \4 \5 \6/p' \
+    "$work/history.txt" | while read -r keys median worst cpu goal ratio; do
+    row "History search, worst of $keys keystrokes" "$worst ms (CPU $cpu, median $median)" "$goal ms goal" \
+        "goal share $ratio"
+done

@@ -1,11 +1,12 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# tolvam_add_test(<name> SOURCES ... [LIBS ...] [QT] [XVFB] [TIMEOUT s])
-#   QT:   the test gets a QApplication (tests/support main) and runs on the offscreen platform.
-#   XVFB: the test needs a real X server; ctest runs it under xvfb-run.
+# tolvam_add_test(<name> SOURCES ... [LIBS ...] [QT] [XVFB] [TIMEOUT s] [LABELS ...])
+#   QT:     the test gets a QApplication (tests/support main) and runs on the offscreen platform.
+#   XVFB:   the test needs a real X server; ctest runs it under xvfb-run.
+#   LABELS: ctest labels, to pick the tests with `ctest -L`.
 function(tolvam_add_test name)
-    cmake_parse_arguments(T "QT;XVFB" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "QT;XVFB" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
     if(NOT T_TIMEOUT)
@@ -34,8 +35,12 @@ function(tolvam_add_test name)
              xvfb-run -a -s "-screen 0 1280x1024x24")
     endif()
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
+    set(properties TIMEOUT ${T_TIMEOUT})
+    if(T_LABELS)
+        list(APPEND properties LABELS "${T_LABELS}")
+    endif()
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES TIMEOUT ${T_TIMEOUT})
+        PROPERTIES ${properties})
 endfunction()

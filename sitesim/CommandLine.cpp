@@ -151,7 +151,7 @@ the transactions pages, the feedback post and the item pages, and runs until SIG
   --per-page K       transactions on one page (default 25)
   --seed S           seed of the generated transactions, ids, cookies and pass tokens (default 1);
                      the same seed and clock give the same site
-  --latency-ms MS    delay every answer by MS milliseconds (default 0)
+  --latency-ms MS    delay every answer but the test hooks' by MS milliseconds (default 0)
   --clock TIME       the site's "now", "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DD"; end times lie in the
                      90 days before it (default: the local time at start)
   --fault FAULT      inject a fault; may be repeated. N counts every request the simulator receives,
@@ -163,6 +163,10 @@ the transactions pages, the feedback post and the item pages, and runs until SIG
                        huge:N           request N takes effect and is answered with a 50 MiB body
                        signed-out:N     request N is handled as if it carried no session cookie
                        no-records:N     a transactions page asked for by request N lists nothing
+                       session-ends:N   after N accepted feedbacks the signed-in sessions end: every
+                                        later feedback post in them is answered 200 with a page
+                                        saying the session is not valid; signing in again gives a
+                                        session that does not end, with the same pass token
                        split-not-valid  the wrong-password page has "not valid" straddling byte 1024
                        repeat-pages     every transactions page number shows page 1
   --help             this text

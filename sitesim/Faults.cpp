@@ -42,6 +42,10 @@ bool FaultPlan::Add(const std::string& fault) {
     if (!n) {
         return false;
     }
+    if (kind == "session-ends") {
+        sessionEndsAfter = *n;
+        return true;
+    }
     std::set<std::uint64_t>* target = kind == "status500"    ? &status500
                                       : kind == "reset"      ? &reset
                                       : kind == "hang"       ? &hang

@@ -16,8 +16,11 @@ struct FaultPlan {
     std::set<std::uint64_t> huge;      // act on the request, answer with a 50 MiB body
     std::set<std::uint64_t> signedOut; // handle the request as if it carried no session cookie
     std::set<std::uint64_t> noRecords; // a transactions page at this request lists no transaction
-    bool splitNotValid = false;        // the rejected sign-in phrase straddles the 1024-byte boundary
-    bool repeatPages = false;          // every transactions page number shows page 1
+    // After this many accepted feedbacks the signed-in sessions end: every later feedback post in
+    // them is answered 200 with a page saying the session is "not valid" (0: never).
+    std::uint64_t sessionEndsAfter = 0;
+    bool splitNotValid = false; // the rejected sign-in phrase straddles the 1024-byte boundary
+    bool repeatPages = false;   // every transactions page number shows page 1
 
     // Adds one "--fault" value; false when it is not one of the known forms.
     bool Add(const std::string& fault);

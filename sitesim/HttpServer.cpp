@@ -125,7 +125,8 @@ void HttpServer::Serve(const httplib::Request& req, httplib::Response& res) {
         std::unique_lock<std::mutex> lock(mutex_);
         withheld_.wait(lock, [] { return false; });
     }
-    if (latency_.count() > 0) {
+    // The test hooks answer at once: a test watches the program's requests as they arrive.
+    if (latency_.count() > 0 && request.target.rfind(texts::kSimPathPrefix, 0) != 0) {
         DelayUnlessStopping(latency_);
     }
 

@@ -385,6 +385,15 @@ std::string SignedOutPage() {
     return Finish(h);
 }
 
+std::string SessionEndedPage() {
+    Html h;
+    Head(h, "Session Ended");
+    h.Line("<h1>Leave Feedback</h1>");
+    h.Line(std::string("<p class=\"msg\">") + texts::kSessionEndedMessage + "</p>");
+    h.Line("<p>" + Link(Isapi(texts::kCmdSignInForm), "Sign in again") + "</p>");
+    return Finish(h);
+}
+
 std::string FeedbackLeftPage(const Transaction& t, const std::string& rating) {
     Html h;
     Head(h, "Feedback Left");

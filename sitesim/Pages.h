@@ -28,6 +28,8 @@ std::string SignInFormPage(const std::string& notice);
 std::string SignInFailedPage(bool splitAtPieceBoundary);
 std::string WelcomePage(const std::string& userId);
 std::string SignedOutPage();
+// The answer to a feedback post in a session that has ended; it contains "not valid".
+std::string SessionEndedPage();
 std::string FeedbackLeftPage(const Transaction& transaction, const std::string& rating);
 std::string ItemPage(const Transaction& transaction);
 std::string MemberPage(const std::string& userId);

@@ -86,6 +86,7 @@ void Site::ResetLocked() {
     catalog_ = GenerateCatalog(config_.seed, config_.transactions, config_.clock);
     feedbackLeft_.assign(catalog_.size(), false);
     sessions_.clear();
+    endedSessions_.clear();
     sessionsIssued_ = 0;
     feedback_.clear();
 }
@@ -197,6 +198,16 @@ SimResponse Site::Route(const SimRequest& request) {
     return ErrorResponse(400, texts::kReasonUnknownCommand);
 }
 
+bool Site::InEndedSession(const SimRequest& request) const {
+    const auto cookie = CookieValue(request.cookieHeader, texts::kSessionCookie);
+    return cookie && endedSessions_.count(*cookie) > 0;
+}
+
+void Site::EndSessions() {
+    endedSessions_.insert(sessions_.begin(), sessions_.end());
+    sessions_.clear();
+}
+
 const Site::Session* Site::FindSession(const SimRequest& request) const {
     const auto cookie = CookieValue(request.cookieHeader, texts::kSessionCookie);
     if (!cookie) {
@@ -227,6 +238,13 @@ SimResponse Site::HandleSignIn(const FormFields& form) {
     session.user = *user;
     session.passToken = "." + RandomText(rng, kAlnum, 62, 12);
     session.passValue = RandomText(rng, kLetters, 52, 2) + session.passToken;
+    // After the session-ends fault the member signs in again and goes on with the pages already read.
+    for (const auto& [endedCookie, ended] : endedSessions_) {
+        if (ended.user == *user) {
+            session.passToken = ended.passToken;
+            session.passValue = ended.passValue;
+        }
+    }
     sessions_[cookie] = session;
 
     SimResponse r = Html(WelcomePage(*user));
@@ -275,6 +293,9 @@ SimResponse Site::HandleTransactionsPage(const SimRequest& request, const FormFi
 
 SimResponse Site::HandleFeedback(const SimRequest& request, const FormFields& form) {
     const Session* session = FindSession(request);
+    if (!session && InEndedSession(request)) {
+        return Html(SessionEndedPage());
+    }
     if (!session) {
         return ErrorResponse(403, texts::kReasonNoSession);
     }
@@ -322,7 +343,12 @@ SimResponse Site::HandleFeedback(const SimRequest& request, const FormFields& fo
     }
     feedbackLeft_[index] = true;
     feedback_.push_back({user, item, partner, transaction, comment, rating});
-    return Html(FeedbackLeftPage(t, rating));
+    SimResponse left = Html(FeedbackLeftPage(t, rating));
+    // Only the sessions of the first N feedbacks end; those signed in later do not.
+    if (feedback_.size() == config_.faults.sessionEndsAfter) {
+        EndSessions();
+    }
+    return left;
 }
 
 SimResponse Site::HandleItemPage(const FormFields& query) const {

@@ -78,6 +78,9 @@ private:
     SimResponse TransactionsJson() const;
     SimResponse SessionsJson() const;
     const Session* FindSession(const SimRequest& request) const;
+    bool InEndedSession(const SimRequest& request) const;
+    // The session-ends fault: the sessions signed in now end, remembered by cookie.
+    void EndSessions();
 
     const SiteConfig config_;
     mutable std::mutex mutex_;
@@ -86,6 +89,7 @@ private:
     std::vector<Transaction> catalog_;
     std::vector<bool> feedbackLeft_;
     std::map<std::string, Session> sessions_;
+    std::map<std::string, Session> endedSessions_; // by cookie, ended by the session-ends fault
     std::uint64_t sessionsIssued_ = 0;
     std::vector<FeedbackRecord> feedback_;
     bool listNothing_ = false; // the request being handled has the no-records fault

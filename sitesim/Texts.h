@@ -23,6 +23,7 @@ inline constexpr const char* kSimFeedbackPath = "/_sim/feedback";
 inline constexpr const char* kSimResetPath = "/_sim/reset";
 inline constexpr const char* kSimTransactionsPath = "/_sim/transactions";
 inline constexpr const char* kSimSessionsPath = "/_sim/sessions";
+inline constexpr const char* kSimPathPrefix = "/_sim/";
 
 // Form and query fields.
 inline constexpr const char* kFieldCommand = "MfcISAPICommand";
@@ -45,10 +46,16 @@ inline constexpr const char* kContentTypeJson = "application/json";
 // Site name shown in page titles and the header.
 inline constexpr const char* kSiteName = "eBay";
 
-// The one phrase the program looks for in a rejected sign-in; no other page may contain it.
+// The one phrase the program looks for in a refused post: the rejected sign-in and the feedback post
+// in a session that has ended (the session-ends fault) carry it; no other page may contain it.
 inline constexpr const char* kNotValid = "not valid";
 inline constexpr const char* kSignInFailedMessage =
     "The User ID or password you entered is not valid. Please check them and try again.";
+
+// The feedback post's answer once the session-ends fault has ended the session, as a site answers a
+// lapsed session: status 200, and the phrase a refusal carries.
+inline constexpr const char* kSessionEndedMessage =
+    "Your session is not valid any more. Please sign in again to leave feedback.";
 
 // Reasons given by the feedback error pages (worded so that none contains the rejected sign-in phrase).
 inline constexpr const char* kReasonNoSession = "You are not signed in, or your session has expired.";

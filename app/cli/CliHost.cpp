@@ -73,7 +73,7 @@ void CliHost::HideProgress() {
     total_ = 0;
 }
 
-bool CliHost::StopRequested() {
+bool CliHost::StopRequested() const {
     return stopSignal != 0;
 }
 

@@ -3,7 +3,7 @@
 #include "cli/CliTexts.h"
 #include "cli/Leave.h"
 #include "cli/List.h"
-#include "cli/Site.h"
+#include "cli/SiteSession.h"
 #include "core/Settings.h"
 #include "retrieval/DatePresets.h"
 #include "retrieval/DateReader.h"
@@ -82,7 +82,7 @@ std::optional<QString> Command::Threshold() {
     return QString(); // every transaction, as the preset "All"
 }
 
-std::unique_ptr<Site> Command::SignedInSite(int* exitCode) {
+std::unique_ptr<SiteSession> Command::SignedInSite(int* exitCode) {
     *exitCode = kExitUsage;
     if (!parser.isSet(userOption) || parser.value(userOption).isEmpty()) {
         Usage(kNoUser);
@@ -92,7 +92,7 @@ std::unique_ptr<Site> Command::SignedInSite(int* exitCode) {
     if (!threshold)
         return nullptr;
 
-    auto site = std::make_unique<Site>(Settings::Load(DefaultDataDirectory()));
+    auto site = std::make_unique<SiteSession>(Settings::Load(DefaultDataDirectory()));
     site->host.userId = parser.value(userOption);
     site->host.dateText = *threshold;
     site->session.randomUniform = ClockSeededUniform();

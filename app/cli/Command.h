@@ -9,7 +9,7 @@
 
 namespace tolvam::cli {
 
-class Site;
+class SiteSession;
 
 // One command of tolvam-cli ("list", "leave"): its options, its help and its run. The options every
 // command that talks to the site shares are here; a command adds its own in its constructor.
@@ -36,7 +36,7 @@ protected:
 
     // The site signed in with the user's options: nothing when the options or settings are wrong (the
     // message already given, *exitCode the usage code) or the sign-in failed (*exitCode says how).
-    std::unique_ptr<Site> SignedInSite(int* exitCode);
+    std::unique_ptr<SiteSession> SignedInSite(int* exitCode);
 
     QCommandLineParser parser;
     const QCommandLineOption userOption;

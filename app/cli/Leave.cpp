@@ -2,7 +2,7 @@
 
 #include "cli/CliTexts.h"
 #include "cli/Formats.h"
-#include "cli/Site.h"
+#include "cli/SiteSession.h"
 #include "core/TransactionRow.h"
 #include "retrieval/RetrievalTexts.h"
 #include "submission/CommentFile.h"
@@ -45,7 +45,7 @@ void Print(const QString& text) {
 
 // What each row would get, without posting: its own comment never applies on the command line, so
 // the fixed text or a draw from the list, drawn as a run would.
-void DryRun(Site& site, Format format) {
+void DryRun(SiteSession& site, Format format) {
     const TransactionList& list = site.transactions;
     for (int row = 1; row < list.RowCount(); ++row) {
         const QString comment =
@@ -94,7 +94,7 @@ int Leave::Run() {
     }
 
     int exitCode = kExitDone;
-    const std::unique_ptr<Site> site = SignedInSite(&exitCode);
+    const std::unique_ptr<SiteSession> site = SignedInSite(&exitCode);
     if (!site)
         return exitCode;
     site->host.random = random;

@@ -2,7 +2,7 @@
 
 #include "cli/CliTexts.h"
 #include "cli/Formats.h"
-#include "cli/Site.h"
+#include "cli/SiteSession.h"
 #include "cli/TransactionRows.h"
 #include "core/TransactionRow.h"
 #include "retrieval/RetrievalTexts.h"
@@ -28,7 +28,7 @@ int List::Run() {
         return Usage(kBadFormat.arg(QStringLiteral("table, csv, json")));
 
     int exitCode = kExitDone;
-    const std::unique_ptr<Site> site = SignedInSite(&exitCode);
+    const std::unique_ptr<SiteSession> site = SignedInSite(&exitCode);
     if (!site)
         return exitCode;
     site->Retrieve();

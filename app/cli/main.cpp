@@ -1,7 +1,7 @@
 #include "cli/CliHost.h"
 #include "cli/CliTexts.h"
 #include "cli/Command.h"
-#include "cli/Site.h"
+#include "cli/SiteSession.h"
 #include "core/AppInfo.h"
 
 #include <QCoreApplication>

@@ -4,8 +4,8 @@
 
 namespace tolvam {
 
-// The program as `cmake --install` lays it out: P/bin/tolvam, P/lib/libquivctl.so and its shared
-// files in P/share/tolvamere. Such a copy never writes beside itself; it keeps its files in the
+// The program as `cmake --install` lays it out: P/bin/tolvam, P/lib/tolvamere/libquivctl.so and its
+// shared files in P/share/tolvamere. Such a copy never writes beside itself; it keeps its files in the
 // user's data folder, seeded from the shared files.
 
 // The shared files' folder of an installed program whose executable lies in exeFolder; empty for a

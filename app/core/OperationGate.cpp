@@ -4,12 +4,12 @@
 
 namespace tolvam {
 
-std::optional<OperationGate::Entry> OperationGate::TryEnter(Desktop& desktop) {
+std::optional<OperationGate::Entry> OperationGate::TryEnter(Desktop& desktop, Stop stop) {
     if (running_) {
         desktop.Beep();
         return std::nullopt;
     }
-    return std::optional<Entry>(std::in_place, *this);
+    return std::optional<Entry>(std::in_place, *this, stop);
 }
 
 } // namespace tolvam

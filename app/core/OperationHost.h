@@ -58,7 +58,7 @@ public:
     virtual void ShowProgress(int done, int total) = 0;
     virtual void HideProgress() = 0;
     // Whether the user asked the running operation to stop.
-    virtual bool StopRequested() = 0;
+    virtual bool StopRequested() const = 0;
 
     // Step 3 of the user's work: random comments or the fixed text.
     virtual bool RandomChosen() const = 0;

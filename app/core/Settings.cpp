@@ -1,6 +1,7 @@
 #include "core/Settings.h"
 
 #include "core/CodePage.h"
+#include "core/Desktop.h"
 #include "core/Installation.h"
 
 #include <QCoreApplication>
@@ -16,9 +17,19 @@
 namespace tolvam {
 namespace {
 
+const QString kEmptyPasswordFileKey =
+    QStringLiteral("The setting passwordFileKey in %1 is empty. An empty key would not protect the "
+                   "saved password, so the default key is used.");
+
 QString ReadText(const QSettings& ini, const char* key, const QString& fallback) {
     const QVariant value = ini.value(QLatin1String(key));
-    return value.isValid() ? value.toString() : fallback;
+    if (!value.isValid())
+        return fallback;
+    // The INI format reads an unquoted value with a "," as a list: joined again, it is the text the
+    // user wrote (an address with "a=1,b=2" in its query, a key with a comma in it).
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
 }
 
 // Whoever may write into the folder could plant a "tolvam.ini" that sends the sign-in elsewhere, or
@@ -74,16 +85,24 @@ Settings Settings::Load(const QString& dataDirectory) {
     s.accountHost = ReadText(ini, "site/accountHost", s.accountHost);
     s.feedbackHost = ReadText(ini, "site/feedbackHost", s.feedbackHost);
     s.itemViewHost = ReadText(ini, "site/itemViewHost", s.itemViewHost);
-    s.requestTimeoutSeconds = TimeLimitSeconds(
-        ini.value(QStringLiteral("site/requestTimeoutSeconds")).toString(), s.requestTimeoutSeconds);
+    s.requestTimeoutSeconds =
+        TimeLimitSeconds(ReadText(ini, "site/requestTimeoutSeconds", QString()), s.requestTimeoutSeconds);
     s.bannerCaption = ReadText(ini, "links/bannerCaption", s.bannerCaption);
     s.homePage = ReadText(ini, "links/homePage", s.homePage);
     s.productPage = ReadText(ini, "links/productPage", s.productPage);
     s.supportAddress = ReadText(ini, "links/supportAddress", s.supportAddress);
-    const QVariant key = ini.value(QStringLiteral("security/passwordFileKey"));
-    if (key.isValid())
-        s.passwordFileKey = ToAnsi(key.toString());
+    const QByteArray key = ToAnsi(ReadText(ini, "security/passwordFileKey", FromAnsi(s.passwordFileKey)));
+    // An empty key would leave the saved password encrypted with the cipher's bare tables.
+    if (key.isEmpty())
+        s.warnings << kEmptyPasswordFileKey.arg(path);
+    else
+        s.passwordFileKey = key;
     return s;
+}
+
+void WarnAboutSettings(const Settings& settings, Desktop& desktop, QWidget* owner) {
+    for (const QString& warning : settings.warnings)
+        desktop.MessageBox(owner, warning, QString(), Desktop::Buttons::Ok, Desktop::Icon::Exclamation);
 }
 
 QString DataDirectoryFor(const QString& exeFolder, const QString& perUserFolder) {

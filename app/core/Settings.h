@@ -2,11 +2,17 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+
+class QWidget;
 
 namespace tolvam {
 
+class Desktop;
+
 // The program's whole configuration: "tolvam.ini" in the data directory, read once at start-up.
-// Missing keys take their defaults; an unreadable file means all defaults.
+// Missing keys take their defaults; an unreadable file means all defaults. Every text value is taken
+// as written, commas included (to keep a ";", or spaces at the ends, the value is put in double quotes).
 struct Settings {
     QString scheme = QStringLiteral("https");
     QString signInHost = QStringLiteral("signin.ebay.com");
@@ -21,6 +27,9 @@ struct Settings {
     // Bytes of the key that encrypts the saved password (Windows-1252 text in the file).
     QByteArray passwordFileKey = QByteArrayLiteral("#%z407&*Wq61958!k?x");
 
+    // Values refused while reading (the default kept instead), one warning text each.
+    QStringList warnings;
+
     // The folder of the program's files: "qlux.pwd", "fb.txt", "cache.htm" and "tolvam.ini".
     QString dataDirectory;
 
@@ -30,6 +39,9 @@ struct Settings {
 
     static Settings Load(const QString& dataDirectory);
 };
+
+// One warning box for each value the settings refused, at start-up.
+void WarnAboutSettings(const Settings& settings, Desktop& desktop, QWidget* owner);
 
 // The time limit of a request in whole seconds: 1 to 3600, a number outside taking the nearest bound
 // (a longer one would overflow the timer and mean no limit at all), anything else the fallback.

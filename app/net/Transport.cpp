@@ -46,6 +46,7 @@ void Transport::Start(const QUrl& address, const QByteArray* postBody) {
     completed_ = nullptr;
     page_.clear();
     failure_.reset();
+    cancelled_ = false;
     timedOut_ = false;
     tooLarge_ = false;
 
@@ -125,12 +126,20 @@ void Transport::ThrowFailure() {
     throw Failure(message);
 }
 
-QByteArray Transport::OpenURL(const QUrl& address) {
-    Start(address, nullptr);
+void Transport::WaitUntilSettled() {
     QEventLoop loop;
     connect(this, &Transport::Settled, &loop, &QEventLoop::quit);
     while (active_)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop.exec();
+}
+
+std::optional<QByteArray> Transport::OpenURL(const QUrl& address) {
+    Start(address, nullptr);
+    WaitUntilSettled();
+    if (cancelled_) {
+        failure_.reset();
+        return std::nullopt;
+    }
     if (failure_)
         ThrowFailure();
     return std::exchange(page_, QByteArray());
@@ -147,15 +156,10 @@ QByteArray Transport::GetChunk(int size) {
 }
 
 void Transport::WaitForResponse(const bool& requestDone) {
-    QEventLoop loop;
-    connect(this, &Transport::Settled, &loop, &QEventLoop::quit);
-    while (!requestDone) {
-        if (failure_)
-            ThrowFailure();
-        if (!active_)
-            return;
-        loop.exec();
-    }
+    if (!requestDone)
+        WaitUntilSettled();
+    if (!requestDone && failure_)
+        ThrowFailure();
 }
 
 void Transport::Cancel() {
@@ -168,6 +172,7 @@ void Transport::Cancel() {
     reply->abort();
     reply->deleteLater();
     failure_ = kCancelled;
+    cancelled_ = true;
     emit Settled();
 }
 

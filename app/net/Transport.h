@@ -18,11 +18,12 @@ namespace tolvam {
 // All traffic with the auction site: one network manager and one cookie jar for the whole run,
 // one request at a time. Failures are thrown as tolvam::Failure with a message for the error report.
 //
-// A page fetch (OpenURL) blocks until the page has arrived. A form post (Execute) returns at once;
+// A page fetch (OpenURL) returns once the page has arrived. A form post (Execute) returns at once;
 // when its response has arrived in full, StateChanged(kResponseCompleted) is emitted from the event
 // loop and the completion handler reads the response with GetChunk. The poster then waits with
-// WaitForResponse, which serves window events in a nested loop without spinning and ends on
-// completion, on failure or when the time limit has run out.
+// WaitForResponse. Both wait the same way: a nested loop serves window events, user input included,
+// without spinning, and ends on completion, on failure, on Cancel or when the time limit has run out.
+// Nothing is held back for later: input that arrives meanwhile is handled as it arrives.
 class Transport : public QObject {
     Q_OBJECT
 
@@ -36,9 +37,10 @@ public:
     explicit Transport(std::chrono::seconds timeLimit, QObject* parent = nullptr);
     ~Transport() override;
 
-    // GET: the whole response body. Serves no user input meanwhile. Throws on a network error,
-    // HTTP status 400 or above, the time limit, or a body over 32 MiB.
-    QByteArray OpenURL(const QUrl& address);
+    // GET: the whole response body, or nothing when Cancel abandoned the fetch (a fetch changes
+    // nothing on the site, so that is no failure). Throws on a network error, HTTP status 400 or
+    // above, the time limit, or a body over 32 MiB.
+    std::optional<QByteArray> OpenURL(const QUrl& address);
     // POST of a form body; returns once the request has been started. Throws when it cannot start.
     void Execute(const QUrl& address, const QByteArray& body);
     // The next piece of the completed post's response; empty when none is left.
@@ -46,11 +48,12 @@ public:
     // Serves events until requestDone is set. Throws the failure of the outstanding post. Returns at
     // once when no post is outstanding, since then nothing would ever set the flag.
     void WaitForResponse(const bool& requestDone);
-    // Abandons the request in progress, if any; no completion handling follows.
+    // Abandons the request in progress, if any; no completion handling follows. A waiting poster
+    // learns of it as a failure, a waiting page fetch returns nothing.
     void Cancel();
 
     bool StillExecuting() const { return !active_.isNull(); }
-    // True while a page fetch blocks the caller: the window's ticks are not served meanwhile.
+    // True while a page fetch is under way.
     bool FetchingPage() const { return StillExecuting() && !activeIsPost_; }
     QNetworkCookieJar* CookieJar() const;
 
@@ -66,6 +69,8 @@ private:
     QString FailureOf(QNetworkReply* reply) const;
     static QString RedirectTarget(QNetworkReply* reply);
     [[noreturn]] void ThrowFailure();
+    // Serves events until the request in flight has come to an end.
+    void WaitUntilSettled();
 
     QNetworkAccessManager manager_;
     std::chrono::seconds timeLimit_;
@@ -77,6 +82,7 @@ private:
     QPointer<QNetworkReply> completed_; // the last completed post, read by GetChunk
     QByteArray page_;                   // the body of the last page fetch
     std::optional<QString> failure_;    // the failure of the last request, until someone takes it
+    bool cancelled_ = false;            // the last request was abandoned by Cancel
 };
 
 } // namespace tolvam

@@ -16,6 +16,7 @@
 #include "retrieval/RetrievalTexts.h"
 
 #include <QUrl>
+#include <optional>
 
 namespace tolvam {
 namespace {
@@ -71,7 +72,7 @@ void GetFeedback(OperationContext& op) {
 
     After after = After::NextPage;
     while (after == After::NextPage) {
-        // Asked for while the last page was under way: its rows are in and stay.
+        // Asked for while the last page was read: its rows are in and stay.
         if (host.StopRequested()) {
             stopped = kRetrievalStopped;
             break;
@@ -84,10 +85,17 @@ void GetFeedback(OperationContext& op) {
         run.Step([&] { host.Status(kOpeningPage + QString::number(pageNumber) + kOpeningPageEnd); }); // 6.
         run.Step([&] { host.BusyOn(); });                                                             // 7.
         run.Step([&] {                                                                                // 8.
-            QByteArray body = op.Inet1.OpenURL(PageAddress(settings, pageNumber));
-            repeated = pageNumber > 1 && body == page.text;
-            page.Set(std::move(body));
+            std::optional<QByteArray> body = op.Inet1.OpenURL(PageAddress(settings, pageNumber));
+            if (!body)
+                return; // cancelled by the user's stop, handled below: no failure to report
+            repeated = pageNumber > 1 && *body == page.text;
+            page.Set(std::move(*body));
         });
+        // Asked for while the page was under way: it was cancelled, the rows listed so far stay.
+        if (host.StopRequested()) {
+            stopped = kRetrievalStopped;
+            break;
+        }
         run.Step([&] { host.Status(kPageRetrieved); }); // 9.
         // A site that answers every page number with the same records would never let the loop end.
         if (repeated && HoldsRecord(page)) {
@@ -133,7 +141,9 @@ void GetFeedback(OperationContext& op) {
         }
     }
 
-    run.Step([&] { host.SetCounter(host.CounterText() + kCounterComplete); });        // 20.
+    run.Step([&] { // 20. An end of our own or the user's is not a complete list.
+        host.SetCounter(host.CounterText() + (stopped.isEmpty() ? kCounterComplete : kCounterStopped));
+    });
     run.Step([&] { host.Status(stopped.isEmpty() ? kRetrievalComplete : stopped); }); // 21.
     run.Step([&] { host.BusyOff(); });                                                // 22.
 }

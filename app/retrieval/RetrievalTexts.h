@@ -16,6 +16,8 @@ inline const QString kPagePath =
 inline const QString kCounterStart = QStringLiteral("-- Feedbacks Retrieved");
 inline const QString kCounterCount = QStringLiteral(" Feedbacks Retrieved.");
 inline const QString kCounterComplete = QStringLiteral(" -- COMPLETE.");
+// Instead of " -- COMPLETE." when the retrieval was stopped before the list's end.
+inline const QString kCounterStopped = QStringLiteral(" -- STOPPED.");
 inline const QString kOpeningPage = QStringLiteral("Opening feedback page ");
 inline const QString kOpeningPageEnd = QStringLiteral("...");
 inline const QString kPageRetrieved = QStringLiteral("Feedback page retrieved.");
@@ -31,7 +33,7 @@ inline const QString kStoppedRepeat = QStringLiteral("Stopped: the site repeated
 inline const QString kStoppedPageLimit =
     QStringLiteral("Stopped: the site still listed transactions after page %1.");
 constexpr int kMostPages = 1000;
-// The user stopped the retrieval (Esc) between two pages.
+// The user stopped the retrieval (Esc); the page in flight, if any, was cancelled.
 inline const QString kRetrievalStopped = QStringLiteral("Retrieval stopped.");
 
 // What the page reader looks for. The marker and the labels are looked up in the upper-case copy.

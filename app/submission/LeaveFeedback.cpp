@@ -88,6 +88,7 @@ void LeaveFeedback(OperationContext& op, int range) {
     RunProgress progress(host, total);
     int attempted = 0;
     bool stopped = false;
+    bool refusedStop = false; // the site refused a post; the run stopped there
 
     for (const int row : rows) { // 6.
         // Asked for while the last post was under way: that post has completed.
@@ -140,11 +141,17 @@ void LeaveFeedback(OperationContext& op, int range) {
             inet.Execute(QUrl(settings.Origin(settings.feedbackHost) + kFeedbackPath), body);
             posted = true;
         });
-        run.Step([&] { session.requestDone = false; });               // 6.5 The completion handler sets
-        run.Step([&] { inet.WaitForResponse(session.requestDone); }); //     the flag for a complete answer.
-        // Only a post whose answer arrived in full counts as left; a failed one was reported above.
-        const bool wasLeft = posted && session.requestDone;
-        const QString outcome = (wasLeft ? kLeftBefore : kNotLeftBefore) + partner + kStatusAfter;
+        run.Step([&] { // 6.5 The completion handler sets the flags for a complete answer.
+            session.requestDone = false;
+            session.responseRefused = false;
+        });
+        run.Step([&] { inet.WaitForResponse(session.requestDone); });
+        // Only a post whose answer arrived in full and was not refused counts as left; a failed one
+        // was reported above, a refused one by the completion handler's box.
+        const bool refused = posted && session.requestDone && session.responseRefused;
+        const bool wasLeft = posted && session.requestDone && !refused;
+        const QString outcome = refused ? kRefused.arg(partner)
+                                        : (wasLeft ? kLeftBefore : kNotLeftBefore) + partner + kStatusAfter;
         run.Step([&] { host.Status(outcome); }); // 6.6
         run.Step([&] {                           // 6.7
             report += ReportBlock(partner, comment, wasLeft);
@@ -153,12 +160,18 @@ void LeaveFeedback(OperationContext& op, int range) {
             host.PostEnded(row, comment, wasLeft ? Outcome::Left : Outcome::NotLeft);
             progress.Advance();
         });
+        // The site's session has ended: every further post would be refused the same way.
+        if (refused) {
+            stopped = refusedStop = true;
+            break;
+        }
     }
 
     if (stopped)
         report += kStoppedAfter.arg(attempted).arg(total).arg(total - attempted) + kReportLineEnd;
 
-    run.Step([&] { host.Status(kOperationComplete); }); // 7.
+    if (!refusedStop) // a refusal's status line tells the user what to do next
+        run.Step([&] { host.Status(kOperationComplete); }); // 7.
     run.Step([&] { host.BusyOff(); });
     run.Step([&] { host.HideProgress(); });
     run.Step([&] { host.SetSelectedRow(0); });                                   // 9.

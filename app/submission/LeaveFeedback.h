@@ -13,7 +13,8 @@ enum FeedbackRange : int { kForAllListed = 0, kForSelected = 1, kForNotYetLeft =
 // results window. A post that fails goes to the error report for "cmdLeaveFeedback"; when the user resumes,
 // its block says it could not be left and the run goes on with the next row. A row with a comment
 // of its own gets that comment instead of the chosen one. A stop request ends the run before the next
-// post; the report then says how far it went.
+// post; the report then says how far it went. A post whose answer says "not valid" was refused by the
+// site (its session has ended): it could not be left, and the run stops there as after a stop request.
 void LeaveFeedback(OperationContext& op, int range);
 
 } // namespace tolvam

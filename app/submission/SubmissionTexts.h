@@ -11,7 +11,8 @@ inline const QString kCommentFile = QStringLiteral("fb.txt");
 inline constexpr char kCommentSeparator = '~';
 inline const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 inline const QString kCommentFileUnreadable =
-    QStringLiteral("The comment list could not be read from %1: %2");
+    QStringLiteral("The comment list could not be read from %1: %2\n\nThe file was left as it is; it is "
+                   "replaced only if you change the list here.");
 inline const QString kCommentFileUnwritable = QStringLiteral("The comment list could not be saved in %1: %2");
 
 // The comment list editor.
@@ -68,7 +69,12 @@ inline const QString kHasBeenLeft = QStringLiteral(" has been left:");
 inline const QString kCouldNotBeLeft = QStringLiteral(" could not be left:");
 inline const QString kReportRule = QStringLiteral("**************************");
 inline const QString kReportLineEnd = QStringLiteral("\r\n");
-// The report's last line when the user stopped the run.
+// The status line at once when the user asks a run to stop: the post in flight completes first.
+inline const QString kStoppingAfterThis = QStringLiteral("Stopping after this feedback...");
+// The status line when the site refused a feedback (its session has ended): the run stops there.
+inline const QString kRefused = QStringLiteral(
+    "The site refused the feedback for %1. Sign in again, then leave feedback for the rows not yet left.");
+// The report's last line when the run was stopped, by the user or by a refusal.
 inline const QString kStoppedAfter = QStringLiteral("Stopped after %1 of %2; %3 not attempted.");
 
 // The results window.

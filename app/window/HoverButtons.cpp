@@ -25,6 +25,9 @@ QStringList CandidatePaths() {
     const QDir exeDir(QCoreApplication::applicationDirPath());
     paths << exeDir.filePath(QLatin1String(kLibraryFile));
     paths << QDir::cleanPath(exeDir.filePath(QStringLiteral("../lib/") + QLatin1String(kLibraryFile)));
+    // The install's private library folder (the Debian package: /usr/lib/tolvamere).
+    paths << QDir::cleanPath(
+        exeDir.filePath(QStringLiteral("../lib/tolvamere/") + QLatin1String(kLibraryFile)));
     const QSettings registry(quivctl::RegistryFilePath(), QSettings::IniFormat);
     const QString registered =
         registry.value(QStringLiteral("CLSID/%1").arg(QLatin1String(quivctl::kHoverControlClassId)))

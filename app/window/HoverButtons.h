@@ -22,7 +22,8 @@ struct ButtonLayout {
 };
 
 // The program's access to the control library libquivctl.so, loaded at run time (never linked):
-// beside the executable first, then the install's library folder, then the per-user registry file.
+// beside the executable first, then ../lib and the install's private library folder ../lib/tolvamere,
+// then the per-user registry file.
 namespace HoverButtons {
 
 // Loads the library and fetches its class factory; on failure returns false with a message.

@@ -1,12 +1,12 @@
 #include "window/frmFB.h"
 
 #include "core/CodePage.h"
-#include "submission/CommentFile.h"
 #include "core/Desktop.h"
+#include "core/Settings.h"
+#include "submission/CommentFile.h"
+#include "submission/SubmissionTexts.h"
 #include "window/HoverButtons.h"
 #include "window/Look.h"
-#include "core/Settings.h"
-#include "submission/SubmissionTexts.h"
 
 #include <QFileInfo>
 #include <QListWidget>
@@ -56,10 +56,14 @@ void frmFB::LoadList() {
     const QString path = settings_.FilePath(SubmissionTexts::kCommentFile);
     QStringList comments;
     QString error;
-    if (ReadCommentFile(path, comments, &error))
+    unreadable_ = false;
+    if (ReadCommentFile(path, comments, &error)) {
         lstFB->addItems(comments);
-    else if (QFileInfo::exists(path)) // a missing file is an empty list, as on the first start
+    } else if (QFileInfo::exists(path)) { // a missing file is an empty list, as on the first start
+        // The empty list shown is not the user's list: it must not replace the file on closing.
+        unreadable_ = true;
         Warn(SubmissionTexts::kCommentFileUnreadable.arg(path, error));
+    }
 }
 
 void frmFB::SaveList() {
@@ -79,6 +83,7 @@ void frmFB::cmdAdd_Click() {
         return;
     lstFB->addItem(answer);
     lstFB->setCurrentRow(lstFB->count() - 1);
+    changed_ = true;
 }
 
 void frmFB::cmdEdit_Click() {
@@ -90,6 +95,7 @@ void frmFB::cmdEdit_Click() {
         answer.isEmpty() || !Storable(answer))
         return;
     item->setText(answer);
+    changed_ = true;
 }
 
 void frmFB::cmdDelete_Click() {
@@ -101,6 +107,7 @@ void frmFB::cmdDelete_Click() {
     delete item;
     if (lstFB->count() > 0)
         lstFB->setCurrentRow(std::min(row, lstFB->count() - 1));
+    changed_ = true;
 }
 
 void frmFB::cmdOK_Click() {
@@ -108,7 +115,9 @@ void frmFB::cmdOK_Click() {
 }
 
 void frmFB::done(int result) {
-    SaveList();
+    // A list that could not be read is written back only when the user has made one here.
+    if (!unreadable_ || changed_)
+        SaveList();
     QDialog::done(result);
 }
 

@@ -10,7 +10,8 @@ class Desktop;
 struct Settings;
 
 // The comment list editor "Feedbacks": its own copy of "fb.txt", read when it opens and written back
-// whenever it closes, whatever closes it. The main window's copy is not touched.
+// whenever it closes, whatever closes it. The main window's copy is not touched. A file that exists
+// but cannot be read is left as it is, unless the user changes the (then empty) list.
 class frmFB : public QDialog {
     Q_OBJECT
 
@@ -34,7 +35,8 @@ public slots:
     void cmdDelete_Click();
     void cmdOK_Click();
 
-    // Every way of closing (OK, the close box, Escape) ends here: the list is saved first.
+    // Every way of closing (OK, the close box, Escape) ends here: the list is saved first (not when
+    // the file could not be read and the list was not changed).
     void done(int result) override;
 
 private:
@@ -45,6 +47,8 @@ private:
 
     Desktop& desktop_;
     const Settings& settings_;
+    bool unreadable_ = false; // the file exists but could not be read: the list shown is not its list
+    bool changed_ = false;    // the user added, edited or deleted an entry
 };
 
 } // namespace tolvam

@@ -1,33 +1,33 @@
 #include "window/frmMain.h"
 
+#include "core/Desktop.h"
+#include "core/ErrorReport.h"
+#include "core/Settings.h"
+#include "core/TransactionList.h"
+#include "net/CompletionHandler.h"
+#include "net/NetTexts.h"
+#include "net/OperationContext.h"
+#include "net/Transport.h"
+#include "retrieval/DatePresets.h"
+#include "retrieval/GetFeedback.h"
+#include "retrieval/ItemPage.h"
+#include "signin/SavedPassword.h"
+#include "signin/SignIn.h"
+#include "submission/CommentFile.h"
+#include "submission/LeaveFeedback.h"
+#include "submission/RandomPick.h"
+#include "submission/SubmissionTexts.h"
 #include "window/Accessibility.h"
 #include "window/CircleShape.h"
 #include "window/ClickLabel.h"
-#include "submission/CommentFile.h"
-#include "net/CompletionHandler.h"
-#include "retrieval/DatePresets.h"
-#include "core/Desktop.h"
-#include "core/ErrorReport.h"
-#include "retrieval/GetFeedback.h"
 #include "window/HoverButtons.h"
-#include "retrieval/ItemPage.h"
-#include "submission/LeaveFeedback.h"
 #include "window/Look.h"
-#include "net/NetTexts.h"
-#include "signin/SavedPassword.h"
-#include "core/Settings.h"
 #include "window/ShellTexts.h"
-#include "signin/SignIn.h"
-#include "submission/SubmissionTexts.h"
 #include "window/TransactionGrid.h"
-#include "core/TransactionList.h"
-#include "net/OperationContext.h"
-#include "submission/RandomPick.h"
-#include "window/frmLogin.h"
-#include "window/frmResults.h"
-#include "net/Transport.h"
 #include "window/frmFB.h"
 #include "window/frmHelp.h"
+#include "window/frmLogin.h"
+#include "window/frmResults.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,7 +38,6 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QTimer>
 #include <algorithm>
 #include <exception>
@@ -312,19 +311,30 @@ void frmMain::HideProgress() {
 // ---- Stopping a long operation ----
 
 void frmMain::RequestStop() {
-    if (longOperations.Running())
+    switch (longOperations.StopKind()) {
+    case OperationGate::Stop::None:
+        return;
+    case OperationGate::Stop::CancelPage:
+        // Only pages are fetched during a retrieval: the one in flight is abandoned now.
         stopRequested_ = true;
+        if (Inet1)
+            Inet1->Cancel();
+        return;
+    case OperationGate::Stop::AfterThePost:
+        // The post in flight completes first; the status line shows at once that the key was taken.
+        if (!stopRequested_)
+            Status(SubmissionTexts::kStoppingAfterThis);
+        stopRequested_ = true;
+        return;
+    }
 }
 
-bool frmMain::StopRequested() {
-    // A page fetch holds back the user's input; an Esc pressed meanwhile is among what waits.
-    const QScopedValueRollback<bool> serving(servingInput_, true);
-    QCoreApplication::processEvents();
+bool frmMain::StopRequested() const {
     return stopRequested_;
 }
 
-std::optional<OperationGate::Entry> frmMain::EnterStoppable() {
-    auto entry = longOperations.TryEnter(desktop_);
+std::optional<OperationGate::Entry> frmMain::EnterStoppable(OperationGate::Stop stop) {
+    auto entry = longOperations.TryEnter(desktop_, stop);
     if (entry)
         stopRequested_ = false;
     return entry;
@@ -387,8 +397,8 @@ bool frmMain::IsBusy() const {
 }
 
 void frmMain::Timer1_Timer() {
-    // A page fetch holds the thread as a blocking call would: no dot is added meanwhile.
-    if (!busy_ || servingInput_ || (Inet1 && Inet1->FetchingPage()))
+    // No dot while a page is fetched: to the retrieval a fetch is one step, as a blocking call was.
+    if (!busy_ || (Inet1 && Inet1->FetchingPage()))
         return;
     ShowStatusText(lblStatus->text() + QLatin1String(texts::kBusyDot));
 }
@@ -457,21 +467,21 @@ void frmMain::cmdLogin_Click() {
 }
 
 void frmMain::cmdGetFeedback_Click() {
-    if (const auto entry = EnterStoppable()) {
+    if (const auto entry = EnterStoppable(OperationGate::Stop::CancelPage)) {
         OperationContext op = Operation();
         GetFeedback(op);
     }
 }
 
 void frmMain::cmdLeaveFeedback_Click(int index) {
-    if (const auto entry = EnterStoppable()) {
+    if (const auto entry = EnterStoppable(OperationGate::Stop::AfterThePost)) {
         OperationContext op = Operation();
         LeaveFeedback(op, index);
     }
 }
 
 void frmMain::LeaveNotYetLeft_Click() {
-    if (const auto entry = EnterStoppable()) {
+    if (const auto entry = EnterStoppable(OperationGate::Stop::AfterThePost)) {
         OperationContext op = Operation();
         LeaveFeedback(op, kForNotYetLeft);
     }

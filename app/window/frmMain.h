@@ -76,11 +76,11 @@ public:
     void HideProgress() override;
 
     // Stopping a retrieval or a feedback run: the Stop button and Esc ask for it while a long
-    // operation runs; the operation looks between two pages or posts, so the one in flight completes.
+    // operation runs. A retrieval's page in flight is cancelled at once; a feedback run ends after
+    // the post in flight, and the status line says so at once.
     void RequestStop();
-    // Serves the input that waited while a page was fetched (an Esc among it), then tells whether
-    // the running operation was asked to stop.
-    bool StopRequested() override;
+    // Whether the running operation was asked to stop; it looks between two pages or posts.
+    bool StopRequested() const override;
 
     bool RandomChosen() const override;
     QString FixedComment() const override;
@@ -168,13 +168,12 @@ private:
     // Shows a new status text, the label sized to it, painted before returning.
     void ShowStatusText(const QString& text);
     // The gate's entry for a long operation that can be stopped, with no stop asked for yet.
-    std::optional<OperationGate::Entry> EnterStoppable();
+    std::optional<OperationGate::Entry> EnterStoppable(OperationGate::Stop stop);
 
     Desktop& desktop_;
     const Settings& settings_;
     bool busy_ = false;
     bool stopRequested_ = false;
-    bool servingInput_ = false; // StopRequested is serving waiting input: no busy dot meanwhile
 };
 
 } // namespace tolvam

@@ -1,5 +1,6 @@
 // The built program on a real X display (Xvfb), driven by real pointer and keyboard input against the
 // site simulator: the four steps a user takes, checked by what the site recorded.
+#include "ProgramOnDisplay.h"
 #include "Simulator.h"
 #include "Xdo.h"
 
@@ -16,75 +17,11 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace program_on_display;
+
 namespace {
 
-const QString kMainTitle = QStringLiteral("Tolvamere - by Quiverly Software");
-const QString kLoginTitle = QStringLiteral("Login");
-const QString kResultsTitle = QStringLiteral("Feedback Results");
 const QString kComment = QStringLiteral("Smooth deal, many thanks!");
-
-// Points inside the controls, in pixels from the window's top-left corner, as the windows lay them out.
-constexpr QPoint kLoginButton(68, 18);
-constexpr QPoint kThirtyDaysOption(424, 19);
-constexpr QPoint kGetFeedbackButton(172, 19);
-constexpr QPoint kSpecificOption(33, 68); // Frame1 at (23, 34), the option at (4, 26) in it
-constexpr QPoint kCommentBox(145, 68);    // the box at (22, 25) in Frame1
-constexpr QPoint kLeaveForAllButton(368, 60);
-constexpr QPoint kResultsOkButton(180, 307);
-
-// The program and its library copied into a folder of their own, with settings pointing at the site.
-QString LayOutProgram(const QTemporaryDir& folder, const QString& site) {
-    const QDir bin(qEnvironmentVariable("TOLVAM_BIN_DIR"));
-    for (const char* file : {"tolvam", "libquivctl.so"}) {
-        const QString name = QString::fromLatin1(file);
-        if (!QFile::copy(bin.filePath(name), folder.filePath(name)))
-            return QStringLiteral("cannot copy ") + bin.filePath(name);
-    }
-    QFile ini(folder.filePath(QStringLiteral("tolvam.ini")));
-    if (!ini.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write tolvam.ini");
-    ini.write(QStringLiteral(
-                  "[site]\nscheme=http\nsignInHost=%1\naccountHost=%1\nfeedbackHost=%1\nitemViewHost=%1\n")
-                  .arg(site)
-                  .toLatin1());
-    return QString();
-}
-
-bool WaitUntil(const std::function<bool()>& condition, const QDeadlineTimer& deadline) {
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(100);
-        QCoreApplication::processEvents();
-    }
-    return true;
-}
-
-// The requests the program made, without the test's own questions to the simulator.
-QJsonArray ProgramRequests(const Simulator& site) {
-    QJsonArray requests;
-    for (const auto& request : site.Requests())
-        if (!request.toObject()
-                 .value(QStringLiteral("target"))
-                 .toString()
-                 .startsWith(QLatin1String("/_sim/")))
-            requests.append(request);
-    return requests;
-}
-
-// The program has asked nothing new for a moment.
-bool WaitForQuietSite(const Simulator& site, const QDeadlineTimer& deadline) {
-    qsizetype seen = -1;
-    int quietChecks = 0;
-    return WaitUntil(
-        [&] {
-            const qsizetype now = ProgramRequests(site).size();
-            quietChecks = now == seen ? quietChecks + 1 : 0;
-            seen = now;
-            return quietChecks >= 8;
-        },
-        deadline);
-}
 
 class RealDisplay : public ::testing::Test {
 protected:
@@ -115,13 +52,7 @@ TEST_F(RealDisplay, SignInGetTheTransactionsAndLeaveFeedbackForAllWithOneComment
     ASSERT_FALSE(main.isEmpty()) << "no main window: " << xdo.Problem().toStdString();
 
     // 1. Sign in through the dialog, typing as a user does.
-    ASSERT_TRUE(xdo.Click(main, kLoginButton.x(), kLoginButton.y())) << xdo.Problem().toStdString();
-    const QString login = xdo.WaitForWindow(kLoginTitle);
-    ASSERT_FALSE(login.isEmpty()) << "no sign-in dialog: " << xdo.Problem().toStdString();
-    ASSERT_TRUE(xdo.Type(login, QStringLiteral("demo")));
-    ASSERT_TRUE(xdo.Key(login, QStringLiteral("Tab")));
-    ASSERT_TRUE(xdo.Type(login, QStringLiteral("demo")));
-    ASSERT_TRUE(xdo.Key(login, QStringLiteral("Return"))) << xdo.Problem().toStdString();
+    ASSERT_TRUE(SignInThroughTheDialog(xdo, main)) << xdo.Problem().toStdString();
     ASSERT_TRUE(WaitUntil([&] { return !site.Sessions().isEmpty(); }, deadline)) << "not signed in";
     ASSERT_TRUE(WaitForQuietSite(site, deadline));
 

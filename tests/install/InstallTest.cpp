@@ -68,7 +68,7 @@ bool InstalledProgram::installed_ = false;
 
 TEST_F(InstalledProgram, LaysOutProgramLibraryDesktopFilesAndCommentList) {
     QStringList expected = {QStringLiteral("bin/tolvam"),
-                            QStringLiteral("lib/libquivctl.so"),
+                            QStringLiteral("lib/tolvamere/libquivctl.so"),
                             QStringLiteral("share/applications/%1.desktop").arg(kAppId),
                             QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId),
                             QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(kAppId),
@@ -114,8 +114,9 @@ TEST_F(InstalledProgram, StartsFromThePrefixAndSeedsTheUsersDataFolder) {
     program.start(Installed(QStringLiteral("bin/tolvam")), {});
     ASSERT_TRUE(program.waitForStarted(10000)) << program.errorString().toStdString();
 
-    // The program takes no arguments and never ends by itself: wait for the seeded list, then make
-    // sure it is still running (the control library was found in ../lib), then stop it.
+    // The program takes no arguments and never ends by itself: wait for the seeded list (seeding comes
+    // after the control library was loaded from ../lib/tolvamere), make sure it is still running,
+    // then stop it.
     QElapsedTimer waited;
     waited.start();
     while (!QFileInfo::exists(seeded) && program.state() == QProcess::Running && waited.elapsed() < 30000)

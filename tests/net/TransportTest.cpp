@@ -80,7 +80,7 @@ TEST(Transport, AResponseOver32MiBFails) {
     EXPECT_EQ(FailureOf([&] { inet.OpenURL(server.Url(QStringLiteral("/"))); }), NetTexts::kTooLarge);
 
     server.body.chop(1);
-    EXPECT_EQ(inet.OpenURL(server.Url(QStringLiteral("/"))).size(), Transport::kMaxResponseBytes);
+    EXPECT_EQ(inet.OpenURL(server.Url(QStringLiteral("/")))->size(), Transport::kMaxResponseBytes);
 }
 
 TEST(Transport, APostReturnsAtOnceAndCompletesFromTheEventLoop) {
@@ -172,6 +172,24 @@ TEST(Transport, CancelAbandonsThePostWithoutCompletionHandling) {
     EXPECT_TRUE(states.isEmpty());
 }
 
+TEST(Transport, CancellingAPageFetchEndsItWithNothingAndNoFailure) {
+    LoopbackServer server;
+    server.answer = false;
+    Transport inet(60s);
+    // The wait serves events: the cancel comes from the loop the fetch waits in, as Esc does.
+    QTimer::singleShot(0, &inet, [&] { inet.Cancel(); });
+    std::optional<QByteArray> page;
+    EXPECT_EQ(FailureOf([&] { page = inet.OpenURL(server.Url(QStringLiteral("/hangs"))); }),
+              QStringLiteral("no failure"));
+    EXPECT_FALSE(page.has_value());
+    EXPECT_FALSE(inet.StillExecuting());
+
+    // Nothing of the cancelled fetch is left over for the next one.
+    server.answer = true;
+    server.body = "next page";
+    EXPECT_EQ(inet.OpenURL(server.Url(QStringLiteral("/next"))), QByteArray("next page"));
+}
+
 TEST(Transport, CookiesOfAPostGoWithTheNextPageFetch) {
     LoopbackServer server;
     server.extraHeaders << "Set-Cookie: session=abc123; Path=/";
@@ -240,7 +258,7 @@ TEST(Transport, FollowsARedirectWithinTheSameOriginOnly) {
                 inet.Execute(site.Url(QStringLiteral("/start")), "userid=u&pass=secret");
                 inet.WaitForResponse(requestDone);
             } else {
-                received = inet.OpenURL(site.Url(QStringLiteral("/start")));
+                received = inet.OpenURL(site.Url(QStringLiteral("/start"))).value_or(QByteArray());
             }
         });
 

@@ -198,7 +198,7 @@ TEST_F(RetrievalEndToEnd, PagesEndTheRetrievalAsTheirRecordsAndSignInSay) {
          2,
          0,
          25,
-         "25 Feedbacks Retrieved. -- COMPLETE.",
+         "25 Feedbacks Retrieved. -- STOPPED.",
          "Stopped: the site repeated page 1.",
          {}},
     };
@@ -261,7 +261,7 @@ TEST_F(RetrievalEndToEnd, ASiteThatNeverRunsOutOfPagesIsReadForAThousandPages) {
     ASSERT_EQ(pages.size(), 1000);
     EXPECT_EQ(pages.last(), Page(1000));
     EXPECT_EQ(main->grid1->RowCount(), 1001);
-    EXPECT_EQ(Counter(), QStringLiteral("1000 Feedbacks Retrieved. -- COMPLETE."));
+    EXPECT_EQ(Counter(), QStringLiteral("1000 Feedbacks Retrieved. -- STOPPED."));
     EXPECT_EQ(main->StatusText(),
               QStringLiteral("Stopped: the site still listed transactions after page 1000."));
     EXPECT_FALSE(main->IsBusy());

@@ -1,4 +1,5 @@
 #include "core/Settings.h"
+#include "ScriptedDesktop.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 using namespace tolvam;
+using tolvam::testing::ScriptedDesktop;
 
 TEST(Settings, MissingFileGivesDefaults) {
     QTemporaryDir dir;
@@ -32,6 +34,70 @@ TEST(Settings, ReadsKeysAndRejectsUnusableValues) {
     EXPECT_EQ(s.requestTimeoutSeconds, 1) << "zero takes the nearest bound";
     EXPECT_EQ(s.supportAddress, QStringLiteral("help@example.org"));
     EXPECT_EQ(s.passwordFileKey, QByteArray("caf\xe9"));
+}
+
+// A value as written in "tolvam.ini" and the text the program takes from it. The INI format reads an
+// unquoted ";" as the start of a comment and drops spaces at the ends and around a ","; double quotes
+// keep everything.
+struct WrittenValue {
+    const char* name;
+    const char* written;
+    const char* read;
+};
+
+const WrittenValue kWrittenValues[] = {
+    {"a comma in an address's query", "https://www.example.com/?a=1,b=2", "https://www.example.com/?a=1,b=2"},
+    {"the same, quoted", "\"https://www.example.com/?a=1,b=2\"", "https://www.example.com/?a=1,b=2"},
+    {"a comma and a semicolon", "pass,phrase;2024", "pass,phrase"},
+    {"the same, quoted", "\"pass,phrase;2024\"", "pass,phrase;2024"},
+    {"empty pieces between commas", "a,,b,", "a,,b,"},
+    {"spaces around a comma", "a , b", "a,b"},
+    {"the same, quoted", "\"a , b\"", "a , b"},
+    {"spaces at the ends", "  spaced out  ", "spaced out"},
+    {"the same, quoted", "\"  spaced out  \"", "  spaced out  "},
+    {"quotes inside quotes", "\"say \\\"hi\\\"\"", "say \"hi\""},
+    {"a semicolon alone", ";2024", ""},
+    {"empty", "", ""},
+    {"empty, quoted", "\"\"", ""},
+};
+
+TEST(Settings, TextValuesAreReadAsWrittenAndAnEmptyPasswordFileKeyIsRefusedWithAWarning) {
+    const QByteArray defaultKey = Settings().passwordFileKey;
+    for (const WrittenValue& value : kWrittenValues) {
+        SCOPED_TRACE(std::string(value.name) + ": " + value.written);
+        QTemporaryDir dir;
+        QFile ini(dir.filePath(QStringLiteral("tolvam.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QByteArray("[links]\nhomePage=") + value.written + "\nbannerCaption=" + value.written +
+                  "\n[security]\npasswordFileKey=" + value.written + "\n");
+        ini.close();
+        const Settings s = Settings::Load(dir.path());
+        const QString read = QString::fromUtf8(value.read);
+        EXPECT_EQ(s.homePage, read);
+        EXPECT_EQ(s.bannerCaption, read);
+        if (read.isEmpty()) {
+            EXPECT_EQ(s.passwordFileKey, defaultKey) << "an empty key would leave the password unkeyed";
+            ASSERT_EQ(s.warnings.size(), 1);
+            EXPECT_TRUE(s.warnings[0].contains(QStringLiteral("passwordFileKey")));
+            EXPECT_TRUE(s.warnings[0].contains(ini.fileName()));
+        } else {
+            EXPECT_EQ(s.passwordFileKey, read.toLatin1());
+            EXPECT_TRUE(s.warnings.isEmpty());
+        }
+    }
+}
+
+TEST(Settings, EachRefusedValueGivesOneWarningBoxAtStartUp) {
+    ScriptedDesktop desktop;
+    Settings s;
+    WarnAboutSettings(s, desktop, nullptr);
+    EXPECT_TRUE(desktop.boxes.empty());
+    s.warnings << QStringLiteral("The setting passwordFileKey in tolvam.ini is empty.");
+    WarnAboutSettings(s, desktop, nullptr);
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_EQ(desktop.boxes[0].text, s.warnings[0]);
+    EXPECT_EQ(desktop.boxes[0].icon, Desktop::Icon::Exclamation);
+    EXPECT_EQ(desktop.boxes[0].buttons, Desktop::Buttons::Ok);
 }
 
 struct TimeLimitCase {

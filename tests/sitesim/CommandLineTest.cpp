@@ -43,7 +43,9 @@ TEST(SimCommandLine, EveryOptionIsRead) {
                                             "--fault",
                                             "repeat-pages",
                                             "--fault",
-                                            "split-not-valid"});
+                                            "split-not-valid",
+                                            "--fault",
+                                            "session-ends:2"});
     ASSERT_EQ(r.error, "");
     const Options& o = r.options;
     EXPECT_EQ(o.host, "127.0.0.2");
@@ -60,6 +62,7 @@ TEST(SimCommandLine, EveryOptionIsRead) {
     EXPECT_EQ(o.faults.huge.count(9), 1u);
     EXPECT_TRUE(o.faults.repeatPages);
     EXPECT_TRUE(o.faults.splitNotValid);
+    EXPECT_EQ(o.faults.sessionEndsAfter, 2u);
 }
 
 TEST(SimCommandLine, BadArgumentsGiveOneLineErrors) {
@@ -77,6 +80,7 @@ TEST(SimCommandLine, BadArgumentsGiveOneLineErrors) {
         {"--clock", "2003-02-30"},
         {"--fault", "hang"},
         {"--fault", "hang:0"},
+        {"--fault", "session-ends:0"},
         {"--fault", "reset:x"},
         {"--fault", "explode:1"},
         {"--host", "0.0.0.0"},

@@ -320,12 +320,16 @@ TEST(SimServer, RepeatPagesAnswersPageOneForEveryNumber) {
     EXPECT_EQ(first->body, fifth->body);
 }
 
-TEST(SimServer, LatencyDelaysEveryAnswer) {
-    SimProcess sim({"--latency-ms", "300"});
+TEST(SimServer, LatencyDelaysEveryAnswerButTheTestHooks) {
+    SimProcess sim({"--latency-ms", "3000"});
     Client client(sim.port());
-    const auto start = std::chrono::steady_clock::now();
+    auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(client.Get("/"));
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3000));
+    // A test watches the requests while a delayed answer is still on its way.
+    start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(client.Get("/_sim/requests"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3000));
 }
 
 TEST(SimServer, SigintEndsItWithExitZero) {

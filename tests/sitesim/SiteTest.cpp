@@ -390,3 +390,49 @@ TEST(SimSiteFaults, SplitNotValidMovesThePhraseOntoThePieceBoundary) {
     const SimResponse r = site.Handle({"POST", kIsapi, "", SignInBody("demo", "nope")});
     EXPECT_EQ(r.body.find("not valid"), 1020u);
 }
+
+TEST(SimSiteFaults, SessionEndsAfterNFeedbacksAndLaterPostsAreAnsweredNotValid) {
+    SiteConfig config;
+    config.clock = *ParseClock("2003-04-20");
+    config.transactions = 5;
+    ASSERT_TRUE(config.faults.Add("session-ends:2"));
+    Site site(config);
+    const auto signIn = [&] {
+        return SessionCookie(site.Handle({"POST", kIsapi, "", SignInBody("demo", "demo")}));
+    };
+    const std::string cookie = signIn();
+    const std::string page = site.Handle({"GET", PagePath(1), cookie, ""}).body;
+    const std::string pass = cutreader::ReadPassToken(page).token;
+    const std::vector<cutreader::Row> rows = cutreader::ReadRecords(page);
+    ASSERT_EQ(rows.size(), 5u);
+    const auto post = [&](const std::string& session, std::size_t row) {
+        return site.Handle(
+            {"POST", kIsapi, session,
+             FeedbackBody({"demo", pass, rows[row].item, rows[row].user, "Thanks", rows[row].transactId})});
+    };
+    const auto recorded = [&] {
+        return nlohmann::json::parse(site.Handle({"GET", "/_sim/feedback", "", ""}).body);
+    };
+
+    for (std::size_t row : {0u, 1u}) {
+        const SimResponse accepted = post(cookie, row);
+        EXPECT_EQ(accepted.status, 200);
+        EXPECT_EQ(accepted.body.find("not valid"), std::string::npos);
+    }
+    for (std::size_t row : {2u, 3u}) {
+        const SimResponse refused = post(cookie, row);
+        EXPECT_EQ(refused.status, 200) << "answered as a site answers a lapsed session";
+        EXPECT_NE(refused.body.find("not valid"), std::string::npos);
+    }
+    EXPECT_EQ(recorded().size(), 2u) << "a refused post records nothing";
+    EXPECT_FALSE(cutreader::ReadPassToken(site.Handle({"GET", PagePath(1), cookie, ""}).body).signedIn);
+
+    // Signed in again, the member goes on with the pass token of the pages already read.
+    const std::string again = signIn();
+    for (std::size_t row : {2u, 3u, 4u}) {
+        const SimResponse accepted = post(again, row);
+        EXPECT_EQ(accepted.status, 200) << row;
+        EXPECT_EQ(accepted.body.find("not valid"), std::string::npos);
+    }
+    EXPECT_EQ(recorded().size(), 5u);
+}

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -246,6 +247,9 @@ TEST_F(CommentEditor, AFileThatCannotBeWrittenGivesAWarningNamingItAndTheWindowS
         << desktop.boxes[0].text.toStdString();
     EXPECT_EQ(desktop.boxes[0].icon, Desktop::Icon::Exclamation);
 
+    // A list that could not be read is written only once the user has changed it.
+    desktop.promptAnswers = {QStringLiteral("New one")};
+    editor.cmdAdd_Click();
     editor.close();
     EXPECT_FALSE(editor.isVisible());
     ASSERT_EQ(desktop.boxes.size(), 2u);
@@ -253,6 +257,52 @@ TEST_F(CommentEditor, AFileThatCannotBeWrittenGivesAWarningNamingItAndTheWindowS
     const QString start = QStringLiteral("The comment list could not be saved in %1: ").arg(FilePath());
     EXPECT_TRUE(warning.startsWith(start)) << warning.toStdString();
     EXPECT_GT(warning.size(), start.size()) << "the system's reason follows the file name";
+}
+
+TEST_F(CommentEditor, AListThatCouldNotBeReadIsLeftAsItIsUnlessTheUserChangesIt) {
+    enum class Unreadable { WriteOnlyFile, Folder };
+    for (const Unreadable kind : {Unreadable::WriteOnlyFile, Unreadable::Folder}) {
+        for (const bool changed : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << (kind == Unreadable::Folder ? "a folder" : "mode 0200")
+                                              << (changed ? ", changed" : ", unchanged"));
+            QFile::setPermissions(FilePath(), QFile::ReadOwner | QFile::WriteOwner);
+            QFile::remove(FilePath());
+            QDir().rmdir(FilePath());
+            desktop.boxes.clear();
+            if (kind == Unreadable::Folder) {
+                ASSERT_TRUE(QDir().mkdir(FilePath()));
+            } else {
+                ASSERT_NO_FATAL_FAILURE(WriteFile("Kept~As written\r\n"));
+                ASSERT_TRUE(QFile::setPermissions(FilePath(), QFile::WriteOwner));
+                // The superuser reads it all the same: the case says nothing then.
+                if (QFile(FilePath()).open(QIODevice::ReadOnly))
+                    continue;
+            }
+            {
+                frmFB editor(desktop, settings);
+                editor.show();
+                ASSERT_EQ(desktop.boxes.size(), 1u);
+                EXPECT_TRUE(desktop.boxes[0].text.contains(QStringLiteral("The file was left as it is")))
+                    << desktop.boxes[0].text.toStdString();
+                EXPECT_EQ(editor.lstFB->count(), 0);
+                if (changed) {
+                    desktop.promptAnswers = {QStringLiteral("New one")};
+                    editor.cmdAdd_Click();
+                }
+                editor.cmdOK_Click();
+            }
+            QFile::setPermissions(FilePath(), QFile::ReadOwner | QFile::WriteOwner);
+            if (kind == Unreadable::Folder) {
+                EXPECT_TRUE(QFileInfo(FilePath()).isDir());
+                // Changed, the list is saved, which a folder in the file's place refuses.
+                EXPECT_EQ(desktop.boxes.size(), changed ? 2u : 1u);
+            } else {
+                EXPECT_EQ(FileContent(),
+                          changed ? QByteArray("New one\r\n") : QByteArray("Kept~As written\r\n"));
+                EXPECT_EQ(desktop.boxes.size(), 1u);
+            }
+        }
+    }
 }
 
 TEST_F(CommentEditor, ACommentTheFileCannotStoreIsRefusedWithAWarning) {

@@ -102,6 +102,7 @@ TEST_F(RunControl, StoppingDuringTheThirdOfFivePostsLetsItCompleteAndPostsNoMore
         const QString third = QStringLiteral("Leaving feed feedback for %1.").arg(Cell(3, kColumnUserId));
         bool stopped = false;
         bool stopShown = false;
+        QString statusAtStop;
         QTimer poll;
         poll.setInterval(5);
         QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -113,6 +114,7 @@ TEST_F(RunControl, StoppingDuringTheThirdOfFivePostsLetsItCompleteAndPostsNoMore
                 QTest::keyClick(main->txtDate, Qt::Key_Escape);
             else
                 QTest::mouseClick(main->cmdStop, Qt::LeftButton);
+            statusAtStop = main->StatusText();
         });
         poll.start();
         Click("cmdLeaveFeedback_Click", 0);
@@ -120,6 +122,7 @@ TEST_F(RunControl, StoppingDuringTheThirdOfFivePostsLetsItCompleteAndPostsNoMore
 
         EXPECT_TRUE(stopped);
         EXPECT_TRUE(stopShown);
+        EXPECT_EQ(statusAtStop, QStringLiteral("Stopping after this feedback...")) << "at once";
         EXPECT_EQ(simulator->Feedback().size(), 3) << "the post in flight completed, no other was tried";
         ASSERT_FALSE(results.shown.empty());
         EXPECT_TRUE(results.shown.back().report.endsWith(
@@ -137,6 +140,60 @@ TEST_F(RunControl, StoppingDuringTheThirdOfFivePostsLetsItCompleteAndPostsNoMore
         EXPECT_FALSE(results.shown.back().report.contains(QStringLiteral("Stopped")));
         Close();
     }
+}
+
+TEST_F(RunControl, AFeedbackTheSiteRefusesIsNotLeftAndStopsTheRunUntilTheUserSignsInAgain) {
+    // The site's session ends after two feedbacks: the third post is answered with "not valid".
+    ASSERT_NO_FATAL_FAILURE(Retrieve({"--transactions", "7", "--fault", "session-ends:2"}));
+    ASSERT_EQ(main->grid1->RowCount(), 8);
+    FixedComment(QStringLiteral("Thanks"));
+    const auto feedbackPosts = [&] {
+        int posts = 0;
+        for (const QJsonValue& request : SiteRequests())
+            posts +=
+                request[QLatin1String("body")].toString().contains(QLatin1String("LeaveMultipleFeedback"));
+        return posts;
+    };
+    desktop.boxes.clear();
+    Click("cmdLeaveFeedback_Click", 0);
+
+    EXPECT_EQ(simulator->Feedback().size(), 2);
+    EXPECT_EQ(feedbackPosts(), 3) << "two accepted, the third refused, no further post";
+    ASSERT_EQ(BoxTitles(), QStringList{QStringLiteral("Login Failed")}) << "one box for the refusal";
+    EXPECT_EQ(desktop.boxes[0].text,
+              QStringLiteral("Login appears to have failed. Check userid or password."));
+    const TransactionGrid& grid = *main->grid1;
+    EXPECT_EQ(grid.RowColour(1), kGreen);
+    EXPECT_EQ(grid.RowColour(2), kGreen);
+    EXPECT_EQ(grid.RowColour(3), kRed);
+    for (int row = 4; row <= 7; ++row)
+        EXPECT_FALSE(grid.RowColour(row).isValid()) << "row " << row << " was not attempted";
+    EXPECT_EQ(main->StatusText(), QStringLiteral("The site refused the feedback for %1. Sign in again, then "
+                                                 "leave feedback for the rows not yet left.")
+                                      .arg(Cell(3, kColumnUserId)));
+    ASSERT_EQ(results.shown.size(), 1u) << "the results window opens as after every run";
+    EXPECT_TRUE(results.shown[0].summary.startsWith(QStringLiteral("2 left, 1 could not be left")))
+        << results.shown[0].summary.toStdString();
+    const QString rule = QStringLiteral("**************************\r\n");
+    EXPECT_EQ(results.shown[0].report,
+              Cell(1, kColumnUserId) + QStringLiteral(" has been left:\r\nThanks\r\n") + rule +
+                  Cell(2, kColumnUserId) + QStringLiteral(" has been left:\r\nThanks\r\n") + rule +
+                  Cell(3, kColumnUserId) + QStringLiteral(" could not be left:\r\nThanks\r\n") + rule +
+                  QStringLiteral("Stopped after 3 of 7; 4 not attempted.\r\n"));
+
+    // Signed in again, the rows not yet left are rows 3 to 7.
+    SignIn();
+    ChooseFromGridMenu(*main->grid1, 1, kNotYetLeft);
+    EXPECT_EQ(BoxTitles(), QStringList{QStringLiteral("Login Failed")}) << "no box this time";
+    QStringList expected;
+    for (int row = 1; row <= 7; ++row)
+        expected << Cell(row, kColumnTransactId);
+    EXPECT_EQ(Posted("transaction"), expected);
+    EXPECT_EQ(feedbackPosts(), 3 + 5);
+    for (int row = 1; row <= 7; ++row)
+        EXPECT_EQ(grid.RowColour(row), kGreen) << "row " << row;
+    ASSERT_EQ(results.shown.size(), 2u);
+    EXPECT_TRUE(results.shown[1].summary.startsWith(QStringLiteral("5 left, 0 could not be left")));
 }
 
 TEST_F(RunControl, EscWithoutARunningOperationChangesNothing) {

@@ -1,4 +1,4 @@
-#include "cli/Site.h"
+#include "cli/SiteSession.h"
 
 #include "net/CompletionHandler.h"
 #include "net/NetTexts.h"
@@ -10,7 +10,7 @@
 
 namespace tolvam::cli {
 
-Site::Site(Settings loaded)
+SiteSession::SiteSession(Settings loaded)
     : settings(std::move(loaded)), desktop(), host(desktop, settings, transactions),
       inet(std::chrono::seconds(settings.requestTimeoutSeconds)) {
     QObject::connect(&inet, &Transport::StateChanged, &inet, [this](int state) {
@@ -21,7 +21,7 @@ Site::Site(Settings loaded)
     });
 }
 
-int Site::SignIn() {
+int SiteSession::SignIn() {
     // Nothing has been posted yet: a failed step ends the run.
     desktop.resumeAfterFailure = false;
     desktop.declineExitCode = kExitPageFailed;
@@ -32,7 +32,7 @@ int Site::SignIn() {
     return kExitDone;
 }
 
-int Site::Retrieve() {
+int SiteSession::Retrieve() {
     desktop.resumeAfterFailure = false;
     desktop.declineExitCode = kExitPageFailed;
     OperationContext op = Operation();

@@ -23,9 +23,9 @@ enum ExitCode : int {
 
 // One run of a command against the site, on the window's own files: the settings and data folder,
 // the session, the list of transactions, the transport with its completion handling, and the host.
-class Site {
+class SiteSession {
 public:
-    explicit Site(Settings settings);
+    explicit SiteSession(Settings settings);
 
     Settings settings;
     Session session;

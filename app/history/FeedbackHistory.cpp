@@ -1,0 +1,225 @@
+#include "history/FeedbackHistory.h"
+
+#include "history/HistoryFile.h"
+#include "history/HistoryTexts.h"
+
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <atomic>
+
+namespace tolvam {
+namespace {
+
+const QString kDriver = QStringLiteral("QSQLITE");
+
+// SQLite's primary result codes for a file that is not, or no longer, a database.
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteNotADatabase = 26;
+
+QString NewConnectionName() {
+    static std::atomic<int> next{0};
+    return QStringLiteral("tolvam-history-%1").arg(next++);
+}
+
+bool IsBrokenFile(const QSqlError& error) {
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == kSqliteCorrupt || code == kSqliteNotADatabase;
+}
+
+// The columns are NOT NULL; Qt binds a null QString as NULL.
+QVariant Text(const QString& text) {
+    return text.isNull() ? QVariant(QString(0, QChar())) : QVariant(text);
+}
+
+FeedbackAttempt ReadAttempt(const QSqlQuery& query) {
+    const auto text = [&](HistoryColumn column) { return query.value(static_cast<int>(column)).toString(); };
+    FeedbackAttempt attempt;
+    attempt.time = HistoryTimeFromText(text(HistoryColumn::Time));
+    attempt.userId = text(HistoryColumn::UserId);
+    attempt.partner = text(HistoryColumn::Partner);
+    attempt.itemNumber = text(HistoryColumn::ItemNumber);
+    attempt.transactionId = text(HistoryColumn::TransactionId);
+    attempt.title = text(HistoryColumn::Title);
+    attempt.comment = text(HistoryColumn::Comment);
+    attempt.outcome = OutcomeFromText(text(HistoryColumn::Outcome)).value_or(FeedbackOutcome::CouldNotBeLeft);
+    attempt.failureText = text(HistoryColumn::FailureText);
+    return attempt;
+}
+
+} // namespace
+
+FeedbackHistory::FeedbackHistory(QString filePath, std::vector<SchemaMigration> migrations)
+    : filePath_(std::move(filePath)), migrations_(std::move(migrations)),
+      connectionName_(NewConnectionName()), unavailableReason_(QStringLiteral("it was not opened")) {}
+
+FeedbackHistory::~FeedbackHistory() {
+    Disconnect();
+}
+
+FeedbackHistory::OpenResult FeedbackHistory::Open() {
+    OpenResult result;
+    OpenStep step = OpenFile();
+    if (step.brokenFile) {
+        // Random bytes or a damaged file: kept aside for whoever wants to look at it, and a new
+        // history started, so that the run records from now on.
+        Disconnect();
+        result.setAsidePath = HistoryFile::SetAside(filePath_, QDateTime::currentDateTimeUtc());
+        if (result.setAsidePath.isEmpty())
+            step.reason = HistoryTexts::kCannotSetAside.arg(QDir::toNativeSeparators(filePath_));
+        else
+            step = OpenFile();
+    }
+    if (!step.reason.isEmpty()) {
+        Disconnect();
+        unavailableReason_ = step.reason;
+        result.state = OpenState::Unavailable;
+        result.message = step.reason;
+        return result;
+    }
+    open_ = true;
+    if (result.setAsidePath.isEmpty()) {
+        result.state = OpenState::Opened;
+    } else {
+        result.state = OpenState::StartedAfresh;
+        result.message = HistoryTexts::kSetAside.arg(QDir::toNativeSeparators(filePath_),
+                                                     QDir::toNativeSeparators(result.setAsidePath));
+    }
+    return result;
+}
+
+FeedbackHistory::OpenStep FeedbackHistory::OpenFile() {
+    if (!QSqlDatabase::isDriverAvailable(kDriver))
+        return {HistoryTexts::kNoDriver, false};
+    if (!HistoryFile::MayBeDatabase(filePath_))
+        return {QStringLiteral("file is not a database"), true};
+    const QString prepared = HistoryFile::PreparePrivate(filePath_);
+    if (!prepared.isEmpty())
+        return {prepared, false};
+
+    QSqlDatabase database = QSqlDatabase::addDatabase(kDriver, connectionName_);
+    database.setDatabaseName(filePath_);
+    database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    if (!database.open())
+        return {ErrorReason(database.lastError()), false};
+
+    // SQLite reads the file only when asked something: this is where random bytes show.
+    {
+        QSqlQuery probe(database);
+        if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !probe.next()) {
+            const QSqlError error = probe.lastError();
+            return {ErrorReason(error), IsBrokenFile(error)};
+        }
+    }
+    // WAL: readers never wait for the writer, and a write appends instead of rewriting pages. With
+    // WAL, synchronous=NORMAL syncs at checkpoints only: a power cut may lose the last rows, never the
+    // file, and a write costs microseconds instead of a disk flush on the path of every post.
+    {
+        QSqlQuery journal(database);
+        if (!journal.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !journal.next())
+            return {ErrorReason(journal.lastError()), false};
+        const QString mode = journal.value(0).toString();
+        if (mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+            return {HistoryTexts::kNotWal.arg(mode), false};
+    }
+    QString failure = ExecuteAll(database, {QStringLiteral("PRAGMA synchronous = NORMAL")});
+    if (failure.isEmpty())
+        failure = MigrateSchema(database, migrations_);
+    if (!failure.isEmpty())
+        return {failure, false};
+    // SQLite made its companions with the database's mode; files left by an older run are narrowed.
+    HistoryFile::PreparePrivate(filePath_);
+
+    insert_ = std::make_unique<QSqlQuery>(database);
+    if (!insert_->prepare(InsertAttemptSql()))
+        return {ErrorReason(insert_->lastError()), false};
+    return {};
+}
+
+void FeedbackHistory::Disconnect() {
+    open_ = false;
+    insert_.reset();
+    if (!QSqlDatabase::contains(connectionName_))
+        return;
+    QSqlDatabase::database(connectionName_, false).close();
+    QSqlDatabase::removeDatabase(connectionName_);
+}
+
+QString FeedbackHistory::Record(const FeedbackAttempt& attempt) {
+    if (!open_)
+        return unavailableReason_;
+    const QDateTime time = attempt.time.isValid() ? attempt.time : QDateTime::currentDateTimeUtc();
+    const QVariantList values = {Text(HistoryTimeText(time)), Text(attempt.userId),
+                                 Text(attempt.partner),       Text(attempt.itemNumber),
+                                 Text(attempt.transactionId), Text(attempt.title),
+                                 Text(attempt.comment),       Text(OutcomeText(attempt.outcome)),
+                                 Text(attempt.failureText)};
+    for (int i = 0; i < values.size(); ++i)
+        insert_->bindValue(i, values[i]);
+    if (!insert_->exec())
+        return ErrorReason(insert_->lastError());
+    insert_->finish();
+    return QString();
+}
+
+QSqlQuery FeedbackHistory::Run(const BoundStatement& statement, bool forwardOnly) const {
+    if (!open_)
+        return QSqlQuery();
+    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+    query.setForwardOnly(forwardOnly);
+    if (!query.prepare(statement.sql))
+        return query;
+    for (int i = 0; i < statement.values.size(); ++i)
+        query.bindValue(i, statement.values[i]);
+    query.exec();
+    return query;
+}
+
+bool FeedbackHistory::SearchIndexReady(const HistoryFilter& filter) const {
+    if (!open_ || !UsesSearchIndex(filter))
+        return false;
+    QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
+    {
+        QSqlQuery behind(database);
+        if (!behind.exec(SearchIndexBehindSql()) || !behind.next())
+            return false;
+        if (!behind.value(0).toBool())
+            return true;
+    }
+    // The rows written since the last search join the index in one transaction: a few milliseconds
+    // after a run, once. Should that fail (a full disk), the search reads the rows instead.
+    if (!ExecuteAll(database, {QStringLiteral("BEGIN IMMEDIATE")}).isEmpty())
+        return false;
+    if (!ExecuteAll(database, CatchUpSearchIndexSql()).isEmpty()) {
+        ExecuteAll(database, {QStringLiteral("ROLLBACK")});
+        return false;
+    }
+    return ExecuteAll(database, {QStringLiteral("COMMIT")}).isEmpty();
+}
+
+QList<FeedbackAttempt> FeedbackHistory::Attempts(const HistoryFilter& filter) const {
+    QList<FeedbackAttempt> attempts;
+    QSqlQuery query = Run(SelectAttempts(filter, SearchIndexReady(filter)), true);
+    while (query.isActive() && query.next())
+        attempts << ReadAttempt(query);
+    return attempts;
+}
+
+int FeedbackHistory::Count(const HistoryFilter& filter) const {
+    QSqlQuery query = Run(CountAttempts(filter, SearchIndexReady(filter)), true);
+    return query.isActive() && query.next() ? query.value(0).toInt() : -1;
+}
+
+QSqlQuery FeedbackHistory::Select(const HistoryFilter& filter) const {
+    return Run(SelectAttempts(filter, SearchIndexReady(filter)), false);
+}
+
+std::optional<EarlierFeedback> FeedbackHistory::LeftBefore(const QString& userId, const QString& itemNumber,
+                                                           const QString& transactionId) const {
+    QSqlQuery query = Run(SelectLatestLeft(userId, itemNumber, transactionId), true);
+    if (!query.isActive() || !query.next())
+        return std::nullopt;
+    return EarlierFeedback{HistoryTimeFromText(query.value(0).toString()), query.value(1).toString()};
+}
+
+} // namespace tolvam

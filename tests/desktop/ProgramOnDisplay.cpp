@@ -1,0 +1,82 @@
+#include "ProgramOnDisplay.h"
+
+#include "Simulator.h"
+#include "Xdo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace program_on_display {
+
+QString LayOutProgram(const QTemporaryDir& folder, const QString& site, const QString& moreSiteLines) {
+    const QDir bin(qEnvironmentVariable("TOLVAM_BIN_DIR"));
+    for (const char* file : {"tolvam", "libquivctl.so"}) {
+        const QString name = QString::fromLatin1(file);
+        if (!QFile::copy(bin.filePath(name), folder.filePath(name)))
+            return QStringLiteral("cannot copy ") + bin.filePath(name);
+    }
+    QFile ini(folder.filePath(QStringLiteral("tolvam.ini")));
+    if (!ini.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write tolvam.ini");
+    ini.write(QStringLiteral(
+                  "[site]\nscheme=http\nsignInHost=%1\naccountHost=%1\nfeedbackHost=%1\nitemViewHost=%1\n%2")
+                  .arg(site, moreSiteLines)
+                  .toLatin1());
+    return QString();
+}
+
+bool SignInThroughTheDialog(Xdo& xdo, const QString& mainWindow) {
+    if (!xdo.Click(mainWindow, kLoginButton.x(), kLoginButton.y()))
+        return false;
+    const QString login = xdo.WaitForWindow(kLoginTitle);
+    return !login.isEmpty() && xdo.Type(login, QStringLiteral("demo")) &&
+           xdo.Key(login, QStringLiteral("Tab")) && xdo.Type(login, QStringLiteral("demo")) &&
+           xdo.Key(login, QStringLiteral("Return"));
+}
+
+bool WaitUntil(const std::function<bool()>& condition, const QDeadlineTimer& deadline) {
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
+QJsonArray ProgramRequests(const Simulator& site) {
+    QJsonArray requests;
+    for (const auto& request : site.Requests())
+        if (!request.toObject()
+                 .value(QStringLiteral("target"))
+                 .toString()
+                 .startsWith(QLatin1String("/_sim/")))
+            requests.append(request);
+    return requests;
+}
+
+QStringList ProgramTargets(const Simulator& site) {
+    QStringList targets;
+    for (const auto& request : ProgramRequests(site))
+        targets << request.toObject().value(QStringLiteral("target")).toString();
+    return targets;
+}
+
+bool WaitForQuietSite(const Simulator& site, const QDeadlineTimer& deadline) {
+    qsizetype seen = -1;
+    int quietChecks = 0;
+    return WaitUntil(
+        [&] {
+            const qsizetype now = ProgramRequests(site).size();
+            quietChecks = now == seen ? quietChecks + 1 : 0;
+            seen = now;
+            return quietChecks >= 16;
+        },
+        deadline);
+}
+
+} // namespace program_on_display

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QPoint>
+#include <QString>
+#include <functional>
+
+class QTemporaryDir;
+class Simulator;
+class Xdo;
+
+// The built program in a folder of its own on the test display, and what the tests wait for.
+namespace program_on_display {
+
+inline const QString kMainTitle = QStringLiteral("Tolvamere - by Quiverly Software");
+inline const QString kLoginTitle = QStringLiteral("Login");
+inline const QString kResultsTitle = QStringLiteral("Feedback Results");
+
+// Points inside the controls, in pixels from the window's top-left corner, as the windows lay them out.
+constexpr QPoint kLoginButton(68, 18);
+constexpr QPoint kThirtyDaysOption(424, 19);
+constexpr QPoint kGetFeedbackButton(172, 19);
+constexpr QPoint kSpecificOption(33, 68); // Frame1 at (23, 34), the option at (4, 26) in it
+constexpr QPoint kCommentBox(145, 68);    // the box at (22, 25) in Frame1
+constexpr QPoint kLeaveForAllButton(368, 60);
+constexpr QPoint kExitButton(753, 379);
+constexpr QPoint kResultsOkButton(180, 307);
+
+// Copies the program and its library into the folder and writes a "tolvam.ini" that points every host
+// at the site, plus these lines of the [site] group; the problem, or empty when all went well.
+QString LayOutProgram(const QTemporaryDir& folder, const QString& site, const QString& moreSiteLines = {});
+
+// Clicks "Login" and answers the dialog as a user does: "demo", Tab, "demo", Return. False when a
+// step failed (xdo.Problem() says which).
+bool SignInThroughTheDialog(Xdo& xdo, const QString& mainWindow);
+
+// Serves the test's events until the condition holds; false when the deadline came first.
+bool WaitUntil(const std::function<bool()>& condition, const QDeadlineTimer& deadline);
+
+// The requests the program made, without the test's own questions to the simulator.
+QJsonArray ProgramRequests(const Simulator& site);
+// Their targets, in order.
+QStringList ProgramTargets(const Simulator& site);
+
+// The program has asked nothing new for a moment.
+bool WaitForQuietSite(const Simulator& site, const QDeadlineTimer& deadline);
+
+} // namespace program_on_display

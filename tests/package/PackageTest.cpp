@@ -1,0 +1,170 @@
+// The Debian package as a user gets it: built by CPack from the install rules, unpacked with
+// `dpkg-deb -x`, the program started from the unpacked tree, and lintian's verdict.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <iostream>
+
+namespace {
+
+const QString kAppId = QStringLiteral("example.tolvamere.Tolvamere");
+
+struct Finished {
+    int exitCode = -1;
+    QString output; // standard output
+    QString errors; // standard error
+};
+
+Finished RunProgram(const QString& program, const QStringList& arguments, int timeoutMs = 300000) {
+    QProcess process;
+    process.start(program, arguments);
+    Finished run;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        run.errors = QStringLiteral("did not finish: ") + process.errorString();
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class DebianPackage : public ::testing::Test {
+protected:
+    // One package for all cases: building it is the slow part.
+    static void SetUpTestSuite() {
+        work_ = new QTemporaryDir;
+        log_ = new QString;
+        const QString architecture =
+            RunProgram(QStringLiteral("dpkg"), {QStringLiteral("--print-architecture")}).output.trimmed();
+        const QString name =
+            QStringLiteral("tolvamere_%1_%2.deb").arg(QStringLiteral(TOLVAM_VERSION), architecture);
+        const Finished built =
+            RunProgram(QStringLiteral(TOLVAM_CPACK_COMMAND),
+                       {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+                        QStringLiteral(TOLVAM_CPACK_CONFIG), QStringLiteral("-B"), work_->path()});
+        *log_ = built.output + built.errors;
+        deb_ = new QString(QDir(work_->path()).filePath(name));
+        if (built.exitCode != 0 || !QFileInfo(*deb_).isFile()) {
+            *log_ += QStringLiteral("\nno %1").arg(name);
+            return;
+        }
+        const Finished unpacked =
+            RunProgram(QStringLiteral("dpkg-deb"),
+                       {QStringLiteral("-x"), *deb_, work_->filePath(QStringLiteral("root"))});
+        *log_ += unpacked.output + unpacked.errors;
+        ready_ = unpacked.exitCode == 0;
+    }
+    static void TearDownTestSuite() {
+        delete work_;
+        delete log_;
+        delete deb_;
+    }
+    void SetUp() override { ASSERT_TRUE(ready_) << log_->toStdString(); }
+
+    static QString Unpacked(const QString& relative) {
+        return QDir(work_->filePath(QStringLiteral("root"))).filePath(relative);
+    }
+    static QString Field(const QString& name) {
+        return RunProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), *deb_, name}).output.trimmed();
+    }
+
+    static QTemporaryDir* work_;
+    static QString* log_;
+    static QString* deb_;
+    static bool ready_;
+};
+
+QTemporaryDir* DebianPackage::work_ = nullptr;
+QString* DebianPackage::log_ = nullptr;
+QString* DebianPackage::deb_ = nullptr;
+bool DebianPackage::ready_ = false;
+
+TEST_F(DebianPackage, NamesItselfAndDependsOnWhatTheProgramsLoad) {
+    EXPECT_EQ(Field(QStringLiteral("Package")), QStringLiteral("tolvamere"));
+    EXPECT_EQ(Field(QStringLiteral("Version")), QStringLiteral(TOLVAM_VERSION));
+    const QString depends = Field(QStringLiteral("Depends"));
+    // From dpkg-shlibdeps, and the SQLite driver, which Qt loads as a plug-in.
+    for (const char* package :
+         {"libc6", "libqt6core6", "libqt6widgets6", "libqt6network6", "libqt6sql6-sqlite"})
+        EXPECT_TRUE(depends.contains(
+            QRegularExpression(QStringLiteral("(^|, )%1( |,|$)").arg(QLatin1String(package)))))
+            << package << " in " << depends.toStdString();
+}
+
+TEST_F(DebianPackage, CarriesTheProgramLibraryDesktopFilesAndDocumentation) {
+    QStringList expected = {QStringLiteral("usr/bin/tolvam"),
+                            QStringLiteral("usr/lib/tolvamere/libquivctl.so"),
+                            QStringLiteral("usr/share/applications/%1.desktop").arg(kAppId),
+                            QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(kAppId),
+                            QStringLiteral("usr/share/icons/hicolor/scalable/apps/%1.svg").arg(kAppId),
+                            QStringLiteral("usr/share/man/man1/tolvam.1.gz"),
+                            QStringLiteral("usr/share/tolvamere/fb.txt"),
+                            QStringLiteral("usr/share/doc/tolvamere/README.md"),
+                            QStringLiteral("usr/share/doc/tolvamere/changelog.gz"),
+                            QStringLiteral("usr/share/doc/tolvamere/copyright")};
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        expected << QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId);
+    for (const QString& file : expected)
+        EXPECT_TRUE(QFileInfo(Unpacked(file)).isFile()) << file.toStdString();
+    EXPECT_TRUE(
+        ReadFile(Unpacked(QStringLiteral("usr/share/doc/tolvamere/copyright")))
+            .startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
+}
+
+TEST_F(DebianPackage, TheUnpackedProgramStartsAndFindsItsLibraryAndFiles) {
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString seeded = home.filePath(QStringLiteral("data/Tolvamere/fb.txt"));
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(home.path());
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(Unpacked(QStringLiteral("usr/bin/tolvam")), {});
+    ASSERT_TRUE(program.waitForStarted(10000)) << program.errorString().toStdString();
+
+    // The comment list is seeded only after the control library was loaded (from
+    // ../lib/tolvamere), so its arrival shows both; the program must then still be running.
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo::exists(seeded) && program.state() == QProcess::Running && waited.elapsed() < 30000)
+        program.waitForFinished(100);
+    if (program.state() == QProcess::Running)
+        program.waitForFinished(1000);
+    const bool running = program.state() == QProcess::Running;
+    program.kill();
+    program.waitForFinished(10000);
+    EXPECT_TRUE(running) << "ended early: " << program.readAll().toStdString();
+    EXPECT_EQ(ReadFile(seeded), ReadFile(Unpacked(QStringLiteral("usr/share/tolvamere/fb.txt"))));
+}
+
+TEST_F(DebianPackage, LintianFindsNoError) {
+    const Finished lintian = RunProgram(QStringLiteral("lintian"), {QStringLiteral("--info"), *deb_});
+    const QString report = lintian.output + lintian.errors;
+    EXPECT_EQ(lintian.exitCode, 0) << report.toStdString();
+    EXPECT_FALSE(
+        report.contains(QRegularExpression(QStringLiteral("^E: "), QRegularExpression::MultilineOption)))
+        << report.toStdString();
+    // The warnings that remain, each explained in the README, show in the test's output.
+    std::cout << report.toStdString();
+}
+
+} // namespace
