@@ -107,6 +107,10 @@ TEST_F(DebianPackage, NamesItselfAndDependsOnWhatTheProgramsLoad) {
 
 TEST_F(DebianPackage, CarriesTheProgramLibraryDesktopFilesAndDocumentation) {
     QStringList expected = {QStringLiteral("usr/bin/tolvam"),
+                            QStringLiteral("usr/bin/tolvam-cli"),
+                            QStringLiteral("usr/share/man/man1/tolvam-cli.1.gz"),
+                            QStringLiteral("usr/share/doc/tolvamere/systemd/tolvam-cli-leave.service"),
+                            QStringLiteral("usr/share/doc/tolvamere/systemd/tolvam-cli-leave.timer"),
                             QStringLiteral("usr/lib/tolvamere/libquivctl.so"),
                             QStringLiteral("usr/share/applications/%1.desktop").arg(kAppId),
                             QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(kAppId),
@@ -154,6 +158,18 @@ TEST_F(DebianPackage, TheUnpackedProgramStartsAndFindsItsLibraryAndFiles) {
     program.waitForFinished(10000);
     EXPECT_TRUE(running) << "ended early: " << program.readAll().toStdString();
     EXPECT_EQ(ReadFile(seeded), ReadFile(Unpacked(QStringLiteral("usr/share/tolvamere/fb.txt"))));
+}
+
+TEST_F(DebianPackage, TheUnpackedCommandLineStartsWithoutADisplay) {
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    program.setProcessEnvironment(env);
+    program.start(Unpacked(QStringLiteral("usr/bin/tolvam-cli")), {QStringLiteral("--help")});
+    ASSERT_TRUE(program.waitForFinished(10000)) << program.errorString().toStdString();
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    EXPECT_TRUE(program.readAllStandardOutput().contains("leave"));
 }
 
 TEST_F(DebianPackage, LintianFindsNoError) {
