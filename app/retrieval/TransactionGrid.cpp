@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -18,6 +20,8 @@ constexpr int kTwipsPerPixel = 15; // 1440 twips to the inch at 96 dpi
 constexpr int kRowHeightPixels = 16;
 constexpr Qt::Alignment kDefaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr int kCommentRole = Qt::UserRole;
+constexpr int kPencilSize = 12;
+constexpr int kPencilMargin = 3;
 
 // A small pencil drawn once: the mark of a row with a comment of its own.
 const QIcon& PencilIcon() {
@@ -37,6 +41,36 @@ const QIcon& PencilIcon() {
     return icon;
 }
 
+// Draws the pencil of a row with a comment of its own at the row's right end as it shows, in the
+// last cell's free room after its text: in the first cell it would cut the type ("S..." for "Seller").
+class RowMarkDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const bool marked = index.column() == index.model()->columnCount() - 1 &&
+                            !index.siblingAtColumn(0).data(kCommentRole).toString().isEmpty();
+        const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+        if (!marked || !view) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        // The last column reaches past the view's right edge: the pencil stays where it can be seen.
+        const int right = std::min(option.rect.right(), view->viewport()->width() - 1) - kPencilMargin;
+        const QRect pencil(right - kPencilSize + 1, option.rect.center().y() - kPencilSize / 2 + 1,
+                           kPencilSize, kPencilSize);
+        // The background and highlight over the whole cell, the text only up to the pencil.
+        QStyleOptionViewItem whole = option;
+        initStyleOption(&whole, index);
+        view->style()->drawPrimitive(QStyle::PE_PanelItemViewItem, &whole, painter, view);
+        QStyleOptionViewItem text = option;
+        text.rect.setRight(pencil.left() - kPencilMargin);
+        QStyledItemDelegate::paint(painter, text, index);
+        PencilIcon().paint(painter, pencil);
+    }
+};
+
 } // namespace
 
 TransactionGrid::TransactionGrid(QWidget* parent) : QWidget(parent), table_(new QTableWidget(this)) {
@@ -55,6 +89,11 @@ TransactionGrid::TransactionGrid(QWidget* parent) : QWidget(parent), table_(new 
     table_->horizontalHeader()->setStretchLastSection(false);
     table_->horizontalHeader()->setMinimumSectionSize(1);
 
+    table_->setItemDelegate(new RowMarkDelegate(table_));
+    // The pencil keeps to the view's right edge, so a sideways scroll cannot reuse what was drawn.
+    connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged, table_->viewport(),
+            qOverload<>(&QWidget::update));
+
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { emit DblClick(); });
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(table_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
@@ -68,6 +107,11 @@ void TransactionGrid::keyPressEvent(QKeyEvent* event) {
     // The table passes on keys it does not use; F2 edits nothing there, since the cells are read-only.
     if (event->key() == Qt::Key_F2) {
         emit EditKey();
+        return;
+    }
+    // Enter on the current row does what a double-click on it does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && CurrentRow() >= 1) {
+        emit DblClick();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -196,9 +240,9 @@ bool TransactionGrid::SetRowComment(int row, const QString& comment) {
             SetCellText(row, column, QString());
         table_->item(row - 1, column)->setToolTip(comment);
     }
-    QTableWidgetItem* first = table_->item(row - 1, 0);
-    first->setData(kCommentRole, comment.isEmpty() ? QVariant() : QVariant(comment));
-    first->setIcon(comment.isEmpty() ? QIcon() : PencilIcon());
+    table_->item(row - 1, 0)->setData(kCommentRole, comment.isEmpty() ? QVariant() : QVariant(comment));
+    // The pencil is drawn in the last cell (RowMarkDelegate).
+    table_->update(table_->model()->index(row - 1, ColumnCount() - 1));
     return true;
 }
 

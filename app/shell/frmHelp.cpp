@@ -4,6 +4,7 @@
 #include "ClickLabel.h"
 #include "Desktop.h"
 #include "HoverButtons.h"
+#include "KeyboardAccess.h"
 #include "Look.h"
 #include "Settings.h"
 #include "ShellTexts.h"
@@ -102,6 +103,7 @@ frmHelp::frmHelp(Desktop& desktop, const Settings& settings, QWidget* parent)
     // Stands in the blank of the step-3 text as a picture of the main window's list button: it
     // deliberately has no action.
     cmdFeedbackList = look::CommandButton(this, Text(texts::kFeedbackListButton), kFeedbackListPlace);
+    cmdFeedbackList->setFocusPolicy(Qt::NoFocus);
 
     Label6 = MakeLabel(this, Text(texts::kHelpMailUs), kMailUsPlace, look::Arial(kTextPoints));
 
@@ -115,6 +117,7 @@ frmHelp::frmHelp(Desktop& desktop, const Settings& settings, QWidget* parent)
 
     cmdClose = look::CommandButton(this, Text(texts::kClose), kClosePlace);
     HoverButtons::OnClick(cmdClose, this, [this] { cmdClose_Click(); });
+    (new KeyboardAccess(this))->AddButton(cmdClose);
 
     look::CentreOnScreen(this);
 }

@@ -25,6 +25,7 @@
 #include "frmHelp.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -112,7 +113,8 @@ frmMain::frmMain(Desktop& desktop, const Settings& settings, QWidget* parent)
     setWindowTitle(Text(texts::kMainCaption));
     setFont(look::ApplicationFont());
     look::PaintWindow(this);
-    resize(kClientSize);
+    // The controls stand where the layout puts them: a larger window would only show empty room.
+    setFixedSize(kClientSize);
     CreateControls();
     SetUpAccessibility(*this);
     Inet1 = new Transport(std::chrono::seconds(settings_.requestTimeoutSeconds), this);
@@ -191,8 +193,12 @@ void frmMain::CreateDateFilter() {
     txtDate = new QLineEdit(Text(texts::kDateBoxDesignText), this);
     txtDate->setGeometry(kDatePlace);
 
+    // One group of their own: as siblings of the window they would count the comment options in the
+    // frame among them, and clicking the selected preset would clear its dot.
+    auto* presets = new QButtonGroup(this);
     for (std::size_t i = 0; i < Option1.size(); ++i) {
         Option1[i] = MakeOption(this, Text(kDatePresets[i].caption), kOption1Places[i]);
+        presets->addButton(Option1[i]);
         Option1[i]->setProperty("Tag", Text(kDatePresets[i].tag));
         const int index = static_cast<int>(i);
         connect(Option1[i], &QRadioButton::clicked, this, [this, index] { Option1_Click(index); });
@@ -384,8 +390,16 @@ void frmMain::cmdLogin_Click() {
 }
 
 void frmMain::cmdGetFeedback_Click() {
-    if (const auto operation = EnterStoppable())
-        GetFeedback(*this);
+    const auto operation = EnterStoppable();
+    if (!operation)
+        return;
+    // A date the retrieval could not read is told before the site is asked for anything.
+    const QString dateWarning = UnreadableDateWarning(txtDate->text());
+    if (!dateWarning.isEmpty()) {
+        desktop_.MessageBox(this, dateWarning, QString(), Desktop::Buttons::Ok, Desktop::Icon::Exclamation);
+        return;
+    }
+    GetFeedback(*this);
 }
 
 void frmMain::cmdLeaveFeedback_Click(int index) {
@@ -399,9 +413,13 @@ void frmMain::LeaveNotYetLeft_Click() {
 }
 
 void frmMain::cmdFeedbackList_Click() {
-    // Available during a run too: the editor touches only the file, never the run's list.
-    frmFB editor(desktop_, settings_, this);
-    editor.exec();
+    // Available during a run too. What the editor leaves in the file is what the random choice uses
+    // from now on, in a run under way from its next transaction.
+    {
+        frmFB editor(desktop_, settings_, this);
+        editor.exec();
+    }
+    LoadCommentList();
 }
 
 void frmMain::cmdHelp_Click() {
@@ -447,7 +465,8 @@ void frmMain::grid1_DblClick() {
     const QString item = grid1->CellText(row, kColumnItem);
     if (item.isEmpty())
         return;
-    desktop_.OpenAddress(ItemPageAddress(settings_, item));
+    if (!desktop_.OpenAddress(ItemPageAddress(settings_, item)))
+        Status(Text(texts::kItemPageNotOpened));
 }
 
 void frmMain::grid1_ContextMenu(int row, const QPoint& globalPosition) {

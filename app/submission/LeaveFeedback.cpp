@@ -179,7 +179,7 @@ void LeaveFeedback(frmMain& main, int range) {
     run.Step([&] { grid.SetCurrentRow(0); });                           // 9.
     run.Step([&] {                                                      // 10.
         frmResults& window = resultsWindow();
-        window.SetSummary(left, notLeft);
+        window.SetSummary(left, notLeft, stopped ? std::optional<int>(total - attempted) : std::nullopt);
         window.SetText(report);
         window.exec();
     });

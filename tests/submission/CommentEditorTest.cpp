@@ -46,6 +46,8 @@ protected:
         return entries;
     }
     static void Select(frmFB& editor, int row) { editor.lstFB->setCurrentRow(row); }
+    // The editor opens with the first comment selected; these cases need none.
+    static void Unselect(frmFB& editor) { editor.lstFB->setCurrentRow(-1); }
 
     QTemporaryDir dir;
     Settings settings;
@@ -127,7 +129,10 @@ TEST_F(CommentEditor, EditsTheListAndSavesItOnEveryClose) {
         {"edit without a selection asks nothing",
          "A~B\r\n",
          {QStringLiteral("x")},
-         [](frmFB& e) { e.cmdEdit_Click(); },
+         [](frmFB& e) {
+             Unselect(e);
+             e.cmdEdit_Click();
+         },
          {},
          {"A", "B"},
          "A~B\r\n"},
@@ -154,7 +159,10 @@ TEST_F(CommentEditor, EditsTheListAndSavesItOnEveryClose) {
         {"delete without a selection does nothing",
          "A~B\r\n",
          {},
-         [](frmFB& e) { e.cmdDelete_Click(); },
+         [](frmFB& e) {
+             Unselect(e);
+             e.cmdDelete_Click();
+         },
          {},
          {"A", "B"},
          "A~B\r\n"},

@@ -193,7 +193,8 @@ TEST_F(LeaveFeedbackRun, RandomCommentsComeFromTheListReadAtStartUp) {
     EXPECT_EQ(main->lastPick, 0);
 }
 
-TEST_F(LeaveFeedbackRun, StartUpReadsTheCommentListAndTheEditorChangesOnlyTheFile) {
+// What the editor leaves in the file is what the random choice draws from next, without a restart.
+TEST_F(LeaveFeedbackRun, StartUpReadsTheCommentListAndClosingTheEditorReadsItAgain) {
     {
         QFile file(settings.FilePath(QStringLiteral("fb.txt")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -213,7 +214,7 @@ TEST_F(LeaveFeedbackRun, StartUpReadsTheCommentListAndTheEditorChangesOnlyTheFil
     QStringList onDisk;
     ASSERT_TRUE(ReadCommentFile(settings.FilePath(QStringLiteral("fb.txt")), onDisk, nullptr));
     EXPECT_EQ(onDisk, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
-    EXPECT_EQ(main->fbList, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(main->fbList, onDisk);
 }
 
 } // namespace
