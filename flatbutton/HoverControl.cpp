@@ -368,10 +368,11 @@ void HoverControl::leaveEvent(QEvent*) {
     ReleaseHover();
 }
 
-void HoverControl::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !pressed_)
+bool HoverControl::event(QEvent* event) {
+    // Passed on from the holding window to each of its widgets.
+    if (event->type() == QEvent::WindowDeactivate && !pressed_)
         ReleaseHover();
-    QWidget::changeEvent(event);
+    return QWidget::event(event);
 }
 
 void HoverControl::hideEvent(QHideEvent*) {

@@ -111,9 +111,11 @@ void LeaveFeedback(frmMain& main, int range) {
         if (run.Test([&] { return !grid.RowComment(row).isEmpty(); })) {
             run.Step([&] { comment = grid.RowComment(row); });
         } else if (run.Test([&] { return main.optRandom->isChecked(); })) {
+            // The run ends here: busy off before the box, or its dots would grow on the last status
+            // text (a previous run's "Feedback operation complete.") for as long as the box is open.
             if (run.Test([&] { return main.fbList.isEmpty(); })) {
-                run.Step([&] { Warn(main, kEmptyListText, kEmptyListTitle, Desktop::Icon::Exclamation); });
                 run.Step([&] { main.BusyOff(); });
+                run.Step([&] { Warn(main, kEmptyListText, kEmptyListTitle, Desktop::Icon::Exclamation); });
                 return;
             }
             run.Step([&] {
@@ -123,9 +125,9 @@ void LeaveFeedback(frmMain& main, int range) {
         } else {
             run.Step([&] { comment = main.txtFB->text(); });
             if (run.Test([&] { return comment.isEmpty(); })) {
+                run.Step([&] { main.BusyOff(); }); // as above
                 run.Step([&] { Warn(main, kBlankText, kBlankTitle, Desktop::Icon::Critical); });
                 run.Step([&] { main.txtFB->setFocus(); });
-                run.Step([&] { main.BusyOff(); });
                 return;
             }
         }
