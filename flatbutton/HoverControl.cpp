@@ -281,6 +281,7 @@ void HoverControl::EndPressed() {
 }
 
 void HoverControl::ReleaseHover() {
+    pointerTaken_ = true;
     Refresh();
     holdsCapture_ = false;
 }
@@ -341,9 +342,11 @@ void HoverControl::mouseReleaseEvent(QMouseEvent* event) {
     holdsCapture_ = false;
     if (!clicked)
         return;
+    pointerTaken_ = false;
     emit Click();
-    // The pointer is over the button: it shows raised.
-    if (self)
+    // The pointer is over the button: it shows raised, unless the handler took the pointer away (a
+    // dialog it opened); a border drawn then would stay, as nothing would take it away again.
+    if (self && !pointerTaken_)
         DrawBorder(highlight_, shadow_);
 }
 
@@ -361,8 +364,20 @@ void HoverControl::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void HoverControl::leaveEvent(QEvent*) {
-    if (holdsCapture_)
+    // Also after a click, whose raised border no longer holds the pointer: it must not stay behind.
+    ReleaseHover();
+}
+
+bool HoverControl::event(QEvent* event) {
+    // Passed on from the holding window to each of its widgets.
+    if (event->type() == QEvent::WindowDeactivate && !pressed_)
         ReleaseHover();
+    return QWidget::event(event);
+}
+
+void HoverControl::hideEvent(QHideEvent*) {
+    pointerTaken_ = true;
+    holdsCapture_ = false;
 }
 
 void HoverControl::keyPressEvent(QKeyEvent* event) {

@@ -86,6 +86,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // The window losing the activation or the button being hidden takes the pointer away as well.
+    bool event(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     // Gaining or losing the focus changes nothing on screen (no focus mark is drawn).
@@ -126,6 +129,9 @@ private:
     bool holdsCapture_ = false;
     // A left press began on the button and no double-click followed: its release may complete a click.
     bool clickArmed_ = false;
+    // The pointer was taken from the button (it left, the window lost the activation, the button was
+    // hidden) since this was last cleared: a Click handler that opened a dialog gets no raised border.
+    bool pointerTaken_ = false;
     bool everPainted_ = false;
     std::vector<Drawing> queued_;
 };

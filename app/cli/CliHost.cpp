@@ -87,10 +87,12 @@ void CliHost::PostEnded(int row, const QString& comment, Outcome outcome) {
         onPostEnded(row, comment, outcome);
 }
 
-void CliHost::ShowResults(const QString&, int leftCount, int notLeftCount, const QString& text) {
+void CliHost::ShowResults(const QString&, int leftCount, int notLeftCount,
+                          std::optional<int> notAttemptedCount, const QString& text) {
     resultsShown = true;
     left = leftCount;
     notLeft = notLeftCount;
+    notAttempted = notAttemptedCount;
     report = text;
 }
 

@@ -32,6 +32,7 @@ public:
     bool resultsShown = false;
     int left = 0;
     int notLeft = 0;
+    std::optional<int> notAttempted;
     QString report;
 
     Desktop& desktop() const override { return desktop_; }
@@ -56,7 +57,8 @@ public:
     int SelectedRow() const override { return 0; }
     void SetSelectedRow(int) override {}
     void PostEnded(int row, const QString& comment, Outcome outcome) override;
-    void ShowResults(const QString& caption, int left, int notLeft, const QString& report) override;
+    void ShowResults(const QString& caption, int left, int notLeft, std::optional<int> notAttempted,
+                     const QString& report) override;
     CredentialsDialog& LoginDialog() override { return *this; }
     void DiscardLoginDialog() override {}
 

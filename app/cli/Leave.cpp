@@ -6,6 +6,7 @@
 #include "core/TransactionRow.h"
 #include "retrieval/RetrievalTexts.h"
 #include "submission/CommentFile.h"
+#include "submission/FeedbackReport.h"
 #include "submission/LeaveFeedback.h"
 #include "submission/RandomPick.h"
 #include "submission/SubmissionTexts.h"
@@ -132,7 +133,7 @@ int Leave::Run() {
 
     const CliHost& host = site->host;
     if (format == Format::Text && host.resultsShown)
-        Print(host.report + SubmissionTexts::kSummary.arg(host.left).arg(host.notLeft) + QLatin1Char('\n'));
+        Print(host.report + SummaryLine(host.left, host.notLeft, host.notAttempted) + QLatin1Char('\n'));
     if (CliHost::StopSignal() != 0)
         return 128 + CliHost::StopSignal();
     if (site->session.responseRefused)

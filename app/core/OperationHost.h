@@ -4,6 +4,7 @@
 #include "core/TransactionList.h"
 
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -78,7 +79,8 @@ public:
         Q_UNUSED(outcome);
     }
     // The report of a feedback run, shown once the run has ended.
-    virtual void ShowResults(const QString& caption, int left, int notLeft, const QString& report) = 0;
+    virtual void ShowResults(const QString& caption, int left, int notLeft, std::optional<int> notAttempted,
+                             const QString& report) = 0;
 
     virtual CredentialsDialog& LoginDialog() = 0;
     // The dialog's last showing is over: a completed sign-in lets it go.

@@ -1,5 +1,8 @@
 #include "retrieval/DatePresets.h"
 
+#include "retrieval/DateReader.h"
+#include "retrieval/RetrievalTexts.h"
+
 namespace tolvam {
 namespace {
 
@@ -23,6 +26,13 @@ QString DatePresetText(const QString& tag, const QDate& today) {
     if (tag == QLatin1String(kDatePresetAllTag))
         return QString();
     return today.addDays(-LeadingNumber(tag)).toString(QStringLiteral("M/dd/yyyy"));
+}
+
+QString UnreadableDateWarning(const QString& box) {
+    // Read as the retrieval reads the box for its threshold.
+    if (box.isEmpty() || ReadDate(box.toLatin1()))
+        return QString();
+    return RetrievalTexts::kDateUnreadable.arg(box);
 }
 
 } // namespace tolvam

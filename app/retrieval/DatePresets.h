@@ -20,4 +20,8 @@ constexpr const char* kDatePresetAllTag = "All";
 // meaning 0), written month without leading zero, two-digit day, four-digit year: "4/05/2003".
 QString DatePresetText(const QString& tag, const QDate& today);
 
+// What to tell the user about the date box before a retrieval: empty when the date reader reads its
+// text, or when it is empty (no limit); otherwise the warning, quoting the text as typed.
+QString UnreadableDateWarning(const QString& box);
+
 } // namespace tolvam

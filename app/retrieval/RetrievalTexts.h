@@ -28,6 +28,9 @@ inline const QString kRecordDone = QStringLiteral("Completed Retrieval of Feedba
 inline const QString kThresholdReached = QStringLiteral("Date threshold reached.");
 inline const QString kRetrievalComplete = QStringLiteral("Feedback retrieval complete.");
 inline const QString kLoginFirst = QStringLiteral("You must login first.");
+// Before anything is fetched, for a date box the date reader cannot read (%1: the text as typed).
+inline const QString kDateUnreadable = QStringLiteral(
+    "The date %1 cannot be read. Write it as month/day/year, for example 4/20/2003, or choose All.");
 // Ends of our own, against a site that would never let the retrieval end.
 inline const QString kStoppedRepeat = QStringLiteral("Stopped: the site repeated page %1.");
 inline const QString kStoppedPageLimit =

@@ -10,4 +10,10 @@ QString ReportBlock(const QString& userId, const QString& comment, bool left) {
            kReportRule + kReportLineEnd;
 }
 
+QString SummaryLine(int left, int notLeft, std::optional<int> notAttempted) {
+    using namespace SubmissionTexts;
+    return notAttempted ? kSummaryStopped.arg(left).arg(notLeft).arg(*notAttempted)
+                        : kSummary.arg(left).arg(notLeft);
+}
+
 } // namespace tolvam

@@ -102,9 +102,11 @@ void LeaveFeedback(OperationContext& op, int range) {
         if (run.Test([&] { return !list.RowComment(row).isEmpty(); })) {
             run.Step([&] { comment = list.RowComment(row); });
         } else if (run.Test([&] { return host.RandomChosen(); })) {
+            // The run ends here: busy off before the box, or its dots would grow on the last status
+            // text (a previous run's "Feedback operation complete.") for as long as the box is open.
             if (run.Test([&] { return session.fbList.isEmpty(); })) {
-                run.Step([&] { Warn(host, kEmptyListText, kEmptyListTitle, Desktop::Icon::Exclamation); });
                 run.Step([&] { host.BusyOff(); });
+                run.Step([&] { Warn(host, kEmptyListText, kEmptyListTitle, Desktop::Icon::Exclamation); });
                 return;
             }
             run.Step([&] {
@@ -114,9 +116,9 @@ void LeaveFeedback(OperationContext& op, int range) {
         } else {
             run.Step([&] { comment = host.FixedComment(); });
             if (run.Test([&] { return comment.isEmpty(); })) {
+                run.Step([&] { host.BusyOff(); }); // as above
                 run.Step([&] { Warn(host, kBlankText, kBlankTitle, Desktop::Icon::Critical); });
                 run.Step([&] { host.FocusFixedComment(); });
-                run.Step([&] { host.BusyOff(); });
                 return;
             }
         }
@@ -174,8 +176,11 @@ void LeaveFeedback(OperationContext& op, int range) {
         run.Step([&] { host.Status(kOperationComplete); }); // 7.
     run.Step([&] { host.BusyOff(); });
     run.Step([&] { host.HideProgress(); });
-    run.Step([&] { host.SetSelectedRow(0); });                                   // 9.
-    run.Step([&] { host.ShowResults(kResultsCaption, left, notLeft, report); }); // 8. and 10.
+    run.Step([&] { host.SetSelectedRow(0); }); // 9.
+    run.Step([&] {                             // 8. and 10.
+        host.ShowResults(kResultsCaption, left, notLeft,
+                         stopped ? std::optional<int>(total - attempted) : std::nullopt, report);
+    });
 }
 
 } // namespace tolvam

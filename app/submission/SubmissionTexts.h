@@ -80,5 +80,6 @@ inline const QString kStoppedAfter = QStringLiteral("Stopped after %1 of %2; %3 
 // The results window.
 inline const QString kResultsCaption = QStringLiteral("Feedback Results");
 inline const QString kSummary = QStringLiteral("%1 left, %2 could not be left.");
+inline const QString kSummaryStopped = QStringLiteral("%1 left, %2 could not be left, %3 not attempted.");
 
 } // namespace tolvam::SubmissionTexts

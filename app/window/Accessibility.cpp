@@ -1,5 +1,6 @@
 #include "window/Accessibility.h"
 
+#include "window/KeyboardAccess.h"
 #include "window/TransactionGrid.h"
 #include "window/frmMain.h"
 
@@ -39,6 +40,23 @@ void SetUpAccessibility(frmMain& window) {
     order.insert(order.end(), {table, window.cmdHelp, window.cmdExit});
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+    order.front()->setFocus(); // the keyboard starts at step 1
+
+    auto* keyboard = new KeyboardAccess(&window);
+    const struct {
+        QWidget* button;
+        QKeyCombination key;
+    } shortcuts[] = {
+        {window.cmdLogin, Qt::ALT | Qt::Key_L},
+        {window.cmdGetFeedback, Qt::ALT | Qt::Key_G},
+        {window.cmdFeedbackList, Qt::ALT | Qt::Key_E},
+        {window.cmdLeaveFeedback[0], Qt::ALT | Qt::Key_A},
+        {window.cmdLeaveFeedback[1], Qt::ALT | Qt::Key_S},
+        {window.cmdHelp, Qt::ALT | Qt::Key_H},
+        {window.cmdExit, Qt::ALT | Qt::Key_X},
+    };
+    for (const auto& shortcut : shortcuts)
+        keyboard->AddButton(shortcut.button, QKeySequence(shortcut.key));
 }
 
 } // namespace tolvam

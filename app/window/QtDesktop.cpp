@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QUrl>
 #include <cstdio>
@@ -60,11 +62,25 @@ Desktop::Answer QtDesktop::MessageBox(QWidget* owner, const QString& text, const
 }
 
 bool QtDesktop::Prompt(QWidget* owner, const QString& title, const QString& label, QString& text) {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(owner, title, label, QLineEdit::Normal, text, &ok);
-    if (ok)
-        text = answer;
-    return ok;
+    QInputDialog prompt(owner);
+    prompt.setWindowTitle(title);
+    prompt.setLabelText(label);
+    prompt.setTextValue(text);
+    // Wide enough to show a whole comment of the usual length at once.
+    if (auto* box = prompt.findChild<QLineEdit*>())
+        box->setMinimumWidth(PromptBoxWidth(box->fontMetrics()));
+    if (prompt.exec() != QDialog::Accepted)
+        return false;
+    text = prompt.textValue();
+    return true;
+}
+
+int QtDesktop::PromptBoxWidth(const QFontMetrics& metrics) {
+    // 80 letters "n" (as wide as a lower-case letter of ordinary text is on average, or wider), with
+    // room for the box's frame and margins.
+    constexpr int kCharacters = 80;
+    constexpr int kFrameAndMargins = 12;
+    return metrics.horizontalAdvance(QString(kCharacters, QLatin1Char('n'))) + kFrameAndMargins;
 }
 
 bool QtDesktop::OpenAddress(const QString& address) {

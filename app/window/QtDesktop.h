@@ -2,6 +2,8 @@
 
 #include "core/Desktop.h"
 
+class QFontMetrics;
+
 namespace tolvam {
 
 // The desktop seam on Qt: QMessageBox, QInputDialog, QDesktopServices, QClipboard.
@@ -15,6 +17,9 @@ public:
     QString ClipboardText() const override;
     void Beep() override;
     [[noreturn]] void EndProgram(int exitCode) override;
+
+    // The width of the prompt's text box: room for a comment of 80 characters.
+    static int PromptBoxWidth(const QFontMetrics& metrics);
 };
 
 } // namespace tolvam

@@ -29,6 +29,8 @@ constexpr const char* kClearComment = "Clear comment";
 constexpr const char* kLeaveNotYetLeft = "Leave feedback for the rows not yet left";
 constexpr const char* kCommentTitle = "Comment for this transaction";
 constexpr const char* kCommentPrompt = "Comment for %1, posted instead of the chosen one:";
+// The status line when the desktop could not open an item's page.
+constexpr const char* kItemPageNotOpened = "The item page could not be opened: no web browser is set up.";
 
 // Help window.
 constexpr const char* kVersionPrefix = " v"; // after the product name: "Tolvamere v1.1"

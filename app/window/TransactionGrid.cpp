@@ -3,10 +3,12 @@
 #include <QBrush>
 #include <QHeaderView>
 #include <QIcon>
+#include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QIdentityProxyModel>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -21,6 +23,9 @@ constexpr Qt::Alignment kDefaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 // Row colours by outcome, kept until the next retrieval sets the list up again.
 const QColor kLeftColour(220, 245, 220);
 const QColor kNotLeftColour(250, 220, 220);
+constexpr int kCommentRole = TransactionList::kCommentRole;
+constexpr int kPencilSize = 12;
+constexpr int kPencilMargin = 3;
 
 // A small pencil drawn once: the mark of a row with a comment of its own.
 const QIcon& PencilIcon() {
@@ -39,6 +44,36 @@ const QIcon& PencilIcon() {
     }();
     return icon;
 }
+
+// Draws the pencil of a row with a comment of its own at the row's right end as it shows, in the
+// last cell's free room after its text: in the first cell it would cut the type ("S..." for "Seller").
+class RowMarkDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const bool marked = index.column() == index.model()->columnCount() - 1 &&
+                            !index.siblingAtColumn(0).data(kCommentRole).toString().isEmpty();
+        const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+        if (!marked || !view) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        // The last column reaches past the view's right edge: the pencil stays where it can be seen.
+        const int right = std::min(option.rect.right(), view->viewport()->width() - 1) - kPencilMargin;
+        const QRect pencil(right - kPencilSize + 1, option.rect.center().y() - kPencilSize / 2 + 1,
+                           kPencilSize, kPencilSize);
+        // The background and highlight over the whole cell, the text only up to the pencil.
+        QStyleOptionViewItem whole = option;
+        initStyleOption(&whole, index);
+        view->style()->drawPrimitive(QStyle::PE_PanelItemViewItem, &whole, painter, view);
+        QStyleOptionViewItem text = option;
+        text.rect.setRight(pencil.left() - kPencilMargin);
+        QStyledItemDelegate::paint(painter, text, index);
+        PencilIcon().paint(painter, pencil);
+    }
+};
 
 } // namespace
 
@@ -78,11 +113,6 @@ public:
             const QColor colour = ColourOf(outcome);
             return colour.isValid() ? QVariant(QBrush(colour)) : QVariant();
         }
-        case Qt::DecorationRole:
-            if (index.column() == 0 &&
-                !QIdentityProxyModel::data(index, TransactionList::kCommentRole).toString().isEmpty())
-                return PencilIcon();
-            return {};
         default:
             return QIdentityProxyModel::data(index, role);
         }
@@ -118,6 +148,11 @@ TransactionGrid::TransactionGrid(TransactionList& list, QWidget* parent)
     table_->horizontalHeader()->setStretchLastSection(false);
     table_->horizontalHeader()->setMinimumSectionSize(1);
 
+    table_->setItemDelegate(new RowMarkDelegate(table_));
+    // The pencil keeps to the view's right edge, so a sideways scroll cannot reuse what was drawn.
+    connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged, table_->viewport(),
+            qOverload<>(&QWidget::update));
+
     connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex&) { emit DblClick(); });
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(table_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
@@ -131,6 +166,11 @@ void TransactionGrid::keyPressEvent(QKeyEvent* event) {
     // The table passes on keys it does not use; F2 edits nothing there, since the cells are read-only.
     if (event->key() == Qt::Key_F2) {
         emit EditKey();
+        return;
+    }
+    // Enter on the current row does what a double-click on it does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && CurrentRow() >= 1) {
+        emit DblClick();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -61,9 +61,9 @@ public:
     // could not be left, the table's own (invalid) before any post.
     QColor RowColour(int row) const;
 
-    // A comment of the user's own for one data row: shown as the row's tooltip and a pencil in its
-    // first cell; the texts stay as they are. An empty comment removes it. Kept with the row's cells,
-    // so Clear() and a lower row count drop it.
+    // A comment of the user's own for one data row: shown as the row's tooltip and a pencil at its
+    // right end, in the room after the last cell's text; the texts stay as they are. An empty comment removes
+    // it. Kept with the row's cells, so Clear() and a lower row count drop it.
     bool SetRowComment(int row, const QString& comment);
     QString RowComment(int row) const;
 
@@ -84,7 +84,8 @@ public:
     QTableView* Table() const { return table_; }
 
 signals:
-    // A data cell was double-clicked; its row has already been made current.
+    // A data cell was double-clicked (its row has already been made current), or Enter was pressed
+    // on the current row.
     void DblClick();
     // The context menu was asked for at a global position; the row under it (0: none) is current.
     void ContextMenu(int row, const QPoint& globalPosition);

@@ -6,10 +6,12 @@
 #include "submission/CommentFile.h"
 #include "submission/SubmissionTexts.h"
 #include "window/HoverButtons.h"
+#include "window/KeyboardAccess.h"
 #include "window/Look.h"
 
 #include <QFileInfo>
 #include <QListWidget>
+#include <QShortcut>
 
 namespace tolvam {
 namespace {
@@ -48,7 +50,19 @@ frmFB::frmFB(Desktop& desktop, const Settings& settings, QWidget* parent)
     cmdOK = look::CommandButton(this, kOk, kOkPlace);
     HoverButtons::OnClick(cmdOK, this, [this] { cmdOK_Click(); });
 
+    auto* keyboard = new KeyboardAccess(this);
+    keyboard->AddButton(cmdAdd, QKeySequence(Qt::ALT | Qt::Key_A));
+    keyboard->AddButton(cmdEdit, QKeySequence(Qt::ALT | Qt::Key_E));
+    keyboard->AddButton(cmdDelete, QKeySequence(Qt::ALT | Qt::Key_D));
+    keyboard->AddButton(cmdOK);
+    auto* deleteKey = new QShortcut(QKeySequence::Delete, lstFB, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(deleteKey, &QShortcut::activated, this, &frmFB::cmdDelete_Click);
+
     LoadList();
+    // Ready for the keyboard: the first comment selected, the arrows and Delete acting on the list.
+    if (lstFB->count() > 0)
+        lstFB->setCurrentRow(0);
+    lstFB->setFocus();
 }
 
 void frmFB::LoadList() {

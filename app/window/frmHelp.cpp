@@ -1,11 +1,12 @@
 #include "window/frmHelp.h"
 
 #include "core/AppInfo.h"
-#include "window/ClickLabel.h"
 #include "core/Desktop.h"
-#include "window/HoverButtons.h"
-#include "window/Look.h"
 #include "core/Settings.h"
+#include "window/ClickLabel.h"
+#include "window/HoverButtons.h"
+#include "window/KeyboardAccess.h"
+#include "window/Look.h"
 #include "window/ShellTexts.h"
 
 #include <QPainter>
@@ -102,6 +103,7 @@ frmHelp::frmHelp(Desktop& desktop, const Settings& settings, QWidget* parent)
     // Stands in the blank of the step-3 text as a picture of the main window's list button: it
     // deliberately has no action.
     cmdFeedbackList = look::CommandButton(this, Text(texts::kFeedbackListButton), kFeedbackListPlace);
+    cmdFeedbackList->setFocusPolicy(Qt::NoFocus);
 
     Label6 = MakeLabel(this, Text(texts::kHelpMailUs), kMailUsPlace, look::Arial(kTextPoints));
 
@@ -115,6 +117,7 @@ frmHelp::frmHelp(Desktop& desktop, const Settings& settings, QWidget* parent)
 
     cmdClose = look::CommandButton(this, Text(texts::kClose), kClosePlace);
     HoverButtons::OnClick(cmdClose, this, [this] { cmdClose_Click(); });
+    (new KeyboardAccess(this))->AddButton(cmdClose);
 
     look::CentreOnScreen(this);
 }

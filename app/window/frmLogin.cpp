@@ -2,14 +2,16 @@
 
 #include "core/CodePage.h"
 #include "core/Desktop.h"
-#include "window/HoverButtons.h"
-#include "window/Look.h"
-#include "signin/SavedPassword.h"
 #include "core/Settings.h"
+#include "signin/SavedPassword.h"
 #include "signin/SignInTexts.h"
+#include "window/HoverButtons.h"
+#include "window/KeyboardAccess.h"
+#include "window/Look.h"
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <utility>
@@ -55,9 +57,9 @@ frmLogin::frmLogin(Desktop& desktop, const Settings& settings, QWidget* parent)
 
     HoverButtons::OnClick(cmdLogin, this, [this] { cmdLogin_Click(); });
     HoverButtons::OnClick(cmdCancel, this, [this] { cmdCancel_Click(); });
-    // Enter in either box confirms, as users expect of a sign-in form.
-    connect(txtUID, &QLineEdit::returnPressed, this, &frmLogin::cmdLogin_Click);
-    connect(txtPS, &QLineEdit::returnPressed, this, &frmLogin::cmdLogin_Click);
+    auto* keyboard = new KeyboardAccess(this);
+    keyboard->AddButton(cmdLogin);
+    keyboard->AddButton(cmdCancel);
 }
 
 void frmLogin::Prepare(const QString& userPassword) {
@@ -127,6 +129,16 @@ void frmLogin::cmdLogin_Click() {
 void frmLogin::cmdCancel_Click() {
     loginCancelled = true;
     reject();
+}
+
+void frmLogin::keyPressEvent(QKeyEvent* event) {
+    // Enter in a box or on the check box confirms, as users expect of a sign-in form; the boxes pass
+    // it on to the dialog.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        cmdLogin_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event); // Esc rejects: loginCancelled stays true, as for Cancel
 }
 
 bool frmLogin::event(QEvent* event) {

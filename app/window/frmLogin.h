@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 
@@ -49,6 +50,8 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    // Enter is OK wherever the focus is but on a button (which Enter clicks); Esc is Cancel.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // On OK with "Save Password" unticked the saved password goes, whatever the site answers.

@@ -30,6 +30,7 @@
 #include "window/frmResults.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -116,7 +117,8 @@ frmMain::frmMain(Desktop& desktop, const Settings& settings, QWidget* parent)
     setWindowTitle(Text(texts::kMainCaption));
     setFont(look::ApplicationFont());
     look::PaintWindow(this);
-    resize(kClientSize);
+    // The controls stand where the layout puts them: a larger window would only show empty room.
+    setFixedSize(kClientSize);
     session.randomUniform = ClockSeededUniform();
     transactions = new TransactionList(this);
     CreateControls();
@@ -197,8 +199,12 @@ void frmMain::CreateDateFilter() {
     txtDate = new QLineEdit(Text(texts::kDateBoxDesignText), this);
     txtDate->setGeometry(kDatePlace);
 
+    // One group of their own: as siblings of the window they would count the comment options in the
+    // frame among them, and clicking the selected preset would clear its dot.
+    auto* presets = new QButtonGroup(this);
     for (std::size_t i = 0; i < Option1.size(); ++i) {
         Option1[i] = MakeOption(this, Text(kDatePresets[i].caption), kOption1Places[i]);
+        presets->addButton(Option1[i]);
         Option1[i]->setProperty("Tag", Text(kDatePresets[i].tag));
         const int index = static_cast<int>(i);
         connect(Option1[i], &QRadioButton::clicked, this, [this, index] { Option1_Click(index); });
@@ -437,10 +443,11 @@ void frmMain::SetSelectedRow(int row) {
     grid1->SetCurrentRow(row);
 }
 
-void frmMain::ShowResults(const QString& caption, int left, int notLeft, const QString& report) {
+void frmMain::ShowResults(const QString& caption, int left, int notLeft, std::optional<int> notAttempted,
+                          const QString& report) {
     frmResults results(this);
     results.setWindowTitle(caption);
-    results.SetSummary(left, notLeft);
+    results.SetSummary(left, notLeft, notAttempted);
     results.SetText(report);
     results.exec();
 }
@@ -467,10 +474,17 @@ void frmMain::cmdLogin_Click() {
 }
 
 void frmMain::cmdGetFeedback_Click() {
-    if (const auto entry = EnterStoppable(OperationGate::Stop::CancelPage)) {
-        OperationContext op = Operation();
-        GetFeedback(op);
+    const auto entry = EnterStoppable(OperationGate::Stop::CancelPage);
+    if (!entry)
+        return;
+    // A date the retrieval could not read is told before the site is asked for anything.
+    const QString dateWarning = UnreadableDateWarning(txtDate->text());
+    if (!dateWarning.isEmpty()) {
+        desktop_.MessageBox(this, dateWarning, QString(), Desktop::Buttons::Ok, Desktop::Icon::Exclamation);
+        return;
     }
+    OperationContext op = Operation();
+    GetFeedback(op);
 }
 
 void frmMain::cmdLeaveFeedback_Click(int index) {
@@ -488,9 +502,13 @@ void frmMain::LeaveNotYetLeft_Click() {
 }
 
 void frmMain::cmdFeedbackList_Click() {
-    // Available during a run too: the editor touches only the file, never the run's list.
-    frmFB editor(desktop_, settings_, this);
-    editor.exec();
+    // Available during a run too. What the editor leaves in the file is what the random choice uses
+    // from now on, in a run under way from its next transaction.
+    {
+        frmFB editor(desktop_, settings_, this);
+        editor.exec();
+    }
+    LoadCommentList();
 }
 
 void frmMain::cmdHelp_Click() {
@@ -536,7 +554,8 @@ void frmMain::grid1_DblClick() {
     const QString item = grid1->CellText(row, kColumnItem);
     if (item.isEmpty())
         return;
-    desktop_.OpenAddress(ItemPageAddress(settings_, item));
+    if (!desktop_.OpenAddress(ItemPageAddress(settings_, item)))
+        Status(Text(texts::kItemPageNotOpened));
 }
 
 void frmMain::grid1_ContextMenu(int row, const QPoint& globalPosition) {

@@ -1,9 +1,12 @@
 #include "window/frmResults.h"
 
-#include "window/HoverButtons.h"
-#include "window/Look.h"
+#include "submission/FeedbackReport.h"
 #include "submission/SubmissionTexts.h"
+#include "window/HoverButtons.h"
+#include "window/KeyboardAccess.h"
+#include "window/Look.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -37,9 +40,14 @@ frmResults::frmResults(QWidget* parent) : QDialog(parent) {
     txtResults->setFont(look::TimesNewRoman(8.25));
     txtResults->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtResults->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // A report to read and copy, not to change; Tab goes on to "OK" instead of into the text.
+    txtResults->setReadOnly(true);
+    txtResults->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txtResults->setTabChangesFocus(true);
 
     cmdLogin = look::CommandButton(this, kOk, kOkPlace);
     HoverButtons::OnClick(cmdLogin, this, [this] { cmdLogin_Click(); });
+    (new KeyboardAccess(this))->AddButton(cmdLogin);
 }
 
 void frmResults::SetText(const QString& report) {
@@ -52,12 +60,20 @@ void frmResults::SetText(const QString& report) {
     txtResults->verticalScrollBar()->setValue(0);
 }
 
-void frmResults::SetSummary(int left, int notLeft) {
-    lblSummary->setText(SubmissionTexts::kSummary.arg(left).arg(notLeft));
+void frmResults::SetSummary(int left, int notLeft, std::optional<int> notAttempted) {
+    lblSummary->setText(SummaryLine(left, notLeft, notAttempted));
 }
 
 void frmResults::cmdLogin_Click() {
     accept();
+}
+
+void frmResults::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace tolvam

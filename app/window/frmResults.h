@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
+class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 
@@ -19,7 +21,8 @@ public:
     void SetText(const QString& report);
     // The report as last set, line ends as given.
     const QString& Text() const { return report_; }
-    void SetSummary(int left, int notLeft);
+    // "7 left, 1 could not be left."; a stopped run adds how many it did not attempt.
+    void SetSummary(int left, int notLeft, std::optional<int> notAttempted = std::nullopt);
 
     QLabel* lblSummary = nullptr;
     QPlainTextEdit* txtResults = nullptr;
@@ -27,6 +30,10 @@ public:
 
 public slots:
     void cmdLogin_Click();
+
+protected:
+    // Enter closes the window, wherever the focus is.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString report_;

@@ -5,10 +5,12 @@
 #include "Screen.h"
 
 #include <QCursor>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -113,6 +115,48 @@ TEST_F(RealPointer, AWindowOverTheButtonEndsTheHover) {
     ASSERT_TRUE(MovePointer(OnControl(60, 15))); // over the button's area, but on the covering window
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Raised(control); }, kWaitMs));
     cover.hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OnScreen(control) == rest; }, kWaitMs));
+}
+
+// Whatever takes the pointer from the button leaves it flat: a border nothing takes away would stay.
+TEST_F(RealPointer, AClickWhoseHandlerOpensADialogLeavesTheButtonFlat) {
+    ASSERT_TRUE(MovePointer(OnControl(20, 15)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Raised(control); }, kWaitMs));
+    QDialog dialog(window.get());
+    dialog.setGeometry(QRect(window->geometry().bottomLeft() + QPoint(0, 40), QSize(200, 80)));
+    QObject::connect(control, &HoverControl::Click, &dialog, [&] {
+        QTimer::singleShot(0, &dialog, [&] {
+            // The user goes to the dialog, answers it, and the pointer stays there.
+            MovePointer(dialog.mapToGlobal(QPoint(20, 20)));
+            dialog.accept();
+        });
+        dialog.exec();
+    });
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(20, 15));
+    QTest::qWait(300);
+    EXPECT_EQ(OnScreen(control), rest);
+}
+
+TEST_F(RealPointer, AnotherWindowTakingTheActivationFlattensTheButton) {
+    // There is no window manager on the test display: windows are activated by the program itself.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(MovePointer(OnControl(20, 15)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Raised(control); }, kWaitMs));
+    QWidget other;
+    other.setGeometry(QRect(window->geometry().bottomLeft() + QPoint(0, 40), QSize(200, 80)));
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OnScreen(control) == rest; }, kWaitMs));
+}
+
+TEST_F(RealPointer, LeavingAfterAClickFlattensTheButton) {
+    ASSERT_TRUE(MovePointer(OnControl(20, 15)));
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(20, 15));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Raised(control); }, kWaitMs)) << "clicked: raised";
+    // Straight off the window, with no move over the button between.
+    QCursor::setPos(window->geometry().bottomRight() + QPoint(100, 100));
     EXPECT_TRUE(QTest::qWaitFor([&] { return OnScreen(control) == rest; }, kWaitMs));
 }
 

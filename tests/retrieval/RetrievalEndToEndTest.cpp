@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 // Readable texts in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -304,9 +305,43 @@ TEST_F(RetrievalEndToEnd, AFailedDownloadIsReportedAndResumingReadsThePreviousPa
     EXPECT_EQ(main->StatusText(), kComplete);
 }
 
+// "Get Feedback" reads the box before anything is asked of the site.
+TEST_F(RetrievalEndToEnd, AnUnreadableDateIsToldBeforeTheSiteIsAsked) {
+    ASSERT_NO_FATAL_FAILURE(Start({"--transactions", "3"}));
+    const struct {
+        const char* box;
+        bool fetched;
+    } cases[] = {{"13/45/26", false},  {"2/30/2003", false}, {"   ", false},
+                 {"yesterday", false}, {"", true},           {"4/20/2099", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        desktop.boxes.clear();
+        const qsizetype asked = SiteTargets().size();
+        main->txtDate->setText(QString::fromLatin1(c.box));
+        Retrieve();
+        if (c.fetched) {
+            EXPECT_TRUE(desktop.boxes.empty());
+            EXPECT_GT(SiteTargets().size(), asked);
+            EXPECT_EQ(main->grid1->RowCount(), 4);
+            continue;
+        }
+        ASSERT_EQ(desktop.boxes.size(), 1u);
+        EXPECT_EQ(desktop.boxes[0].text,
+                  QStringLiteral("The date %1 cannot be read. Write it as month/day/year, for example "
+                                 "4/20/2003, or choose All.")
+                      .arg(QString::fromLatin1(c.box)));
+        EXPECT_EQ(desktop.boxes[0].icon, Desktop::Icon::Exclamation);
+        EXPECT_EQ(desktop.boxes[0].buttons, Desktop::Buttons::Ok);
+        EXPECT_EQ(SiteTargets().size(), asked) << "nothing was fetched";
+        EXPECT_FALSE(main->IsBusy());
+    }
+}
+
+// The box is read again for every record: a date made unreadable while the retrieval runs is reported.
 TEST_F(RetrievalEndToEnd, AnUnreadableDateBoxIsReportedAndResumingEndsAsAtTheThreshold) {
     ASSERT_NO_FATAL_FAILURE(Start({"--transactions", "3"}));
-    main->txtDate->setText(QStringLiteral("2/30/2003"));
+    // Typed while the first page is asked for (the retrieval serves the waiting input before it).
+    QTimer::singleShot(0, main.get(), [this] { main->txtDate->setText(QStringLiteral("2/30/2003")); });
     Retrieve();
     const QStringList reports = Reports();
     ASSERT_EQ(reports.size(), 1);

@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "window/QtDesktop.h"
 #include "window/TransactionGrid.h"
 #include "window/frmHelp.h"
 #include "window/frmMain.h"
@@ -7,6 +8,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -224,12 +226,14 @@ TEST_F(MainWindow, DoubleClickWithoutAnItemOpensNothing) {
     Invoke(window.get(), "grid1_DblClick");
     EXPECT_TRUE(desktop.openedAddresses.isEmpty());
 
-    // A failure to open is ignored.
+    // A failure to open is said in the status line, without a box.
     desktop.openSucceeds = false;
     window->grid1->SetCurrentRow(2);
     Invoke(window.get(), "grid1_DblClick");
     EXPECT_EQ(desktop.openedAddresses.size(), 1);
     EXPECT_TRUE(desktop.boxes.empty());
+    EXPECT_EQ(window->StatusText(),
+              QStringLiteral("The item page could not be opened: no web browser is set up."));
 }
 
 TEST_F(MainWindow, BannerOpensTheHomePageAndChangesNothing) {
@@ -268,6 +272,31 @@ TEST_F(MainWindow, ClosingCancelsTheTransferThenEndsTheProgram) {
     }
     EXPECT_EQ(steps, (QStringList{QStringLiteral("cancel"), QStringLiteral("ended")}));
     EXPECT_TRUE(close.isAccepted()); // closing is never refused
+}
+
+// The prompt of the comment editor's Add and Edit (and of a row's own comment) shows a comment of 80
+// characters whole.
+TEST_F(MainWindow, ThePromptIsWideEnoughForAnEightyCharacterComment) {
+    const QString comment =
+        QStringLiteral("Wonderful trading partner, quick replies and everything as agreed. Thanks again!");
+    ASSERT_EQ(comment.size(), 80);
+    QtDesktop real;
+    int boxWidth = 0, needed = -1;
+    QTimer::singleShot(0, [&] {
+        auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(prompt, nullptr);
+        auto* box = prompt->findChild<QLineEdit*>();
+        ASSERT_NE(box, nullptr);
+        boxWidth = box->width();
+        // The text's room: the box less its frame and the text margins of the style.
+        needed = box->fontMetrics().horizontalAdvance(comment) + (box->width() - box->contentsRect().width());
+        prompt->reject();
+    });
+    QString text = comment;
+    EXPECT_FALSE(
+        real.Prompt(window.get(), QStringLiteral("Edit Feedback"), QStringLiteral("Edit feedback:"), text));
+    EXPECT_GE(boxWidth, needed);
+    EXPECT_EQ(text, comment) << "cancel leaves the text";
 }
 
 TEST_F(MainWindow, HelpOpensAsAModalWindowAndReturnsWhenClosed) {

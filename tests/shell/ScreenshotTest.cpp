@@ -7,15 +7,19 @@
 #include "window/frmHelp.h"
 #include "window/frmMain.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 using namespace tolvam;
 using namespace tolvam::testing;
@@ -122,6 +126,80 @@ TEST_F(Screenshots, MainWindowMatchesItsLayout) {
     EXPECT_TRUE(IsWhite(shot.pixelColor(PlaceIn(window, window.txtDate).center())));
     EXPECT_TRUE(IsWhite(shot.pixelColor(PlaceIn(window, window.txtFB).center())));
     EXPECT_TRUE(IsWhite(shot.pixelColor(QPoint(400, 250))));
+}
+
+// Tab from "Login" to "Get Feedback": the dotted frame follows, one pixel outside the button.
+TEST_F(Screenshots, TheFocusFrameFollowsTab) {
+    frmMain window(desktop, settings);
+    window.show();
+    window.activateWindow(); // no window manager on the test display
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_EQ(QApplication::focusWidget(), window.cmdLogin);
+    QTest::keyClick(window.cmdLogin, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.cmdGetFeedback);
+    const QImage shot = GrabShown(window, "main-window-focus.png");
+
+    const QRect frame = PlaceIn(window, window.cmdGetFeedback).adjusted(-1, -1, 1, 1);
+    const auto dotted = [&](QPoint from, QPoint step, int count) {
+        int white = 0;
+        for (int i = 0; i < count; ++i)
+            white += shot.pixelColor(from + step * i) == QColor(Qt::white) ? 1 : 0;
+        return white;
+    };
+    // Every other pixel of each side is white.
+    EXPECT_EQ(dotted(frame.topLeft(), {2, 0}, frame.width() / 2), frame.width() / 2);
+    EXPECT_EQ(dotted(frame.topLeft() + QPoint(1, 0), {2, 0}, frame.width() / 2 - 1), 0);
+    EXPECT_EQ(dotted(frame.topRight(), {0, 2}, frame.height() / 2), frame.height() / 2);
+    EXPECT_EQ(dotted(frame.bottomLeft(), {0, -2}, frame.height() / 2), frame.height() / 2);
+    // Nothing around "Login" any more, and the button's own face untouched.
+    const QRect login = PlaceIn(window, window.cmdLogin).adjusted(-1, -1, 1, 1);
+    EXPECT_EQ(dotted(login.topLeft(), {1, 0}, login.width()), 0);
+    EXPECT_EQ(shot.pixelColor(frame.topLeft() + QPoint(1, 1)), kButton);
+}
+
+// Moves the real pointer and waits until the program has seen it there.
+bool MovePointer(QPoint global) {
+    QPoint seen(-1, -1);
+    struct Watcher : QObject {
+        QPoint* seen;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::MouseMove)
+                *seen = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            return false;
+        }
+    } watcher;
+    watcher.seen = &seen;
+    qApp->installEventFilter(&watcher);
+    QCursor::setPos(global);
+    const bool moved = QTest::qWaitFor([&] { return seen == global; }, 20000);
+    qApp->removeEventFilter(&watcher);
+    return moved;
+}
+
+// A button whose dialog took the pointer away draws flat when the dialog has closed.
+TEST_F(Screenshots, AButtonIsFlatAgainAfterItsDialogCloses) {
+    frmMain window(desktop, settings);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.setMouseTracking(true);
+    QWidget* help = window.cmdHelp;
+    const auto rightEdge = [&] {
+        const QPoint at = help->mapTo(&window, QPoint(help->width() - 1, help->height() / 2));
+        return window.screen()->grabWindow(window.winId(), at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0);
+    };
+    ASSERT_TRUE(MovePointer(window.mapToGlobal(QPoint(600, 80))));
+    ASSERT_TRUE(MovePointer(help->mapToGlobal(QPoint(10, 10))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rightEdge() != kButton; }, 20000)) << "hovered";
+    QTimer::singleShot(100, [] {
+        auto* dialog = qobject_cast<frmHelp*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        MovePointer(dialog->cmdClose->mapToGlobal(QPoint(10, 10))); // the user goes to "Close"
+        dialog->reject();
+    });
+    QTest::mouseClick(help, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::qWait(300);
+    EXPECT_EQ(rightEdge(), kButton) << "no raised border left behind";
 }
 
 TEST_F(Screenshots, HelpWindowMatchesItsLayout) {

@@ -82,25 +82,52 @@ TEST_F(Grid, ClearErasesEveryCellAndKeepsTheShape) {
     EXPECT_TRUE(grid.SetCellText(2, kColumnItem, QStringLiteral("7")));
 }
 
+// Whether the pencil's yellow shows in an area of the table's viewport.
+bool PencilIn(QTableView* table, const QRect& area) {
+    const QImage shown = table->viewport()->grab().toImage();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (shown.pixelColor(x, y) == QColor(240, 190, 40))
+                return true;
+    return false;
+}
+
 TEST_F(Grid, ARowCommentIsTheTooltipAndAPencilAndGoesWithTheCells) {
     Fill(3);
+    grid.resize(739, 252);
+    for (int column = 0; column < kTransactionColumnCount; ++column)
+        grid.SetColumnWidthTwips(column, kTransactionColumnTwips[column]);
+    grid.SetCellText(2, kColumnType, QStringLiteral("Seller"));
+    grid.SetCellText(2, kColumnTransactId, QStringLiteral("951062690"));
+    grid.show();
+    QTableView* table = grid.Table();
+    const QImage typeBefore =
+        table->viewport()->grab(table->visualRect(table->model()->index(1, 0))).toImage();
     ASSERT_TRUE(grid.SetRowComment(2, QStringLiteral("Thanks, Ann")));
     EXPECT_EQ(grid.RowComment(2), QStringLiteral("Thanks, Ann"));
     EXPECT_EQ(grid.RowComment(1), QString());
-    QTableView* table = grid.Table();
     for (int column = 0; column < kTransactionColumnCount; ++column)
         EXPECT_EQ(table->model()->index(1, column).data(Qt::ToolTipRole).toString(),
                   QStringLiteral("Thanks, Ann"))
             << column;
-    EXPECT_FALSE(table->model()->index(1, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
-    EXPECT_EQ(grid.CellText(2, kColumnType), QString()) << "the texts are posted: they never change";
+    // The pencil stands at the row's right end as it shows, and takes nothing from the type.
+    const QRect row = table->visualRect(table->model()->index(1, 0));
+    const int viewWidth = table->viewport()->width();
+    EXPECT_TRUE(PencilIn(table, QRect(viewWidth - 20, row.top(), 20, row.height())));
+    EXPECT_EQ(table->viewport()->grab(row).toImage(), typeBefore) << "the Type cell looks as before";
+    EXPECT_FALSE(PencilIn(table, QRect(0, 0, viewWidth - 20, table->viewport()->height())));
+    const QRect lastCell = table->visualRect(table->model()->index(1, kColumnTransactId));
+    EXPECT_FALSE(PencilIn(table, QRect(lastCell.left(), row.top(), 60, row.height())))
+        << "the transaction id keeps its room";
+    EXPECT_EQ(grid.CellText(2, kColumnType), QStringLiteral("Seller"))
+        << "the texts are posted: they never change";
     EXPECT_EQ(grid.CellText(2, kColumnItem), QStringLiteral("102"));
     EXPECT_FALSE(grid.SetRowComment(0, QStringLiteral("x")));
     EXPECT_FALSE(grid.SetRowComment(4, QStringLiteral("x")));
 
     ASSERT_TRUE(grid.SetRowComment(2, QString()));
     EXPECT_EQ(grid.RowComment(2), QString());
-    EXPECT_TRUE(table->model()->index(1, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_FALSE(PencilIn(table, table->viewport()->rect()));
     EXPECT_EQ(table->model()->index(1, 3).data(Qt::ToolTipRole).toString(), QString());
 
     // Setting the grid up again (Clear, or fewer rows) drops the comments with the cells.

@@ -207,6 +207,38 @@ TEST_F(SignInDialog, EnterInEitherBoxActsAsOk) {
     }
 }
 
+// From the keyboard: Enter is OK wherever the focus is but on "Cancel", which Enter and Space click
+// as they click "OK"; Esc is Cancel.
+TEST_F(SignInDialog, TheKeyboardReachesOkAndCancel) {
+    const struct {
+        const char* name;
+        int focus; // 0 the check box, 1 OK, 2 Cancel
+        Qt::Key key;
+        bool cancelled;
+    } cases[] = {
+        {"Enter on the check box", 0, Qt::Key_Return, false},
+        {"Enter on OK", 1, Qt::Key_Return, false},
+        {"Space on OK", 1, Qt::Key_Space, false},
+        {"Enter on Cancel", 2, Qt::Key_Return, true},
+        {"Space on Cancel", 2, Qt::Key_Space, true},
+        {"Esc", 0, Qt::Key_Escape, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmLogin dialog(desktop, settings);
+        dialog.Prepare(QString());
+        dialog.loginCancelled = true; // as the sign-in sets it before showing
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QWidget* focus = c.focus == 0 ? static_cast<QWidget*>(dialog.chkPW)
+                                      : (c.focus == 1 ? dialog.cmdLogin : dialog.cmdCancel);
+        focus->setFocus();
+        QTest::keyClick(focus, c.key);
+        EXPECT_EQ(dialog.loginCancelled, c.cancelled);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+}
+
 TEST_F(SignInDialog, CancelAndTheCloseBoxNeverTouchTheSavedPassword) {
     ASSERT_TRUE(
         SavedPassword::Save(PasswordFile(), QStringLiteral("kept"), settings.passwordFileKey, nullptr));

@@ -5,6 +5,7 @@
 #include "window/HoverButtons.h"
 #include "window/frmFB.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,6 +48,8 @@ protected:
         return entries;
     }
     static void Select(frmFB& editor, int row) { editor.lstFB->setCurrentRow(row); }
+    // The editor opens with the first comment selected; these cases need none.
+    static void Unselect(frmFB& editor) { editor.lstFB->setCurrentRow(-1); }
 
     QTemporaryDir dir;
     Settings settings;
@@ -128,7 +131,10 @@ TEST_F(CommentEditor, EditsTheListAndSavesItOnEveryClose) {
         {"edit without a selection asks nothing",
          "A~B\r\n",
          {QStringLiteral("x")},
-         [](frmFB& e) { e.cmdEdit_Click(); },
+         [](frmFB& e) {
+             Unselect(e);
+             e.cmdEdit_Click();
+         },
          {},
          {"A", "B"},
          "A~B\r\n"},
@@ -155,7 +161,10 @@ TEST_F(CommentEditor, EditsTheListAndSavesItOnEveryClose) {
         {"delete without a selection does nothing",
          "A~B\r\n",
          {},
-         [](frmFB& e) { e.cmdDelete_Click(); },
+         [](frmFB& e) {
+             Unselect(e);
+             e.cmdDelete_Click();
+         },
          {},
          {"A", "B"},
          "A~B\r\n"},
@@ -212,6 +221,38 @@ TEST_F(CommentEditor, EditsTheListAndSavesItOnEveryClose) {
         EXPECT_EQ(FileContent(), c.saved);
         EXPECT_TRUE(desktop.boxes.empty());
     }
+}
+
+// Ready for the keyboard: the first comment selected and the focus in the list; Alt+A, Alt+E, Alt+D
+// and the Delete key act as the buttons do on the selected comment.
+TEST_F(CommentEditor, TheKeyboardWorksTheList) {
+    WriteFile("A~B~C\r\n");
+    desktop.promptAnswers = {QStringLiteral("b2"), QStringLiteral("D")};
+    frmFB editor(desktop, settings);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    EXPECT_EQ(QApplication::focusWidget(), editor.lstFB);
+    EXPECT_EQ(editor.lstFB->currentRow(), 0);
+    EXPECT_TRUE(editor.lstFB->item(0)->isSelected());
+
+    QTest::keyClick(editor.lstFB, Qt::Key_Down);
+    QTest::keyClick(editor.lstFB, Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(Entries(editor), (QStringList{"A", "b2", "C"}));
+    QTest::keyClick(editor.lstFB, Qt::Key_Delete);
+    EXPECT_EQ(Entries(editor), (QStringList{"A", "C"}));
+    QTest::keyClick(editor.lstFB, Qt::Key_D, Qt::AltModifier); // "C" took the deleted one's place
+    EXPECT_EQ(Entries(editor), QStringList{"A"});
+    QTest::keyClick(editor.lstFB, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(Entries(editor), (QStringList{"A", "D"}));
+    EXPECT_EQ(desktop.prompts, (QStringList{"Edit feedback:", "Add feedback:"}));
+    // The shortcuts are named in the buttons' tooltips.
+    EXPECT_EQ(editor.cmdAdd->toolTip(), QStringLiteral("Add (Alt+A)"));
+    EXPECT_EQ(editor.cmdEdit->toolTip(), QStringLiteral("Edit (Alt+E)"));
+    EXPECT_EQ(editor.cmdDelete->toolTip(), QStringLiteral("Delete (Alt+D)"));
+    editor.cmdOK->setFocus();
+    QTest::keyClick(editor.cmdOK, Qt::Key_Return);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(FileContent(), QByteArray("A~D\r\n"));
 }
 
 TEST_F(CommentEditor, TheNextOpeningReadsTheFileAgain) {

@@ -110,4 +110,26 @@ TEST(CommentFile, AFileThatCannotBeReadOrWrittenGivesTheSystemsReason) {
     EXPECT_FALSE(error.isEmpty());
 }
 
+// The list that ships with the program: in the file's own format, and fit for every row of the grid,
+// whether the partner bought or sold (the grid lists both).
+TEST(CommentFile, TheShippedListSuitsBuyersAndSellersAlike) {
+    const QByteArray bytes =
+        FileBytes(qEnvironmentVariable("TOLVAM_SOURCE_DIR") + QStringLiteral("/app/submission/fb.txt"));
+    ASSERT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_EQ(bytes.count('\n'), 1) << "one line";
+    EXPECT_EQ(CommentListBytes(ParseCommentList(bytes)), bytes) << "written as the program writes it";
+    const QStringList comments = ParseCommentList(bytes);
+    EXPECT_GE(comments.size(), 10);
+    // Words that speak to one side of a trade only.
+    const char* oneSided[] = {"buyer", "seller", "pay",  "paid", "purchase", "bought",  "sold",
+                              "sale",  "ship",   "item", "bid",  "packag",   "deliver", "arrived"};
+    for (const QString& comment : comments) {
+        EXPECT_FALSE(comment.isEmpty());
+        EXPECT_LE(comment.size(), 80) << comment.toStdString();
+        for (const char* word : oneSided)
+            EXPECT_FALSE(comment.contains(QLatin1String(word), Qt::CaseInsensitive))
+                << comment.toStdString() << " speaks of \"" << word << "\"";
+    }
+}
+
 } // namespace

@@ -96,6 +96,15 @@ TEST_F(LeaveFeedbackRun, TheChecksBeforeTheFirstPostShowTheirMessageAndPostNothi
          "Your comment list is empty. Add comments with the ... button, or type a comment.", "Leave Feedback",
          Desktop::Icon::Exclamation},
     };
+    // What the box stands over: the busy indicator, and the status line a second later.
+    const QString before = QStringLiteral("Feedback operation complete."); // the run before this one
+    bool busyUnderBox = true;
+    QString statusUnderBox;
+    desktop.onBox = [&](const ScriptedDesktop::Box&) {
+        busyUnderBox = main->IsBusy();
+        ASSERT_TRUE(QMetaObject::invokeMethod(main.get(), "Timer1_Timer", Qt::DirectConnection));
+        statusUnderBox = main->StatusText();
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         desktop.boxes.clear();
@@ -106,7 +115,7 @@ TEST_F(LeaveFeedbackRun, TheChecksBeforeTheFirstPostShowTheirMessageAndPostNothi
             FixedComment(c.comment);
         else
             main->optRandom->setChecked(true);
-        main->Status(QStringLiteral("before"));
+        main->Status(before);
         main->txtDate->setFocus();
         Click(c.button);
         ASSERT_EQ(desktop.boxes.size(), 1u);
@@ -114,8 +123,10 @@ TEST_F(LeaveFeedbackRun, TheChecksBeforeTheFirstPostShowTheirMessageAndPostNothi
         EXPECT_EQ(desktop.boxes[0].title, c.title);
         EXPECT_EQ(desktop.boxes[0].icon, c.icon);
         EXPECT_EQ(desktop.boxes[0].buttons, Desktop::Buttons::Ok);
-        EXPECT_EQ(main->StatusText(), QStringLiteral("before")) << "nothing was posted";
+        EXPECT_EQ(main->StatusText(), before) << "nothing was posted";
         EXPECT_FALSE(main->IsBusy());
+        EXPECT_FALSE(busyUnderBox);
+        EXPECT_EQ(statusUnderBox, before) << "no busy dots grow on the last status while the box is open";
         EXPECT_TRUE(main->prgFeedback->isHidden());
         EXPECT_TRUE(results.shown.empty());
         EXPECT_FALSE(main->Inet1->StillExecuting());
@@ -193,7 +204,8 @@ TEST_F(LeaveFeedbackRun, RandomCommentsComeFromTheListReadAtStartUp) {
     EXPECT_EQ(main->session.lastPick, 0);
 }
 
-TEST_F(LeaveFeedbackRun, StartUpReadsTheCommentListAndTheEditorChangesOnlyTheFile) {
+// What the editor leaves in the file is what the random choice draws from next, without a restart.
+TEST_F(LeaveFeedbackRun, StartUpReadsTheCommentListAndClosingTheEditorReadsItAgain) {
     {
         QFile file(settings.FilePath(QStringLiteral("fb.txt")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -213,7 +225,7 @@ TEST_F(LeaveFeedbackRun, StartUpReadsTheCommentListAndTheEditorChangesOnlyTheFil
     QStringList onDisk;
     ASSERT_TRUE(ReadCommentFile(settings.FilePath(QStringLiteral("fb.txt")), onDisk, nullptr));
     EXPECT_EQ(onDisk, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
-    EXPECT_EQ(main->session.fbList, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(main->session.fbList, onDisk);
 }
 
 } // namespace

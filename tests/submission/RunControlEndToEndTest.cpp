@@ -128,7 +128,8 @@ TEST_F(RunControl, StoppingDuringTheThirdOfFivePostsLetsItCompleteAndPostsNoMore
         EXPECT_TRUE(results.shown.back().report.endsWith(
             QStringLiteral("**************************\r\nStopped after 3 of 5; 2 not attempted.\r\n")))
             << results.shown.back().report.toStdString();
-        EXPECT_EQ(results.shown.back().summary, QStringLiteral("3 left, 0 could not be left."));
+        EXPECT_EQ(results.shown.back().summary,
+                  QStringLiteral("3 left, 0 could not be left, 2 not attempted."));
         EXPECT_EQ(main->grid1->RowColour(3), kGreen);
         EXPECT_FALSE(main->grid1->RowColour(4).isValid());
         EXPECT_FALSE(main->cmdStop->isVisible());

@@ -10,9 +10,11 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSet>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -232,6 +234,62 @@ TEST_F(SubmissionEndToEnd, WhileARunWaitsASecondRunIsRefusedWithABeepAndTheEdito
     EXPECT_EQ(PostedBodies().size(), 2);
     EXPECT_EQ(results.shown.size(), 1u);
     EXPECT_TRUE(main->prgFeedback->isHidden());
+}
+
+// The comment list changed in the editor while a run posts: the run draws from the new list from its
+// next transaction on. The editor is worked from the keyboard: it opens with the first comment
+// selected, Delete removes the selected one, Alt+A adds, Escape closes (and saves).
+TEST_F(SubmissionEndToEnd, TheCommentListEditedDuringARunIsUsedFromTheNextTransaction) {
+    {
+        QFile list(dir.filePath(QStringLiteral("fb.txt")));
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        list.write("Old one~Old two\r\n");
+    }
+    ASSERT_NO_FATAL_FAILURE(Retrieve(5, {QStringLiteral("--latency-ms"), QStringLiteral("150")}));
+    main->show();
+    ASSERT_EQ(main->session.fbList, (QStringList{QStringLiteral("Old one"), QStringLiteral("Old two")}));
+
+    desktop.promptAnswers = {QStringLiteral("New only")};
+    bool edited = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        // Once the first post has ended, while the next one waits for its answer.
+        if (edited || main->transactions->RowOutcome(1) == Outcome::NotAttempted)
+            return;
+        edited = true;
+        QTimer::singleShot(0, [] {
+            auto* editor = qobject_cast<frmFB*>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            editor->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == editor->lstFB; }, 5000));
+            QTest::keyClick(editor->lstFB, Qt::Key_Delete);
+            QTest::keyClick(editor->lstFB, Qt::Key_Delete);
+            EXPECT_EQ(editor->lstFB->count(), 0);
+            QTest::keyClick(editor->lstFB, Qt::Key_A, Qt::AltModifier);
+            EXPECT_EQ(editor->lstFB->count(), 1);
+            QTest::keyClick(editor->lstFB, Qt::Key_Escape);
+        });
+        ASSERT_TRUE(QMetaObject::invokeMethod(main.get(), "cmdFeedbackList_Click", Qt::DirectConnection));
+    });
+    poll.start();
+    Click("cmdLeaveFeedback_Click", 0);
+    poll.stop();
+
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(main->session.fbList, QStringList{QStringLiteral("New only")});
+    QStringList comments;
+    for (const QJsonValue& feedback : simulator->Feedback())
+        comments << feedback[QStringLiteral("comment")].toString();
+    ASSERT_EQ(comments.size(), 5);
+    EXPECT_NE(comments.first(), QStringLiteral("New only")) << "drawn before the edit";
+    const qsizetype firstNew = comments.indexOf(QStringLiteral("New only"));
+    ASSERT_GT(firstNew, 0) << comments.join(QLatin1Char('|')).toStdString();
+    for (qsizetype i = firstNew; i < comments.size(); ++i)
+        EXPECT_EQ(comments[i], QStringLiteral("New only")) << i;
+    for (qsizetype i = 0; i < firstNew; ++i)
+        EXPECT_TRUE(comments[i].startsWith(QStringLiteral("Old "))) << i;
 }
 
 } // namespace
