@@ -100,6 +100,7 @@ void GetFeedback(frmMain& main) {
             });
             run.Step([&] { main.Status(kNeedToLogin); });
             run.Step([&] { main.BusyOff(); });
+            main.PaintPending();
             return;
         }
 
@@ -107,6 +108,7 @@ void GetFeedback(frmMain& main) {
         for (;;) {
             reader.FindNextRecord(page, start); // 11.
             if (run.Test([&] { return reader.values.m == 0; })) {
+                main.PaintPending(); // the page's last rows show before the next page is fetched
                 if (run.Test([&] { return !pageEnd; })) {
                     run.Step([&] { pageEnd = true; });
                     after = After::NextPage;
@@ -135,6 +137,7 @@ void GetFeedback(frmMain& main) {
     run.Step([&] { main.SetCounter(main.lblFeedbacks->text() + kCounterComplete); }); // 20.
     run.Step([&] { main.Status(stopped.isEmpty() ? kRetrievalComplete : stopped); }); // 21.
     run.Step([&] { main.BusyOff(); });                                                // 22.
+    main.PaintPending();
 }
 
 } // namespace tolvam

@@ -1,5 +1,7 @@
 #include "TransactionGrid.h"
 
+#include "RepaintPacer.h"
+
 #include <QBrush>
 #include <QHeaderView>
 #include <QIcon>
@@ -246,7 +248,11 @@ void TransactionGrid::RefreshRow(int row) {
         return;
     QWidget* viewport = table_->viewport();
     const QRect place(0, table_->rowViewportPosition(row - 1), viewport->width(), table_->rowHeight(row - 1));
-    if (place.intersects(viewport->rect()))
+    if (!place.intersects(viewport->rect()))
+        return;
+    if (pacer_)
+        pacer_->Request(viewport, place);
+    else
         viewport->repaint(place);
 }
 

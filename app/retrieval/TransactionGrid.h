@@ -13,6 +13,8 @@ class QTableWidget;
 
 namespace tolvam {
 
+class RepaintPacer;
+
 // The transaction table of the main window, seen through the operations the logic needs.
 //
 // Rows are numbered as the logic counts them: row 0 is the fixed header row (shown as the table's
@@ -70,9 +72,11 @@ public:
 
     // Repaints the table at once, so progress shows while the caller keeps the thread busy.
     void Refresh();
-    // Repaints one data row at once, when it is in view: after a row is filled, the rest of the table
-    // has not changed, and a retrieval fills hundreds of rows while it keeps the thread busy.
+    // Repaints one data row, when it is in view: after a row is filled, the rest of the table has not
+    // changed, and a retrieval fills hundreds of rows while it keeps the thread busy. At once, or at
+    // the display's pace when a pacer is set.
     void RefreshRow(int row);
+    void SetRepaintPacer(RepaintPacer* pacer) { pacer_ = pacer; }
 
     // The table itself, for tests that click its cells.
     QTableWidget* Table() const { return table_; }
@@ -91,6 +95,7 @@ protected:
 private:
     QTableWidget* table_;
     std::vector<Qt::Alignment> alignments_;
+    RepaintPacer* pacer_ = nullptr;
 };
 
 } // namespace tolvam

@@ -14,6 +14,8 @@
 #include "LeaveFeedback.h"
 #include "Look.h"
 #include "NetTexts.h"
+#include "RepaintPacer.h"
+#include "ResponseCache.h"
 #include "SavedPassword.h"
 #include "Settings.h"
 #include "ShellTexts.h"
@@ -108,11 +110,13 @@ template <typename Step> void Skipping(Step step) {
 } // namespace
 
 frmMain::frmMain(Desktop& desktop, const Settings& settings, QWidget* parent)
-    : QWidget(parent), desktop_(desktop), settings_(settings) {
+    : QWidget(parent), desktop_(desktop), settings_(settings),
+      responseCache_(std::make_unique<ResponseCache>(settings.FilePath(NetTexts::kCacheFile))) {
     setWindowTitle(Text(texts::kMainCaption));
     setFont(look::ApplicationFont());
     look::PaintWindow(this);
     resize(kClientSize);
+    repaints_ = new RepaintPacer(this);
     CreateControls();
     SetUpAccessibility(*this);
     Inet1 = new Transport(std::chrono::seconds(settings_.requestTimeoutSeconds), this);
@@ -144,6 +148,7 @@ void frmMain::CreateControls() {
     connect(grid1, &TransactionGrid::DblClick, this, &frmMain::grid1_DblClick);
     connect(grid1, &TransactionGrid::ContextMenu, this, &frmMain::grid1_ContextMenu);
     connect(grid1, &TransactionGrid::EditKey, this, &frmMain::grid1_EditKey);
+    grid1->SetRepaintPacer(repaints_);
 
     lblFeedbacks = MakeLabel(this, texts::kFeedbacksRetrievedStart, kFeedbacksPlace);
     prgFeedback = new QProgressBar(this);
@@ -265,10 +270,9 @@ void frmMain::SetCounter(const QString& text) {
     lblFeedbacks->resize(
         std::max(kFeedbacksPlace.width() + look::kLabelSlack, lblFeedbacks->sizeHint().width()),
         before.height());
-    // Painted now: the retrieval keeps the thread busy with the next record. The old place too, so
-    // that a shorter text leaves nothing of the longer one behind.
-    if (isVisible())
-        repaint(before.united(lblFeedbacks->geometry()));
+    // Painted without waiting for the event loop: the retrieval keeps the thread busy with the next
+    // record. The old place too, so that a shorter text leaves nothing of the longer one behind.
+    repaints_->Request(this, before.united(lblFeedbacks->geometry()));
 }
 
 void frmMain::ShowProgress(int done, int total) {
@@ -280,16 +284,17 @@ void frmMain::ShowProgress(int done, int total) {
     prgFeedback->show();
     cmdStop->move(prgFeedback->geometry().right() + 1 + kStopGap, kStopPlace.top());
     cmdStop->show();
-    // Painted now, like the status line: the run keeps the thread busy between its posts.
-    if (isVisible()) {
-        prgFeedback->repaint();
-        cmdStop->repaint();
-    }
+    // Painted like the status line: the run keeps the thread busy between its posts.
+    repaints_->Request(this, prgFeedback->geometry().united(cmdStop->geometry()));
 }
 
 void frmMain::HideProgress() {
     prgFeedback->hide();
     cmdStop->hide();
+}
+
+void frmMain::PaintPending() {
+    repaints_->Flush();
 }
 
 // ---- Stopping a long operation ----
@@ -345,10 +350,9 @@ void frmMain::ShowStatusText(const QString& text) {
     const QRect before = lblStatus->geometry();
     lblStatus->setText(text);
     lblStatus->resize(lblStatus->sizeHint().width(), kStatusHeight);
-    // Paint now, not at the next idle moment: the caller may keep the thread busy. The old place
+    // Painted without waiting for the event loop: the caller may keep the thread busy. The old place
     // is painted too, so that a shorter text leaves nothing of the longer one behind.
-    if (isVisible())
-        repaint(before.united(lblStatus->geometry()));
+    repaints_->Request(this, before.united(lblStatus->geometry()));
 }
 
 void frmMain::BusyOn() {
@@ -416,7 +420,7 @@ void frmMain::cmdExit_Click() {
 void frmMain::Inet1_StateChanged(int state) {
     HandleStateChanged(*Inet1, state,
                        {desktop_, this, [this](const QString& text) { Status(text); }, requestDone,
-                        responseRefused, settings_.FilePath(NetTexts::kCacheFile)});
+                        responseRefused, *responseCache_});
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

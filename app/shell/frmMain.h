@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QCloseEvent;
@@ -27,6 +28,8 @@ class QTimer;
 namespace tolvam {
 
 class Desktop;
+class RepaintPacer;
+class ResponseCache;
 struct Settings;
 class TransactionGrid;
 class Transport;
@@ -50,7 +53,8 @@ public:
     std::int32_t lastPick = -1;
     QByteArray passToken; // cut from every transactions page, posted with every feedback
 
-    // The status line: replaces the text and repaints it before returning.
+    // The status line: replaces the text at once; paints it before returning unless a paint came less
+    // than a frame ago, and then with the next frame (RepaintPacer).
     void Status(const QString& text);
     QString StatusText() const;
     // The application-wide busy pointer: a two-state flag, not a stack.
@@ -66,12 +70,15 @@ public:
     void InitGrid();
 
     // The counter label under the grid: replaces the text, widens the label when the text needs more
-    // room than its place (the completed count does), and paints it before returning.
+    // room than its place (the completed count does), and paints it at the display's pace.
     void SetCounter(const QString& text);
 
     // The "N of M" bar beside the counter label while a feedback run posts.
     void ShowProgress(int done, int total);
     void HideProgress();
+    // Paints at once what the status line, the counter, the progress bar and the grid have waiting:
+    // at the end of a page and of a run, whatever the display's pace.
+    void PaintPending();
 
     // Stopping a retrieval or a feedback run: the Stop button and Esc ask for it while a long
     // operation runs; the operation looks between two pages or posts, so the one in flight completes.
@@ -90,6 +97,9 @@ public:
     // One long operation (sign-in, retrieval, submission) at a time: a click that would start a
     // second one while the first waits is refused with a beep.
     OperationGate longOperations;
+
+    // "cache.htm", written by the completion handling of every form post and deleted by the sign-in.
+    ResponseCache& responseCache() const { return *responseCache_; }
 
     Desktop& desktop() const { return desktop_; }
     const Settings& settings() const { return settings_; }
@@ -159,6 +169,8 @@ private:
 
     Desktop& desktop_;
     const Settings& settings_;
+    RepaintPacer* repaints_ = nullptr;
+    std::unique_ptr<ResponseCache> responseCache_;
     bool busy_ = false;
     bool stopRequested_ = false;
     bool servingInput_ = false; // StopRequested is serving waiting input: no busy dot meanwhile

@@ -1,7 +1,7 @@
 #include "SignIn.h"
 
 #include "Desktop.h"
-#include "NetTexts.h"
+#include "ResponseCache.h"
 #include "Settings.h"
 #include "SignInBody.h"
 #include "SignInTexts.h"
@@ -10,7 +10,6 @@
 #include "frmLogin.h"
 #include "frmMain.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QUrl>
 
@@ -33,7 +32,8 @@ void SignIn(frmMain& main) {
     Transport& inet = *main.Inet1;
 
     // 1. The cache file of the previous answer goes; a missing file is the normal case.
-    QFile::remove(settings.FilePath(NetTexts::kCacheFile));
+    // Through its writer, so that a write of the answer before cannot bring it back.
+    main.responseCache().Remove();
 
     // 2. From here on every failure is reported for "cmdLogin".
     StepRunner run = main.Steps(kProcedure);

@@ -169,6 +169,7 @@ void LeaveFeedback(frmMain& main, int range) {
     run.Step([&] { main.Status(kOperationComplete); }); // 7.
     run.Step([&] { main.BusyOff(); });
     run.Step([&] { main.HideProgress(); });
+    main.PaintPending();
     std::unique_ptr<frmResults> results;
     const auto resultsWindow = [&]() -> frmResults& {
         if (!results)

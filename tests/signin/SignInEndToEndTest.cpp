@@ -1,4 +1,5 @@
 // The sign-in driven through the real main window against the auction-site simulator on loopback.
+#include "ResponseCache.h"
 #include "SavedPassword.h"
 #include "Settings.h"
 #include "SignInBody.h"
@@ -47,6 +48,7 @@ QList<QByteArray> CacheRecords(const QByteArray& file, QString* error) {
 class SignInEndToEnd : public tolvam::testing::SiteFixture {
 protected:
     QByteArray CacheFile() const {
+        main->responseCache().Finish(); // written off the poster's path
         QFile file(settings.FilePath(QStringLiteral("cache.htm")));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
