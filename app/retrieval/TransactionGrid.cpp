@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tolvam {
 namespace {
@@ -41,7 +42,34 @@ const QIcon& PencilIcon() {
 
 } // namespace
 
-TransactionGrid::TransactionGrid(QWidget* parent) : QWidget(parent), table_(new QTableWidget(this)) {
+// The table itself. Adding a row makes the view lay its items out again at the next turn of the event
+// loop, and that layout repaints the whole visible table, so that a retrieval painted every visible
+// cell once per page however little had changed. When rows were only appended since the last layout,
+// the layout here updates the scroll range alone: the cells of the new rows have asked for their own
+// paint as they were filled, and the rows already shown have not moved.
+class TransactionGrid::GrowingTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+    void RowsAppended() { appended_ = true; }
+    // Rows dropped, columns changed: the next layout is a whole one.
+    void ShapeChanged() { reshaped_ = true; }
+
+    void doItemsLayout() override {
+        const bool onlyAppended = appended_ && !reshaped_;
+        appended_ = reshaped_ = false;
+        if (onlyAppended)
+            updateGeometries();
+        else
+            QTableWidget::doItemsLayout();
+    }
+
+private:
+    bool appended_ = false;
+    bool reshaped_ = false;
+};
+
+TransactionGrid::TransactionGrid(QWidget* parent) : QWidget(parent), table_(new GrowingTable(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table_);
@@ -66,6 +94,10 @@ TransactionGrid::TransactionGrid(QWidget* parent) : QWidget(parent), table_(new 
     });
 }
 
+QTableWidget* TransactionGrid::Table() const {
+    return table_;
+}
+
 void TransactionGrid::keyPressEvent(QKeyEvent* event) {
     // The table passes on keys it does not use; F2 edits nothing there, since the cells are read-only.
     if (event->key() == Qt::Key_F2) {
@@ -88,6 +120,8 @@ int TransactionGrid::ColumnCount() const {
 
 void TransactionGrid::SetColumnCount(int columns) {
     columns = std::max(columns, 0);
+    if (columns != table_->columnCount())
+        table_->ShapeChanged();
     table_->setColumnCount(columns);
     alignments_.resize(static_cast<std::size_t>(columns), kDefaultAlignment);
     // Without an item of its own a header section would show its number.
@@ -105,7 +139,12 @@ int TransactionGrid::RowCount() const {
 }
 
 void TransactionGrid::SetRowCount(int rows) {
-    table_->setRowCount(std::max(rows, 1) - 1);
+    const int dataRows = std::max(rows, 1) - 1;
+    if (dataRows > table_->rowCount())
+        table_->RowsAppended();
+    else if (dataRows < table_->rowCount())
+        table_->ShapeChanged();
+    table_->setRowCount(dataRows);
 }
 
 QString TransactionGrid::CellText(int row, int column) const {

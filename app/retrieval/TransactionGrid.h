@@ -79,7 +79,7 @@ public:
     void SetRepaintPacer(RepaintPacer* pacer) { pacer_ = pacer; }
 
     // The table itself, for tests that click its cells.
-    QTableWidget* Table() const { return table_; }
+    QTableWidget* Table() const;
 
 signals:
     // A data cell was double-clicked; its row has already been made current.
@@ -93,7 +93,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QTableWidget* table_;
+    class GrowingTable;
+    GrowingTable* table_;
     std::vector<Qt::Alignment> alignments_;
     RepaintPacer* pacer_ = nullptr;
 };
