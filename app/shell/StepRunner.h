@@ -8,6 +8,7 @@ class QWidget;
 namespace tolvam {
 
 class Desktop;
+class Failure;
 
 // Runs the numbered steps of one long operation (sign-in, retrieval, submission) with the error report
 // installed for the operation's procedure name. A step fails by throwing (a Failure, or any standard
@@ -28,6 +29,8 @@ public:
 
     // Runs one step; returns true when it succeeded, false when it failed and the user resumed.
     bool Step(const std::function<void()>& step);
+    // The same, with the failure's message put in the step's own words before the report quotes it.
+    bool Step(const std::function<void()>& step, const std::function<QString(const Failure&)>& explain);
     // Runs the test of a condition or loop; a failed test that the user resumes counts as passed.
     bool Test(const std::function<bool()>& test);
     // Runs a step that yields a value; on a resumed failure the target keeps its former value.
