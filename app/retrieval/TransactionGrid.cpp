@@ -2,12 +2,12 @@
 
 #include "RepaintPacer.h"
 
-#include <QBrush>
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -69,6 +69,25 @@ private:
     bool reshaped_ = false;
 };
 
+// Paints a row's outcome colour behind its cells. The colour is kept once a row, not as a brush in each
+// of its six cells: a run of thousands of posts colours thousands of rows.
+class TransactionGrid::RowColours : public QStyledItemDelegate {
+public:
+    RowColours(const std::vector<QColor>& colours, QObject* parent)
+        : QStyledItemDelegate(parent), colours_(colours) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const auto row = static_cast<std::size_t>(index.row());
+        if (row < colours_.size() && colours_[row].isValid())
+            option->backgroundBrush = colours_[row];
+    }
+
+private:
+    const std::vector<QColor>& colours_;
+};
+
 TransactionGrid::TransactionGrid(QWidget* parent) : QWidget(parent), table_(new GrowingTable(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -84,6 +103,7 @@ TransactionGrid::TransactionGrid(QWidget* parent) : QWidget(parent), table_(new 
     table_->horizontalHeader()->setHighlightSections(false);
     table_->horizontalHeader()->setStretchLastSection(false);
     table_->horizontalHeader()->setMinimumSectionSize(1);
+    table_->setItemDelegate(new RowColours(rowColours_, table_));
 
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { emit DblClick(); });
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -109,6 +129,7 @@ void TransactionGrid::keyPressEvent(QKeyEvent* event) {
 
 void TransactionGrid::Clear() {
     table_->clearContents();
+    rowColours_.clear();
     for (int column = 0; column < table_->columnCount(); ++column)
         if (QTableWidgetItem* header = table_->horizontalHeaderItem(column))
             header->setText(QString());
@@ -144,6 +165,9 @@ void TransactionGrid::SetRowCount(int rows) {
         table_->RowsAppended();
     else if (dataRows < table_->rowCount())
         table_->ShapeChanged();
+    // Dropped rows take their colours with them; rows added later start without one.
+    if (rowColours_.size() > static_cast<std::size_t>(dataRows))
+        rowColours_.resize(static_cast<std::size_t>(dataRows));
     table_->setRowCount(dataRows);
 }
 
@@ -209,24 +233,20 @@ bool TransactionGrid::SetCurrentRow(int row) {
 bool TransactionGrid::SetRowColour(int row, const QColor& colour) {
     if (row < 1 || row >= RowCount())
         return false;
-    for (int column = 0; column < ColumnCount(); ++column) {
-        if (!table_->item(row - 1, column))
-            SetCellText(row, column, QString());
-        QTableWidgetItem* item = table_->item(row - 1, column);
-        if (colour.isValid())
-            item->setBackground(colour);
-        else
-            item->setData(Qt::BackgroundRole, QVariant());
-    }
+    const auto index = static_cast<std::size_t>(row - 1);
+    if (rowColours_.size() <= index)
+        rowColours_.resize(index + 1);
+    rowColours_[index] = colour;
+    QWidget* viewport = table_->viewport();
+    viewport->update(0, table_->rowViewportPosition(row - 1), viewport->width(), table_->rowHeight(row - 1));
     return true;
 }
 
 QColor TransactionGrid::RowColour(int row) const {
     if (row < 1 || row >= RowCount() || ColumnCount() == 0)
         return {};
-    const QTableWidgetItem* item = table_->item(row - 1, 0);
-    const QVariant background = item ? item->data(Qt::BackgroundRole) : QVariant();
-    return background.isValid() ? background.value<QBrush>().color() : QColor();
+    const auto index = static_cast<std::size_t>(row - 1);
+    return index < rowColours_.size() ? rowColours_[index] : QColor();
 }
 
 bool TransactionGrid::SetRowComment(int row, const QString& comment) {

@@ -94,8 +94,10 @@ protected:
 
 private:
     class GrowingTable;
+    class RowColours;
     GrowingTable* table_;
     std::vector<Qt::Alignment> alignments_;
+    std::vector<QColor> rowColours_; // by data row, from row 1; an invalid colour is none
     RepaintPacer* pacer_ = nullptr;
 };
 
