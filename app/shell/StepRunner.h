@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Failure.h"
+
 #include <QString>
+#include <exception>
 #include <functional>
 
 class QWidget;
@@ -8,7 +11,6 @@ class QWidget;
 namespace tolvam {
 
 class Desktop;
-class Failure;
 
 // Runs the numbered steps of one long operation (sign-in, retrieval, submission) with the error report
 // installed for the operation's procedure name. A step fails by throwing (a Failure, or any standard
@@ -29,8 +31,22 @@ public:
 
     // Runs one step; returns true when it succeeded, false when it failed and the user resumed.
     bool Step(const std::function<void()>& step);
-    // The same, with the failure's message put in the step's own words before the report quotes it.
-    bool Step(const std::function<void()>& step, const std::function<QString(const Failure&)>& explain);
+    // The same, with a Failure's message put in the step's own words (explain: const Failure& to QString)
+    // before the report quotes it.
+    template <typename Explain> bool Step(const std::function<void()>& step, Explain&& explain) {
+        // The report is shown outside the catch blocks: it runs modal boxes and may end the program.
+        QString message;
+        try {
+            step();
+            return true;
+        } catch (const Failure& failure) {
+            message = explain(failure);
+        } catch (const std::exception& exception) {
+            message = QString::fromLocal8Bit(exception.what());
+        }
+        Report(message);
+        return false;
+    }
     // Runs the test of a condition or loop; a failed test that the user resumes counts as passed.
     bool Test(const std::function<bool()>& test);
     // Runs a step that yields a value; on a resumed failure the target keeps its former value.
