@@ -66,13 +66,16 @@ sed -n 's/^latency *\([0-9]*\) ms, \([0-9]*\) posts: window \([0-9.]*\) s .*curl
     row "$posts feedback posts vs curl, latency $latency ms" "$window s" "$curl s" "time ratio $ratio"
 done
 
-# Memory over a long run: 10,000 posts at 0 ms, resident size when the results window shows (the
-# report's text and its window included) against the size before the click.
+# Memory over a long run: 10,000 posts at 0 ms, resident size once the posts are done (the report's
+# text included, before its window shows it) against the size before the click; and with the report
+# shown in the results window.
 "$bin/bench_feedback_run" --memory 10000 2>/dev/null |
-    sed -n 's/^memory, \([0-9]*\) posts: before \([0-9.]*\) MiB, after \([0-9.]*\) MiB, grown \([0-9.]*\) MiB, report text \([0-9.]*\) MiB.*$/\1 \2 \3 \4 \5/p' |
-    while read -r posts before after grown report; do
+    sed -n 's/^memory, \([0-9]*\) posts: before \([0-9.]*\) MiB, after \([0-9.]*\) MiB, grown \([0-9.]*\) MiB, report text \([0-9.]*\) MiB; with the report shown \([0-9.]*\) MiB.*$/\1 \2 \3 \4 \5 \6/p' |
+    while read -r posts before after grown report shown; do
         row "$posts posts: resident size after vs before" "$after MiB (+$grown, report $report)" "$before MiB" \
             "memory ratio $(awk -v a="$after" -v b="$before" 'BEGIN { printf "%.2f", a / b }')"
+        row "$posts posts: with the report shown" "$shown MiB" "$before MiB" \
+            "memory ratio $(awk -v a="$shown" -v b="$before" 'BEGIN { printf "%.2f", a / b }')"
     done
 
 # CPU while a post waits 10 s for its answer.

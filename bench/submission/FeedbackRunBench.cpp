@@ -175,9 +175,10 @@ void MemoryPerPost(int posts) {
     const double before = ResidentMiB();
     const Timing timing = program->LeaveForAll();
     const double reportMiB = double(timing.reportChars) * sizeof(QChar) / (1024.0 * 1024.0);
-    std::printf("memory, %d posts: before %.1f MiB, after %.1f MiB, grown %.1f MiB, report text %.1f MiB, "
-                "%.1f s\n",
-                posts, before, timing.residentMiB, timing.residentMiB - before, reportMiB, timing.wall);
+    std::printf("memory, %d posts: before %.1f MiB, after %.1f MiB, grown %.1f MiB, report text %.1f MiB; "
+                "with the report shown %.1f MiB; %.1f s\n",
+                posts, before, timing.residentAfterPosts, timing.residentAfterPosts - before, reportMiB,
+                timing.residentMiB, timing.wall);
 }
 
 } // namespace

@@ -28,6 +28,9 @@ class ResultsCloser : public QObject {
 public:
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* results = qobject_cast<tolvam::frmResults*>(object);
+        // The run sets the caption once its posts are done, before it gives the window the report.
+        if (results && event->type() == QEvent::WindowTitleChange && timing.residentAfterPosts == 0)
+            timing.residentAfterPosts = ResidentMiB();
         if (results && event->type() == QEvent::Show) {
             timing.wall = wall.elapsed() / 1000.0;
             timing.cpu = CpuSeconds() - cpuStart;

@@ -43,7 +43,8 @@ public:
 struct Timing {
     double wall = 0;
     double cpu = 0;
-    double residentMiB = 0; // when the results window showed
+    double residentMiB = 0;        // when the results window showed, the report in it
+    double residentAfterPosts = 0; // when the results window got its caption, before the report
     qsizetype reportChars = 0;
 };
 
