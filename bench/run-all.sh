@@ -37,7 +37,7 @@ row "Reading a 5 MB page vs a memmem pass" "$reading ms CPU" "$memmem ms CPU" \
     "time ratio $(awk -v a="$reading" -v b="$memmem" 'BEGIN { printf "%.2f", a / b }')"
 
 # Retrieval: 41 pages through the window against curl fetching the same pages.
-for latency in 0 50; do
+for latency in 0 30; do
     BIN="$bin" bench/retrieval/retrieval_vs_curl.sh "$latency" >"$work/retrieval.txt" 2>/dev/null
     window="$(awk '/^window/ { part = "w" } /^curl/ { part = "c" } part == "w" && /^run/ { print $3 }' \
         "$work/retrieval.txt" | median)"
@@ -47,12 +47,36 @@ for latency in 0 50; do
         "time ratio $(awk -v a="$window" -v b="$curl" 'BEGIN { printf "%.2f", a / b }')"
 done
 
-# Posting: 500 feedback posts through the window against curl posting the same bodies.
-"$bin/bench_feedback_run" >"$work/posting.txt" 2>/dev/null
+# Retrieval at scale: 10,000 transactions (401 pages) on a site answering at once; the median page
+# time over the last 40 pages against the first 40, and the peak resident size against the window's
+# size before the retrieval.
+"$bin/bench_retrieval_growth" 10000 2>/dev/null >"$work/growth.txt"
+sed -n 's/^growth.*first 40 \([0-9.]*\) ms, last 40 \([0-9.]*\) ms, ratio \([0-9.]*\); resident before \([0-9.]*\) MiB, peak \([0-9.]*\) MiB$/\1 \2 \3 \4 \5/p' \
+    "$work/growth.txt" | while read -r first last ratio before peak; do
+    row "10,000 transactions: page time, last 40 vs first 40" "$last ms (median)" "$first ms (median)" \
+        "time ratio $ratio"
+    row "10,000 transactions: peak resident size" "$peak MiB" "$before MiB before retrieval" \
+        "memory ratio $(awk -v a="$peak" -v b="$before" 'BEGIN { printf "%.2f", a / b }')"
+done
+
+# Posting: 1000 feedback posts through the window against curl posting the same bodies.
+"$bin/bench_feedback_run" --posts 1000 30 0 >"$work/posting.txt" 2>/dev/null
 sed -n 's/^latency *\([0-9]*\) ms, \([0-9]*\) posts: window \([0-9.]*\) s .*curl \([0-9.]*\) s; window\/curl \([0-9.]*\),.*$/\1 \2 \3 \4 \5/p' \
     "$work/posting.txt" | while read -r latency posts window curl ratio; do
     row "$posts feedback posts vs curl, latency $latency ms" "$window s" "$curl s" "time ratio $ratio"
 done
+
+# Memory over a long run: 10,000 posts at 0 ms, resident size once the posts are done (the report's
+# text included, before its window shows it) against the size before the click; and with the report
+# shown in the results window.
+"$bin/bench_feedback_run" --memory 10000 2>/dev/null |
+    sed -n 's/^memory, \([0-9]*\) posts: before \([0-9.]*\) MiB, after \([0-9.]*\) MiB, grown \([0-9.]*\) MiB, report text \([0-9.]*\) MiB; with the report shown \([0-9.]*\) MiB.*$/\1 \2 \3 \4 \5 \6/p' |
+    while read -r posts before after grown report shown; do
+        row "$posts posts: resident size after vs before" "$after MiB (+$grown, report $report)" "$before MiB" \
+            "memory ratio $(awk -v a="$after" -v b="$before" 'BEGIN { printf "%.2f", a / b }')"
+        row "$posts posts: with the report shown" "$shown MiB" "$before MiB" \
+            "memory ratio $(awk -v a="$shown" -v b="$before" 'BEGIN { printf "%.2f", a / b }')"
+    done
 
 # CPU while a post waits 10 s for its answer.
 "$bin/bench_feedback_run" --wait 2>/dev/null |

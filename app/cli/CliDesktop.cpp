@@ -2,10 +2,17 @@
 
 #include "core/ErrorReport.h"
 
+#include <QThreadPool>
 #include <cstdio>
 #include <unistd.h>
 
 namespace tolvam::cli {
+namespace {
+
+// A small file takes milliseconds; a stuck disk must not keep the program from ending.
+constexpr int kBackgroundWritesMs = 2000;
+
+} // namespace
 
 Desktop::Answer CliDesktop::MessageBox(QWidget*, const QString& text, const QString& title, Buttons buttons,
                                        Icon) {
@@ -38,6 +45,8 @@ QString CliDesktop::ClipboardText() const {
 }
 
 void CliDesktop::EndProgram(int exitCode) {
+    // As the window does: a file being written in the background (the response cache) is finished.
+    QThreadPool::globalInstance()->waitForDone(kBackgroundWritesMs);
     std::fflush(stdout);
     std::fflush(stderr);
     ::_exit(declined_ ? declineExitCode : exitCode);

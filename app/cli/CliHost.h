@@ -49,6 +49,7 @@ public:
     void RowsChanged() override {}
     void ShowProgress(int done, int total) override;
     void HideProgress() override;
+    void PaintPending() override {}
     bool StopRequested() const override;
     bool RandomChosen() const override { return random; }
     QString FixedComment() const override { return fixedComment; }

@@ -12,12 +12,12 @@ namespace tolvam::cli {
 
 SiteSession::SiteSession(Settings loaded)
     : settings(std::move(loaded)), desktop(), host(desktop, settings, transactions),
-      inet(std::chrono::seconds(settings.requestTimeoutSeconds)) {
+      inet(std::chrono::seconds(settings.requestTimeoutSeconds)),
+      cache(settings.FilePath(NetTexts::kCacheFile)) {
     QObject::connect(&inet, &Transport::StateChanged, &inet, [this](int state) {
         HandleStateChanged(inet, state,
                            {desktop, nullptr, [this](const QString& text) { host.Status(text); },
-                            session.requestDone, session.responseRefused,
-                            settings.FilePath(NetTexts::kCacheFile)});
+                            session.requestDone, session.responseRefused, cache});
     });
 }
 

@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "core/TransactionList.h"
 #include "net/OperationContext.h"
+#include "net/ResponseCache.h"
 #include "net/Transport.h"
 
 #include <memory>
@@ -33,8 +34,9 @@ public:
     CliDesktop desktop;
     CliHost host;
     Transport inet;
+    ResponseCache cache;
 
-    OperationContext Operation() { return {settings, session, transactions, inet, host}; }
+    OperationContext Operation() { return {settings, session, transactions, inet, cache, host}; }
 
     // Signs in as host.userId with host.password; kExitDone, or the exit code of a refused or failed
     // sign-in.

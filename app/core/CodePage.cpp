@@ -41,7 +41,10 @@ QByteArray ToAnsi(const QString& text, QString* unencodable) {
 }
 
 QString FromAnsi(const QByteArray& bytes) {
-    QStringDecoder decoder(kCodePage);
+    // Looking the code page up costs more than decoding a grid cell: one decoder a thread, kept, its
+    // state cleared before each text.
+    thread_local QStringDecoder decoder(kCodePage);
+    decoder.resetState();
     return decoder(bytes);
 }
 

@@ -6,12 +6,14 @@
 
 #include <QDir>
 #include <QSaveFile>
+#include <QStringBuilder>
 
 namespace tolvam {
 
 QString BuildErrorReport(const QString& procedure, const QString& message, const QString& statusText) {
     using namespace ErrorReportTexts;
-    return kProcedure + procedure + QStringLiteral("\r\n") + kError + message + kStatusPoint + statusText;
+    // Built in one allocation: a page with many unreadable records builds a report for each.
+    return kProcedure % procedure % QLatin1String("\r\n") % kError % message % kStatusPoint % statusText;
 }
 
 bool SaveErrorReport(const QString& path, const QString& report) {
@@ -25,8 +27,9 @@ void ShowErrorReport(Desktop& desktop, QWidget* owner, const QString& supportAdd
     desktop.SetClipboardText(report);
     const bool saved = !reportFile.isEmpty() && SaveErrorReport(reportFile, report);
     desktop.MessageBox(owner, report, QString(), Desktop::Buttons::Ok, Desktop::Icon::None);
-    const QString mailRequest = kMailRequest + supportAddress +
-                                (saved ? kSavedIn.arg(QDir::toNativeSeparators(reportFile)) : QString());
+    const QString mailRequest =
+        saved ? QString(kMailRequest % supportAddress % kSavedIn.arg(QDir::toNativeSeparators(reportFile)))
+              : QString(kMailRequest % supportAddress);
     desktop.MessageBox(owner, mailRequest, kMailTitle, Desktop::Buttons::Ok, Desktop::Icon::Critical);
     if (desktop.MessageBox(owner, kResumeQuestion, kResumeTitle, Desktop::Buttons::YesNo,
                            Desktop::Icon::None) != Desktop::Answer::Yes)

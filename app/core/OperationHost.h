@@ -55,6 +55,9 @@ public:
     virtual void RowFilled(int row) = 0;
     virtual void RowsChanged() = 0;
 
+    // Whatever the host holds back to paint at the display's pace is shown now: the end of a page, of
+    // a run.
+    virtual void PaintPending() = 0;
     // "N of M" while a feedback run posts.
     virtual void ShowProgress(int done, int total) = 0;
     virtual void HideProgress() = 0;

@@ -15,18 +15,7 @@ StepRunner::StepRunner(Desktop& desktop, QWidget* owner, QString supportAddress,
       reportFile_(std::move(reportFile)) {}
 
 bool StepRunner::Step(const std::function<void()>& step) {
-    // The report is shown outside the catch blocks: it runs modal boxes and may end the program.
-    QString message;
-    try {
-        step();
-        return true;
-    } catch (const Failure& failure) {
-        message = failure.Message();
-    } catch (const std::exception& exception) {
-        message = QString::fromLocal8Bit(exception.what());
-    }
-    Report(message);
-    return false;
+    return Step(step, [](const Failure& failure) { return failure.Message(); });
 }
 
 bool StepRunner::Test(const std::function<bool()>& test) {

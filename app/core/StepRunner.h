@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/Failure.h"
+
 #include <QString>
+#include <exception>
 #include <functional>
 
 class QWidget;
@@ -28,6 +31,22 @@ public:
 
     // Runs one step; returns true when it succeeded, false when it failed and the user resumed.
     bool Step(const std::function<void()>& step);
+    // The same, with a Failure's message put in the step's own words (explain: const Failure& to QString)
+    // before the report quotes it.
+    template <typename Explain> bool Step(const std::function<void()>& step, Explain&& explain) {
+        // The report is shown outside the catch blocks: it runs modal boxes and may end the program.
+        QString message;
+        try {
+            step();
+            return true;
+        } catch (const Failure& failure) {
+            message = explain(failure);
+        } catch (const std::exception& exception) {
+            message = QString::fromLocal8Bit(exception.what());
+        }
+        Report(message);
+        return false;
+    }
     // Runs the test of a condition or loop; a failed test that the user resumes counts as passed.
     bool Test(const std::function<bool()>& test);
     // Runs a step that yields a value; on a resumed failure the target keeps its former value.

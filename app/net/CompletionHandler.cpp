@@ -11,7 +11,7 @@ void HandleStateChanged(Transport& transport, int state, const CompletionTarget&
     using namespace NetTexts;
     if (state != Transport::kResponseCompleted)
         return;
-    ResponseCacheWriter cache(target.cacheFile);
+    QByteArray records;
     int count = 0;
     // The refusal is looked for in the whole response: the end of the previous piece is kept, so that
     // a phrase split over two pieces is found as well, and it is reported once.
@@ -19,7 +19,7 @@ void HandleStateChanged(Transport& transport, int state, const CompletionTarget&
     QByteArray previousEnd;
     QByteArray piece = transport.GetChunk(Transport::kPieceSize);
     while (!piece.isEmpty()) {
-        cache.AppendRecord(piece);
+        ResponseCache::AppendRecord(records, piece);
         const QByteArray joined = previousEnd + piece;
         refused = refused || joined.contains(kNotValid);
         previousEnd = joined.right(kNotValid.size() - 1);
@@ -27,7 +27,8 @@ void HandleStateChanged(Transport& transport, int state, const CompletionTarget&
         ++count;
         target.status(kRetrievingBefore + QString::number(count) + kRetrievingAfter);
     }
-    cache.Commit();
+    ResponseCache::AppendRecord(records, {});
+    target.cache.Replace(std::move(records));
     target.refused = refused;
     if (refused) {
         target.desktop.MessageBox(target.owner, kLoginFailedText, kLoginFailedTitle, Desktop::Buttons::Ok,

@@ -1,44 +1,107 @@
 #include "net/ResponseCache.h"
 
 #include <QFile>
+#include <QTemporaryFile>
+#include <QThreadPool>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <optional>
 
 namespace tolvam {
 namespace {
 
 constexpr char kTextRecord = 8;
 
+// A temporary file beside the target (owner-only, as QTemporaryFile creates it), renamed over it.
+void WriteWhole(const QString& path, const QByteArray& content) {
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open() || file.write(content) != content.size() || !file.flush())
+        return;
+    file.close();
+    // rename() replaces the old file in one step; on failure the temporary file goes with `file`.
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) == 0)
+        file.setAutoRemove(false);
+}
+
 } // namespace
 
-ResponseCacheWriter::ResponseCacheWriter(const QString& path)
-    : path_(path), file_(path + QStringLiteral(".XXXXXX")), ok_(file_.open()) {}
+struct ResponseCache::Shared {
+    explicit Shared(const QString& file) : path(file) {}
 
-QByteArray ResponseCacheWriter::Record(QByteArrayView piece) {
-    // A piece is at most 1024 bytes, so its length fits the two length bytes.
-    const auto length = static_cast<quint16>(piece.size());
+    // Runs on a worker thread until nothing waits.
+    void Drain() {
+        for (;;) {
+            QByteArray content;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (!next) {
+                    writing = false;
+                    idle.notify_all();
+                    return;
+                }
+                content = std::move(*next);
+                next.reset();
+            }
+            WriteWhole(path, content);
+        }
+    }
+
+    const QString path;
+    std::mutex mutex;
+    std::condition_variable idle;
+    std::optional<QByteArray> next; // only the latest content waits: each replaces the file whole
+    bool writing = false;
+};
+
+ResponseCache::ResponseCache(const QString& path) : shared_(std::make_shared<Shared>(path)) {}
+
+ResponseCache::~ResponseCache() {
+    Finish();
+}
+
+const QString& ResponseCache::Path() const {
+    return shared_->path;
+}
+
+QByteArray ResponseCache::Record(QByteArrayView piece) {
     QByteArray record;
-    record.reserve(4 + piece.size());
-    record.append(kTextRecord).append('\0');
-    record.append(static_cast<char>(length & 0xFF)).append(static_cast<char>(length >> 8));
-    record.append(piece);
+    AppendRecord(record, piece);
     return record;
 }
 
-void ResponseCacheWriter::AppendRecord(QByteArrayView piece) {
-    if (ok_)
-        ok_ = file_.write(Record(piece)) >= 0;
+void ResponseCache::AppendRecord(QByteArray& records, QByteArrayView piece) {
+    // A piece is at most 1024 bytes, so its length fits the two length bytes.
+    const auto length = static_cast<quint16>(piece.size());
+    records.append(kTextRecord).append('\0');
+    records.append(static_cast<char>(length & 0xFF)).append(static_cast<char>(length >> 8));
+    records.append(piece);
 }
 
-bool ResponseCacheWriter::Commit() {
-    AppendRecord({});
-    ok_ = ok_ && file_.flush();
-    file_.close();
-    // rename() replaces the old file in one step; on failure the temporary file is removed with the writer.
-    if (!ok_ || std::rename(QFile::encodeName(file_.fileName()).constData(),
-                            QFile::encodeName(path_).constData()) != 0)
-        return false;
-    file_.setAutoRemove(false);
-    return true;
+void ResponseCache::Replace(QByteArray content) {
+    {
+        std::lock_guard<std::mutex> lock(shared_->mutex);
+        shared_->next = std::move(content);
+        if (shared_->writing)
+            return; // the worker takes it when it is done with the one before
+        shared_->writing = true;
+    }
+    // The program's end waits for the global pool (QtDesktop::EndProgram), so no write is cut short.
+    QThreadPool::globalInstance()->start([shared = shared_] { shared->Drain(); });
+}
+
+void ResponseCache::Remove() {
+    {
+        std::lock_guard<std::mutex> lock(shared_->mutex);
+        shared_->next.reset();
+    }
+    Finish();
+    QFile::remove(shared_->path);
+}
+
+void ResponseCache::Finish() {
+    std::unique_lock<std::mutex> lock(shared_->mutex);
+    shared_->idle.wait(lock, [this] { return !shared_->writing; });
 }
 
 } // namespace tolvam

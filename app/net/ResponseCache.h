@@ -3,30 +3,43 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <QTemporaryFile>
+#include <memory>
 
 namespace tolvam {
 
 // The response cache file "cache.htm": one record per piece of the response (2 bytes 8 and 2 bytes
 // length, little-endian, then the piece's bytes), closed by an empty record. Written, never read.
-// The file is replaced whole when the writer commits; an old, longer file leaves no tail behind.
-// The new content goes to an owner-only temporary file beside it, renamed over the old one. Unlike a
-// QSaveFile it is not synced to disk first: a file nobody reads needs no durability, and a sync after
-// every feedback post would cost more than the post itself.
-class ResponseCacheWriter {
+//
+// The file is replaced whole: the new content goes to an owner-only temporary file beside it, renamed
+// over the old one, so an old, longer file leaves no tail behind and the file is always either the
+// previous content or the new one, complete. Unlike a QSaveFile it is not synced to disk: a file nobody
+// reads needs no durability. The writing happens on a worker thread, so that it never holds the next
+// post back; when posts come faster than the disk, only the latest content is written, since each
+// replaces the one before whole.
+class ResponseCache {
 public:
-    explicit ResponseCacheWriter(const QString& path);
-
-    void AppendRecord(QByteArrayView piece);
-    // Appends the closing record and replaces the old file; false when the file could not be written.
-    bool Commit();
+    explicit ResponseCache(const QString& path);
+    // Waits for the write in flight.
+    ~ResponseCache();
+    ResponseCache(const ResponseCache&) = delete;
+    ResponseCache& operator=(const ResponseCache&) = delete;
 
     static QByteArray Record(QByteArrayView piece);
+    static void AppendRecord(QByteArray& records, QByteArrayView piece);
+
+    // Hands over the file's new content (its records, the closing one included); returns at once.
+    void Replace(QByteArray content);
+    // Deletes the file before returning; what was handed over and not yet written is dropped.
+    void Remove();
+    // Waits until everything handed over so far has been written (or could not be).
+    void Finish();
+
+    const QString& Path() const;
 
 private:
-    QString path_;
-    QTemporaryFile file_;
-    bool ok_;
+    struct Shared;
+
+    std::shared_ptr<Shared> shared_;
 };
 
 } // namespace tolvam

@@ -7,6 +7,7 @@
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QScopedValueRollback>
 
 namespace tolvam {
 
@@ -41,8 +42,7 @@ void Transport::Start(const QUrl& address, const QByteArray* postBody) {
         (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         throw Failure(kBadAddress.arg(address.toString()));
 
-    if (completed_)
-        completed_->deleteLater();
+    DropSpentReply();
     completed_ = nullptr;
     page_.clear();
     failure_.reset();
@@ -99,15 +99,27 @@ QString Transport::FailureOf(QNetworkReply* reply) const {
     return {};
 }
 
+void Transport::DropSpentReply() {
+    // Deleted now, not with deleteLater(): a deferred delete posted inside a nested wait runs only once
+    // the outermost event loop regains control, which a run of many posts or pages does not give it,
+    // so every reply of the run would stay. Only a request started while a reply's finished signal is
+    // still being handled (a box of the completion handling) leaves that reply to the event loop.
+    if (finishing_ && spent_)
+        spent_->deleteLater();
+    else
+        delete spent_;
+}
+
 void Transport::OnFinished(QNetworkReply* reply) {
     if (reply != active_)
         return;
+    const QScopedValueRollback<bool> finishing(finishing_, true);
     deadline_.stop();
     active_ = nullptr;
+    spent_ = reply;
     const QString failure = FailureOf(reply);
     if (!failure.isEmpty()) {
         failure_ = failure;
-        reply->deleteLater();
         if (activeIsPost_)
             emit StateChanged(kError);
     } else if (activeIsPost_) {
@@ -115,7 +127,6 @@ void Transport::OnFinished(QNetworkReply* reply) {
         emit StateChanged(kResponseCompleted);
     } else {
         page_ = reply->readAll();
-        reply->deleteLater();
     }
     emit Settled();
 }

@@ -65,6 +65,7 @@ signals:
 private:
     void Start(const QUrl& address, const QByteArray* postBody);
     void OnFinished(QNetworkReply* reply);
+    void DropSpentReply();
     void OnDownloadProgress(qint64 received, qint64 total);
     QString FailureOf(QNetworkReply* reply) const;
     static QString RedirectTarget(QNetworkReply* reply);
@@ -80,6 +81,8 @@ private:
     bool timedOut_ = false;
     bool tooLarge_ = false;
     QPointer<QNetworkReply> completed_; // the last completed post, read by GetChunk
+    QPointer<QNetworkReply> spent_;     // the last finished reply, deleted when the next request starts
+    bool finishing_ = false;            // a reply's finished signal is being handled
     QByteArray page_;                   // the body of the last page fetch
     std::optional<QString> failure_;    // the failure of the last request, until someone takes it
     bool cancelled_ = false;            // the last request was abandoned by Cancel

@@ -109,6 +109,7 @@ void GetFeedback(OperationContext& op) {
             });
             run.Step([&] { host.Status(kNeedToLogin); });
             run.Step([&] { host.BusyOff(); });
+            host.PaintPending();
             return;
         }
 
@@ -116,6 +117,7 @@ void GetFeedback(OperationContext& op) {
         for (;;) {
             reader.FindNextRecord(page, start); // 11.
             if (run.Test([&] { return reader.values.m == 0; })) {
+                host.PaintPending(); // the page's last rows show before the next page is fetched
                 if (run.Test([&] { return !pageEnd; })) {
                     run.Step([&] { pageEnd = true; });
                     after = After::NextPage;
@@ -146,6 +148,7 @@ void GetFeedback(OperationContext& op) {
     });
     run.Step([&] { host.Status(stopped.isEmpty() ? kRetrievalComplete : stopped); }); // 21.
     run.Step([&] { host.BusyOff(); });                                                // 22.
+    host.PaintPending();
 }
 
 } // namespace tolvam

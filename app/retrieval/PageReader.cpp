@@ -6,6 +6,7 @@
 #include "retrieval/PageText.h"
 #include "retrieval/RetrievalTexts.h"
 
+#include <QStringBuilder>
 #include <utility>
 
 namespace tolvam {
@@ -22,17 +23,16 @@ PageReader::PageReader(StepRunner& run, Hooks hooks) : run_(run), hooks_(std::mo
 
 template <typename Step> bool PageReader::Do(const QString& problem, Step step) {
     // The runner's step captures one pointer, so that running it allocates nothing (the reading runs
-    // some forty steps a record).
-    const auto run = [&] {
-        try {
-            step();
-        } catch (const TextOperationFailure& failure) {
-            // Only the record steps' messages name the record's position.
-            const QString what = problem.contains(QLatin1String("%1")) ? problem.arg(values.m) : problem;
-            throw Failure(what + QStringLiteral(" (") + failure.Message() + QStringLiteral(")"));
-        }
+    // some forty steps a record). A text operation's failure is put in the reading's words where the
+    // runner catches it, not caught and thrown again: an unreadable page fails many steps in a row.
+    const auto explain = [&](const Failure& failure) {
+        if (!dynamic_cast<const TextOperationFailure*>(&failure))
+            return failure.Message();
+        // Only the record steps' messages name the record's position.
+        const QString what = problem.contains(QLatin1String("%1")) ? problem.arg(values.m) : problem;
+        return QString(what % QLatin1String(" (") % failure.Message() % QLatin1Char(')'));
     };
-    return run_.Step([&run] { run(); });
+    return run_.Step([&step] { step(); }, explain);
 }
 
 bool PageReader::Stage1(const TransactionPage& page, QByteArray& passToken) {

@@ -5,13 +5,11 @@
 #include "core/Session.h"
 #include "core/Settings.h"
 #include "core/StepRunner.h"
-#include "net/NetTexts.h"
 #include "net/OperationContext.h"
+#include "net/ResponseCache.h"
 #include "net/Transport.h"
 #include "signin/SignInBody.h"
 #include "signin/SignInTexts.h"
-
-#include <QFile>
 #include <QUrl>
 
 namespace tolvam {
@@ -23,7 +21,8 @@ void SignIn(OperationContext& op) {
     Session& session = op.session;
 
     // 1. The cache file of the previous answer goes; a missing file is the normal case.
-    QFile::remove(settings.FilePath(NetTexts::kCacheFile));
+    // Through its writer, so that a write of the answer before cannot bring it back.
+    op.cache.Remove();
 
     // 2. From here on every failure is reported for "cmdLogin".
     StepRunner run = host.Steps(kProcedure);

@@ -176,6 +176,7 @@ void LeaveFeedback(OperationContext& op, int range) {
         run.Step([&] { host.Status(kOperationComplete); }); // 7.
     run.Step([&] { host.BusyOff(); });
     run.Step([&] { host.HideProgress(); });
+    host.PaintPending();
     run.Step([&] { host.SetSelectedRow(0); }); // 9.
     run.Step([&] {                             // 8. and 10.
         host.ShowResults(kResultsCaption, left, notLeft,

@@ -1,5 +1,7 @@
 #include "window/TransactionGrid.h"
 
+#include "window/RepaintPacer.h"
+
 #include <QBrush>
 #include <QHeaderView>
 #include <QIcon>
@@ -125,14 +127,47 @@ public:
     }
 };
 
+// The table itself. Adding a row makes the view lay its items out again at the next turn of the event
+// loop, and that layout repaints the whole visible table, so that a retrieval painted every visible
+// cell once per page however little had changed. When rows were only appended since the last layout,
+// the layout here updates the scroll range alone: the cells of the new rows have asked for their own
+// paint as they were filled, and the rows already shown have not moved.
+class TransactionGrid::GrowingTable : public QTableView {
+public:
+    using QTableView::QTableView;
+
+    void RowsAppended() { appended_ = true; }
+    // Rows dropped, columns changed, the list set up again: the next layout is a whole one.
+    void ShapeChanged() { reshaped_ = true; }
+
+    void doItemsLayout() override {
+        const bool onlyAppended = appended_ && !reshaped_;
+        appended_ = reshaped_ = false;
+        if (onlyAppended)
+            updateGeometries();
+        else
+            QTableView::doItemsLayout();
+    }
+
+private:
+    bool appended_ = false;
+    bool reshaped_ = false;
+};
+
 TransactionGrid::TransactionGrid(QWidget* parent) : TransactionGrid(*new TransactionList, parent) {
     list_->setParent(this); // a list of its own goes with the grid
 }
 
 TransactionGrid::TransactionGrid(TransactionList& list, QWidget* parent)
-    : QWidget(parent), list_(&list), look_(new Look(this)), table_(new QTableView(this)) {
+    : QWidget(parent), list_(&list), look_(new Look(this)), table_(new GrowingTable(this)) {
     look_->setSourceModel(list_);
     table_->setModel(look_);
+    connect(list_, &QAbstractItemModel::rowsInserted, this, [this] { table_->RowsAppended(); });
+    const auto reshaped = [this] { table_->ShapeChanged(); };
+    connect(list_, &QAbstractItemModel::rowsRemoved, this, reshaped);
+    connect(list_, &QAbstractItemModel::columnsInserted, this, reshaped);
+    connect(list_, &QAbstractItemModel::columnsRemoved, this, reshaped);
+    connect(list_, &QAbstractItemModel::modelReset, this, reshaped);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table_);
@@ -160,6 +195,10 @@ TransactionGrid::TransactionGrid(TransactionList& list, QWidget* parent)
         SetCurrentRow(row);
         emit ContextMenu(row, table_->viewport()->mapToGlobal(position));
     });
+}
+
+QTableView* TransactionGrid::Table() const {
+    return table_;
 }
 
 void TransactionGrid::keyPressEvent(QKeyEvent* event) {
@@ -290,7 +329,11 @@ void TransactionGrid::RefreshRow(int row) {
         return;
     QWidget* viewport = table_->viewport();
     const QRect place(0, table_->rowViewportPosition(row - 1), viewport->width(), table_->rowHeight(row - 1));
-    if (place.intersects(viewport->rect()))
+    if (!place.intersects(viewport->rect()))
+        return;
+    if (pacer_)
+        pacer_->Request(viewport, place);
+    else
         viewport->repaint(place);
 }
 

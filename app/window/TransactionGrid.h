@@ -14,6 +14,8 @@ class QTableView;
 
 namespace tolvam {
 
+class RepaintPacer;
+
 // The transaction table of the main window: a view of a TransactionList, seen through the operations
 // the logic needs. Texts, outcomes and comments live in the list; the row colours, the pencil of a
 // row's own comment and its tooltip are drawn from them.
@@ -76,12 +78,14 @@ public:
 
     // Repaints the table at once, so progress shows while the caller keeps the thread busy.
     void Refresh();
-    // Repaints one data row at once, when it is in view: after a row is filled, the rest of the table
-    // has not changed, and a retrieval fills hundreds of rows while it keeps the thread busy.
+    // Repaints one data row, when it is in view: after a row is filled, the rest of the table has not
+    // changed, and a retrieval fills hundreds of rows while it keeps the thread busy. At once, or at
+    // the display's pace when a pacer is set.
     void RefreshRow(int row);
+    void SetRepaintPacer(RepaintPacer* pacer) { pacer_ = pacer; }
 
     // The table itself, for tests that click its cells.
-    QTableView* Table() const { return table_; }
+    QTableView* Table() const;
 
 signals:
     // A data cell was double-clicked (its row has already been made current), or Enter was pressed
@@ -97,10 +101,12 @@ protected:
 
 private:
     class Look;
+    class GrowingTable;
 
     TransactionList* list_;
     Look* look_;
-    QTableView* table_;
+    GrowingTable* table_;
+    RepaintPacer* pacer_ = nullptr;
 };
 
 } // namespace tolvam

@@ -7,6 +7,7 @@
 #include "net/CompletionHandler.h"
 #include "net/NetTexts.h"
 #include "net/OperationContext.h"
+#include "net/ResponseCache.h"
 #include "net/Transport.h"
 #include "retrieval/DatePresets.h"
 #include "retrieval/GetFeedback.h"
@@ -22,6 +23,7 @@
 #include "window/ClickLabel.h"
 #include "window/HoverButtons.h"
 #include "window/Look.h"
+#include "window/RepaintPacer.h"
 #include "window/ShellTexts.h"
 #include "window/TransactionGrid.h"
 #include "window/frmFB.h"
@@ -113,12 +115,14 @@ template <typename Step> void Skipping(Step step) {
 } // namespace
 
 frmMain::frmMain(Desktop& desktop, const Settings& settings, QWidget* parent)
-    : QWidget(parent), desktop_(desktop), settings_(settings) {
+    : QWidget(parent), desktop_(desktop), settings_(settings),
+      responseCache_(std::make_unique<ResponseCache>(settings.FilePath(NetTexts::kCacheFile))) {
     setWindowTitle(Text(texts::kMainCaption));
     setFont(look::ApplicationFont());
     look::PaintWindow(this);
     // The controls stand where the layout puts them: a larger window would only show empty room.
     setFixedSize(kClientSize);
+    repaints_ = new RepaintPacer(this);
     session.randomUniform = ClockSeededUniform();
     transactions = new TransactionList(this);
     CreateControls();
@@ -152,6 +156,7 @@ void frmMain::CreateControls() {
     connect(grid1, &TransactionGrid::DblClick, this, &frmMain::grid1_DblClick);
     connect(grid1, &TransactionGrid::ContextMenu, this, &frmMain::grid1_ContextMenu);
     connect(grid1, &TransactionGrid::EditKey, this, &frmMain::grid1_EditKey);
+    grid1->SetRepaintPacer(repaints_);
 
     lblFeedbacks = MakeLabel(this, texts::kFeedbacksRetrievedStart, kFeedbacksPlace);
     prgFeedback = new QProgressBar(this);
@@ -275,10 +280,9 @@ void frmMain::SetCounter(const QString& text) {
     lblFeedbacks->resize(
         std::max(kFeedbacksPlace.width() + look::kLabelSlack, lblFeedbacks->sizeHint().width()),
         before.height());
-    // Painted now: the retrieval keeps the thread busy with the next record. The old place too, so
-    // that a shorter text leaves nothing of the longer one behind.
-    if (isVisible())
-        repaint(before.united(lblFeedbacks->geometry()));
+    // Painted without waiting for the event loop: the retrieval keeps the thread busy with the next
+    // record. The old place too, so that a shorter text leaves nothing of the longer one behind.
+    repaints_->Request(this, before.united(lblFeedbacks->geometry()));
 }
 
 QString frmMain::CounterText() const {
@@ -302,16 +306,17 @@ void frmMain::ShowProgress(int done, int total) {
     prgFeedback->show();
     cmdStop->move(prgFeedback->geometry().right() + 1 + kStopGap, kStopPlace.top());
     cmdStop->show();
-    // Painted now, like the status line: the run keeps the thread busy between its posts.
-    if (isVisible()) {
-        prgFeedback->repaint();
-        cmdStop->repaint();
-    }
+    // Painted like the status line: the run keeps the thread busy between its posts.
+    repaints_->Request(this, prgFeedback->geometry().united(cmdStop->geometry()));
 }
 
 void frmMain::HideProgress() {
     prgFeedback->hide();
     cmdStop->hide();
+}
+
+void frmMain::PaintPending() {
+    repaints_->Flush();
 }
 
 // ---- Stopping a long operation ----
@@ -378,10 +383,9 @@ void frmMain::ShowStatusText(const QString& text) {
     const QRect before = lblStatus->geometry();
     lblStatus->setText(text);
     lblStatus->resize(lblStatus->sizeHint().width(), kStatusHeight);
-    // Paint now, not at the next idle moment: the caller may keep the thread busy. The old place
+    // Painted without waiting for the event loop: the caller may keep the thread busy. The old place
     // is painted too, so that a shorter text leaves nothing of the longer one behind.
-    if (isVisible())
-        repaint(before.united(lblStatus->geometry()));
+    repaints_->Request(this, before.united(lblStatus->geometry()));
 }
 
 void frmMain::BusyOn() {
@@ -412,7 +416,7 @@ void frmMain::Timer1_Timer() {
 // ---- What the operations ask of their host ----
 
 OperationContext frmMain::Operation() {
-    return {settings_, session, *transactions, *Inet1, *this};
+    return {settings_, session, *transactions, *Inet1, *responseCache_, *this};
 }
 
 QWidget* frmMain::owner() const {
@@ -523,7 +527,7 @@ void frmMain::cmdExit_Click() {
 void frmMain::Inet1_StateChanged(int state) {
     HandleStateChanged(*Inet1, state,
                        {desktop_, this, [this](const QString& text) { Status(text); }, session.requestDone,
-                        session.responseRefused, settings_.FilePath(NetTexts::kCacheFile)});
+                        session.responseRefused, *responseCache_});
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

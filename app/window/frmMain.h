@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QCloseEvent;
@@ -28,6 +29,8 @@ class QTimer;
 namespace tolvam {
 
 class Desktop;
+class RepaintPacer;
+class ResponseCache;
 struct Settings;
 class TransactionGrid;
 class TransactionList;
@@ -49,7 +52,8 @@ public:
     // The retrieved transactions; the grid is a view of them.
     TransactionList* transactions = nullptr;
 
-    // The status line: replaces the text and repaints it before returning.
+    // The status line: replaces the text at once; paints it before returning unless a paint came less
+    // than a frame ago, and then with the next frame (RepaintPacer).
     void Status(const QString& text) override;
     QString StatusText() const override;
     // The application-wide busy pointer: a two-state flag, not a stack.
@@ -65,7 +69,7 @@ public:
     void InitGrid() override;
 
     // The counter label under the grid: replaces the text, widens the label when the text needs more
-    // room than its place (the completed count does), and paints it before returning.
+    // room than its place (the completed count does), and paints it at the display's pace.
     void SetCounter(const QString& text) override;
     QString CounterText() const override;
     void RowFilled(int row) override;
@@ -74,6 +78,9 @@ public:
     // The "N of M" bar beside the counter label while a feedback run posts.
     void ShowProgress(int done, int total) override;
     void HideProgress() override;
+    // Paints at once what the status line, the counter, the progress bar and the grid have waiting:
+    // at the end of a page and of a run, whatever the display's pace.
+    void PaintPending() override;
 
     // Stopping a retrieval or a feedback run: the Stop button and Esc ask for it while a long
     // operation runs. A retrieval's page in flight is cancelled at once; a feedback run ends after
@@ -104,6 +111,9 @@ public:
     // One long operation (sign-in, retrieval, submission) at a time: a click that would start a
     // second one while the first waits is refused with a beep.
     OperationGate longOperations;
+
+    // "cache.htm", written by the completion handling of every form post and deleted by the sign-in.
+    ResponseCache& responseCache() const { return *responseCache_; }
 
     Desktop& desktop() const override { return desktop_; }
     const Settings& settings() const { return settings_; }
@@ -173,6 +183,8 @@ private:
 
     Desktop& desktop_;
     const Settings& settings_;
+    RepaintPacer* repaints_ = nullptr;
+    std::unique_ptr<ResponseCache> responseCache_;
     bool busy_ = false;
     bool stopRequested_ = false;
 };

@@ -1,150 +1,37 @@
 // How long "Leave Feedback For All Listed" takes through the real main window, next to curl posting the
-// same bodies with the same cookie in one sequential run, and next to the bare transport; and what CPU
-// the program uses while a post waits for a slow site. Each measurement gets a fresh simulator with the
-// same seed, so the sign-in yields the same cookie and pass token and the same bodies are valid again.
-// Run under Xvfb so that the status line and the grid really paint:
-//   xvfb-run -a build/bin/bench_feedback_run            (500 posts at 20 ms and 0 ms latency)
-//   xvfb-run -a build/bin/bench_feedback_run --wait     (one post waiting 10 s)
+// same bodies with the same cookie in one sequential run, and next to the bare transport; what CPU the
+// program uses while a post waits for a slow site; and what a long run does to the resident size.
+// Each measurement gets a fresh simulator with the same seed, so the sign-in yields the same cookie and
+// pass token and the same bodies are valid again. Run under Xvfb so that the status line and the grid
+// really paint:
+//   xvfb-run -a build/bin/bench_feedback_run [--posts N] [LATENCY-MS...]  (1000 posts at 30 and 0 ms)
+//   xvfb-run -a build/bin/bench_feedback_run --wait                       (one post waiting 10 s)
+//   xvfb-run -a build/bin/bench_feedback_run --memory N                   (N posts at 0 ms, resident size)
+#include "BenchWindow.h"
 #include "Simulator.h"
-#include "core/Desktop.h"
-#include "core/Settings.h"
 #include "net/Transport.h"
 #include "window/HoverButtons.h"
 #include "window/Look.h"
 #include "window/TransactionGrid.h"
-#include "window/frmLogin.h"
 #include "window/frmMain.h"
-#include "window/frmResults.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonValue>
-#include <QLineEdit>
 #include <QProcess>
-#include <QRadioButton>
-#include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <sys/resource.h>
 
 using namespace tolvam;
+using namespace bench;
 
 namespace {
 
-constexpr int kPosts = 500;
-const QString kComment = QStringLiteral("Great buyer, fast payment!");
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// A desktop that answers every box with OK or Yes and says what it showed.
-class BenchDesktop final : public Desktop {
-public:
-    Answer MessageBox(QWidget*, const QString& text, const QString&, Buttons buttons, Icon) override {
-        std::fprintf(stderr, "box: %s\n", qPrintable(text));
-        return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
-    }
-    bool Prompt(QWidget*, const QString&, const QString&, QString&) override { return false; }
-    bool OpenAddress(const QString&) override { return false; }
-    void SetClipboardText(const QString&) override {}
-    QString ClipboardText() const override { return {}; }
-    void Beep() override {}
-    [[noreturn]] void EndProgram(int exitCode) override { std::exit(exitCode); }
-};
-
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "bench failed: %s\n", what);
-    std::exit(1);
-}
-
-QStringList SimArguments(int transactions, int latencyMs) {
-    return {QStringLiteral("--transactions"), QString::number(transactions),
-            QStringLiteral("--per-page"),     QStringLiteral("100"),
-            QStringLiteral("--latency-ms"),   QString::number(latencyMs),
-            QStringLiteral("--seed"),         QStringLiteral("7")};
-}
-
-struct Timing {
-    double wall = 0;
-    double cpu = 0;
-};
-
-// Notes the time when the results window shows, then closes it: no polling that would cost CPU itself.
-class ResultsCloser : public QObject {
-public:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        auto* results = qobject_cast<frmResults*>(object);
-        if (results && event->type() == QEvent::Show) {
-            timing.wall = wall.elapsed() / 1000.0;
-            timing.cpu = CpuSeconds() - cpuStart;
-            QTimer::singleShot(0, results, &frmResults::cmdLogin_Click);
-        }
-        return false;
-    }
-
-    QElapsedTimer wall;
-    double cpuStart = 0;
-    Timing timing;
-};
-
-// The real main window on a simulator: signed in through the dialog and filled by "Get Feedback".
-class Window {
-public:
-    explicit Window(const Simulator& simulator) {
-        {
-            QSettings ini(dir_.filePath(QStringLiteral("tolvam.ini")), QSettings::IniFormat);
-            ini.setValue(QStringLiteral("site/scheme"), QStringLiteral("http"));
-            for (const char* key : {"site/signInHost", "site/feedbackHost", "site/accountHost"})
-                ini.setValue(QLatin1String(key), simulator.HostAndPort());
-            ini.setValue(QStringLiteral("site/requestTimeoutSeconds"), 120);
-        }
-        settings_ = Settings::Load(dir_.path());
-        main = std::make_unique<frmMain>(desktop_, settings_);
-        main->show();
-        QTimer::singleShot(0, main.get(), [this] {
-            auto* dialog = main->findChild<frmLogin*>();
-            if (!dialog)
-                Fail("no sign-in dialog");
-            dialog->txtUID->setText(QStringLiteral("demo"));
-            dialog->txtPS->setText(QStringLiteral("demo"));
-            dialog->chkPW->setChecked(false);
-            dialog->cmdLogin_Click();
-        });
-        QMetaObject::invokeMethod(main.get(), "cmdLogin_Click", Qt::DirectConnection);
-        QMetaObject::invokeMethod(main.get(), "cmdGetFeedback_Click", Qt::DirectConnection);
-    }
-
-    // "Leave Feedback For All Listed", from the click until the results window shows.
-    Timing LeaveForAll() {
-        main->optSpecific->setChecked(true);
-        main->txtFB->setText(kComment);
-        ResultsCloser closer;
-        QApplication::instance()->installEventFilter(&closer);
-        closer.cpuStart = CpuSeconds();
-        closer.wall.start();
-        QMetaObject::invokeMethod(main.get(), "cmdLeaveFeedback_Click", Qt::DirectConnection, Q_ARG(int, 0));
-        return closer.timing;
-    }
-
-    std::unique_ptr<frmMain> main;
-
-private:
-    QTemporaryDir dir_;
-    BenchDesktop desktop_;
-    Settings settings_;
-};
+constexpr int kPerPage = 100;
 
 struct Recorded {
     QByteArray signInBody;
@@ -227,53 +114,71 @@ double TransportRun(const Simulator& simulator, const Recorded& recorded) {
     return wall.elapsed() / 1000.0;
 }
 
-void CompareWithCurl(int latencyMs) {
+// The window signed in and filled with every transaction of the simulator.
+std::unique_ptr<Window> FilledWindow(const Simulator& simulator, int transactions) {
+    if (!simulator.Running())
+        Fail(qPrintable(simulator.Problem()));
+    auto program = std::make_unique<Window>(simulator);
+    program->Retrieve();
+    if (program->main->grid1->RowCount() != transactions + 1)
+        Fail("the grid does not hold every transaction");
+    return program;
+}
+
+void CompareWithCurl(int posts, int latencyMs) {
     QTemporaryDir folder;
     Timing window;
     Recorded recorded;
     {
-        Simulator simulator(SimArguments(kPosts, latencyMs));
-        if (!simulator.Running())
-            Fail(qPrintable(simulator.Problem()));
-        Window program(simulator);
-        if (program.main->grid1->RowCount() != kPosts + 1)
-            Fail("the grid does not hold every transaction");
-        window = program.LeaveForAll();
+        Simulator simulator(SimArguments(posts, kPerPage, latencyMs));
+        auto program = FilledWindow(simulator, posts);
+        window = program->LeaveForAll();
         recorded = WhatTheSiteGot(simulator);
-        if (recorded.feedbackBodies.size() != kPosts || simulator.Feedback().size() != kPosts)
+        if (recorded.feedbackBodies.size() != posts || simulator.Feedback().size() != posts)
             Fail("the window did not leave every feedback");
     }
     double curl = 0;
     {
-        Simulator simulator(SimArguments(kPosts, latencyMs));
+        Simulator simulator(SimArguments(posts, kPerPage, latencyMs));
         curl = CurlRun(simulator, recorded, folder.path());
-        if (simulator.Feedback().size() != kPosts)
+        if (simulator.Feedback().size() != posts)
             Fail("curl did not leave every feedback");
     }
     double transport = 0;
     {
-        Simulator simulator(SimArguments(kPosts, latencyMs));
+        Simulator simulator(SimArguments(posts, kPerPage, latencyMs));
         transport = TransportRun(simulator, recorded);
-        if (simulator.Feedback().size() != kPosts)
+        if (simulator.Feedback().size() != posts)
             Fail("the transport did not leave every feedback");
     }
     std::printf("latency %5d ms, %d posts: window %.2f s (%.2f s CPU), bare transport %.2f s, curl %.2f s; "
                 "window/curl %.2f, transport/curl %.2f\n",
-                latencyMs, kPosts, window.wall, window.cpu, transport, curl, window.wall / curl,
+                latencyMs, posts, window.wall, window.cpu, transport, curl, window.wall / curl,
                 transport / curl);
     std::fflush(stdout);
 }
 
 void WaitCpu() {
-    Simulator simulator(SimArguments(1, 10000));
-    if (!simulator.Running())
-        Fail(qPrintable(simulator.Problem()));
-    Window program(simulator);
-    const Timing timing = program.LeaveForAll();
+    Simulator simulator(SimArguments(1, kPerPage, 10000));
+    auto program = FilledWindow(simulator, 1);
+    const Timing timing = program->LeaveForAll();
     if (simulator.Feedback().size() != 1)
         Fail("the feedback was not left");
     std::printf("one post waiting on a 10 s answer: %.2f s wall, %.3f s CPU (%.2f %% of one core)\n",
                 timing.wall, timing.cpu, 100.0 * timing.cpu / timing.wall);
+}
+
+// The resident size before a long run and when its results window shows, report text included.
+void MemoryPerPost(int posts) {
+    Simulator simulator(SimArguments(posts, kPerPage, 0));
+    auto program = FilledWindow(simulator, posts);
+    const double before = ResidentMiB();
+    const Timing timing = program->LeaveForAll();
+    const double reportMiB = double(timing.reportChars) * sizeof(QChar) / (1024.0 * 1024.0);
+    std::printf("memory, %d posts: before %.1f MiB, after %.1f MiB, grown %.1f MiB, report text %.1f MiB; "
+                "with the report shown %.1f MiB; %.1f s\n",
+                posts, before, timing.residentAfterPosts, timing.residentAfterPosts - before, reportMiB,
+                timing.residentMiB, timing.wall);
 }
 
 } // namespace
@@ -284,11 +189,26 @@ int main(int argc, char* argv[]) {
     QString error;
     if (!HoverButtons::Load(&error))
         Fail(qPrintable(error));
-    if (argc > 1 && QByteArray(argv[1]) == "--wait") {
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments.value(0) == QLatin1String("--wait")) {
         WaitCpu();
         return 0;
     }
-    CompareWithCurl(20);
-    CompareWithCurl(0);
+    if (arguments.value(0) == QLatin1String("--memory")) {
+        MemoryPerPost(arguments.value(1, QStringLiteral("10000")).toInt());
+        return 0;
+    }
+    int posts = 1000;
+    QList<int> latencies;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--posts"))
+            posts = arguments.value(++i).toInt();
+        else
+            latencies << arguments[i].toInt();
+    }
+    if (latencies.isEmpty())
+        latencies = {30, 0};
+    for (const int latency : latencies)
+        CompareWithCurl(posts, latency);
     return 0;
 }

@@ -28,8 +28,14 @@ protected:
         QObject::connect(&inet, &Transport::StateChanged, [this](int state) {
             HandleStateChanged(inet, state,
                                {desktop, nullptr, [this](const QString& text) { statuses << text; },
-                                requestDone, refused, cacheFile});
+                                requestDone, refused, *cache});
         });
+    }
+
+    // The file once its writer, which works off the poster's path, has finished.
+    QByteArray CacheFile() {
+        cache->Finish();
+        return ReadFile(cacheFile);
     }
 
     void Post(const QByteArray& answer) {
@@ -45,6 +51,7 @@ protected:
 
     QTemporaryDir dir;
     QString cacheFile = dir.filePath(QStringLiteral("cache.htm"));
+    std::unique_ptr<ResponseCache> cache = std::make_unique<ResponseCache>(cacheFile);
     LoopbackServer server;
     Transport inet{60s};
     tolvam::testing::ScriptedDesktop desktop;
@@ -61,11 +68,11 @@ unsigned PosixMode(const QString& path) {
 } // namespace
 
 TEST(ResponseCacheRecord, IsTypeEightThenTheLengthLittleEndianThenTheBytes) {
-    EXPECT_EQ(ResponseCacheWriter::Record(""), QByteArray("\x08\x00\x00\x00", 4));
-    EXPECT_EQ(ResponseCacheWriter::Record("abc"), QByteArray("\x08\x00\x03\x00"
-                                                             "abc",
-                                                             7));
-    EXPECT_EQ(ResponseCacheWriter::Record(QByteArray(1024, 'z')).left(4), QByteArray("\x08\x00\x00\x04", 4));
+    EXPECT_EQ(ResponseCache::Record(""), QByteArray("\x08\x00\x00\x00", 4));
+    EXPECT_EQ(ResponseCache::Record("abc"), QByteArray("\x08\x00\x03\x00"
+                                                       "abc",
+                                                       7));
+    EXPECT_EQ(ResponseCache::Record(QByteArray(1024, 'z')).left(4), QByteArray("\x08\x00\x00\x04", 4));
 }
 
 TEST_F(CompletionHandling, WritesTheResponseIn1024BytePiecesAndReportsEachOne) {
@@ -77,12 +84,11 @@ TEST_F(CompletionHandling, WritesTheResponseIn1024BytePiecesAndReportsEachOne) {
     EXPECT_TRUE(requestDone);
     EXPECT_EQ(statuses,
               QStringList({Retrieving(1), Retrieving(2), Retrieving(3), NetTexts::kRetrievalComplete}));
-    const QByteArray expected = ResponseCacheWriter::Record(answer.mid(0, 1024)) +
-                                ResponseCacheWriter::Record(answer.mid(1024, 1024)) +
-                                ResponseCacheWriter::Record(answer.mid(2048)) +
-                                ResponseCacheWriter::Record("");
+    const QByteArray expected = ResponseCache::Record(answer.mid(0, 1024)) +
+                                ResponseCache::Record(answer.mid(1024, 1024)) +
+                                ResponseCache::Record(answer.mid(2048)) + ResponseCache::Record("");
     EXPECT_EQ(expected.size(), 2500 + 16);
-    EXPECT_EQ(ReadFile(cacheFile), expected);
+    EXPECT_EQ(CacheFile(), expected);
     EXPECT_TRUE(desktop.boxes.empty());
 }
 
@@ -90,7 +96,7 @@ TEST_F(CompletionHandling, AnEmptyResponseWritesOnlyTheClosingRecord) {
     Post("");
     EXPECT_TRUE(requestDone);
     EXPECT_EQ(statuses, QStringList({NetTexts::kRetrievalComplete}));
-    EXPECT_EQ(ReadFile(cacheFile), QByteArray("\x08\x00\x00\x00", 4));
+    EXPECT_EQ(CacheFile(), QByteArray("\x08\x00\x00\x00", 4));
 }
 
 TEST_F(CompletionHandling, WarnsOnceWhenTheWholeResponseSaysNotValid) {
@@ -132,7 +138,7 @@ TEST_F(CompletionHandling, WarnsOnceWhenTheWholeResponseSaysNotValid) {
         }
         EXPECT_EQ(statuses, expected << NetTexts::kRetrievalComplete);
         // The cache file holds the response as it came, whatever it says.
-        EXPECT_EQ(ReadFile(cacheFile).size(), 3000 + 16);
+        EXPECT_EQ(CacheFile().size(), 3000 + 16);
     }
 }
 
@@ -153,19 +159,22 @@ TEST_F(CompletionHandling, ReplacesAnOlderLongerCacheFileWholeAndKeepsItPrivate)
     }
     ::chmod(QFile::encodeName(cacheFile).constData(), 0644);
     Post(QByteArray(100, 'n'));
-    EXPECT_EQ(ReadFile(cacheFile),
-              ResponseCacheWriter::Record(QByteArray(100, 'n')) + ResponseCacheWriter::Record(""));
+    EXPECT_EQ(CacheFile(), ResponseCache::Record(QByteArray(100, 'n')) + ResponseCache::Record(""));
     EXPECT_EQ(PosixMode(cacheFile), 0600u);
 }
 
 TEST_F(CompletionHandling, ANewCacheFileIsPrivate) {
     Post("x");
+    cache->Finish();
     EXPECT_EQ(PosixMode(cacheFile), 0600u);
 }
 
 TEST_F(CompletionHandling, AnUnwritableCacheFileStillCompletesThePost) {
     cacheFile = dir.filePath(QStringLiteral("missing-folder/cache.htm"));
+    cache = std::make_unique<ResponseCache>(cacheFile);
     Post("x");
+    cache->Finish();
+    EXPECT_FALSE(QFile::exists(cacheFile));
     EXPECT_TRUE(requestDone);
     EXPECT_EQ(statuses.last(), NetTexts::kRetrievalComplete);
 }
@@ -174,7 +183,8 @@ TEST_F(CompletionHandling, OtherStatesChangeNothing) {
     for (int state : {0, 1, 8, Transport::kError})
         HandleStateChanged(inet, state,
                            {desktop, nullptr, [this](const QString& text) { statuses << text; }, requestDone,
-                            refused, cacheFile});
+                            refused, *cache});
+    cache->Finish();
     EXPECT_FALSE(QFile::exists(cacheFile));
     EXPECT_TRUE(statuses.isEmpty());
     EXPECT_FALSE(requestDone);

@@ -127,12 +127,17 @@ TEST_F(RetrievalEndToEnd, SixtyTransactionsAtTwentyFiveAPageFillTheGridInPageOrd
     ASSERT_EQ(sessions.size(), 1);
     EXPECT_EQ(main->session.passToken, sessions[0]["passToken"].toString().toLatin1());
     EXPECT_EQ(main->grid1->CurrentRow(), 0);
-    for (const QString& expected :
-         {QStringLiteral("Opening feedback page 1..."), QStringLiteral("Feedback page retrieved."),
-          QStringLiteral("Parsing stage 1..."), QStringLiteral("Parsing stage 1 complete."),
-          QStringLiteral("Completed Retrieval of Feedback # 60"),
-          QStringLiteral("Opening feedback page 4...")})
+    // The status line paints at the display's pace: a text replaced within the same frame may never
+    // show, but the last text of every page and of the run always does, and so does the text a page
+    // fetch waits with.
+    for (const QString& expected : {QStringLiteral("Opening feedback page 1..."),
+                                    QStringLiteral("Completed Retrieval of Feedback # 25"),
+                                    QStringLiteral("Completed Retrieval of Feedback # 50"),
+                                    QStringLiteral("Completed Retrieval of Feedback # 60"),
+                                    QStringLiteral("Opening feedback page 4..."),
+                                    QStringLiteral("Parsing stage 1 complete."), kComplete})
         EXPECT_TRUE(statuses->texts.contains(expected)) << expected.toStdString();
+    EXPECT_EQ(statuses->texts.last(), kComplete);
 }
 
 TEST_F(RetrievalEndToEnd, PagesEndTheRetrievalAsTheirRecordsAndSignInSay) {

@@ -1,6 +1,7 @@
 // The sign-in driven through the real main window against the auction-site simulator on loopback.
 #include "SiteFixture.h"
 #include "core/Settings.h"
+#include "net/ResponseCache.h"
 #include "net/Transport.h"
 #include "signin/SavedPassword.h"
 #include "signin/SignInBody.h"
@@ -47,6 +48,7 @@ QList<QByteArray> CacheRecords(const QByteArray& file, QString* error) {
 class SignInEndToEnd : public tolvam::testing::SiteFixture {
 protected:
     QByteArray CacheFile() const {
+        main->responseCache().Finish(); // written off the poster's path
         QFile file(settings.FilePath(QStringLiteral("cache.htm")));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
