@@ -59,6 +59,18 @@ sed -n 's/^growth.*first 40 \([0-9.]*\) ms, last 40 \([0-9.]*\) ms, ratio \([0-9
         "memory ratio $(awk -v a="$peak" -v b="$before" 'BEGIN { printf "%.2f", a / b }')"
 done
 
+# The command line: tolvam-cli list (41 pages) and leave (1000 posts) against curl, latency 20 ms.
+BIN="$bin" bench/cli/cli_vs_curl.sh 20 >"$work/cli.txt" 2>/dev/null
+while read -r what ours reference; do
+    case "$what" in
+    list) measure="tolvam-cli list, 41 pages vs curl, latency 20 ms" ;;
+    leave) measure="tolvam-cli leave, 1000 posts vs curl, latency 20 ms" ;;
+    *) continue ;;
+    esac
+    row "$measure" "$ours s" "$reference s" \
+        "time ratio $(awk -v a="$ours" -v b="$reference" 'BEGIN { printf "%.2f", a / b }')"
+done <"$work/cli.txt"
+
 # Posting: 1000 feedback posts through the window against curl posting the same bodies.
 "$bin/bench_feedback_run" --posts 1000 30 0 >"$work/posting.txt" 2>/dev/null
 sed -n 's/^latency *\([0-9]*\) ms, \([0-9]*\) posts: window \([0-9.]*\) s .*curl \([0-9.]*\) s; window\/curl \([0-9.]*\),.*$/\1 \2 \3 \4 \5/p' \
