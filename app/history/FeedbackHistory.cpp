@@ -14,12 +14,22 @@ namespace {
 const QString kDriver = QStringLiteral("QSQLITE");
 
 // SQLite's primary result codes for a file that is not, or no longer, a database.
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
 constexpr int kSqliteCorrupt = 11;
+// Between two tries of an open that found the file held by another program.
+constexpr int kBusyRetryMs = 20;
 constexpr int kSqliteNotADatabase = 26;
 
 QString NewConnectionName() {
     static std::atomic<int> next{0};
     return QStringLiteral("tolvam-history-%1").arg(next++);
+}
+
+// SQLITE_BUSY and SQLITE_LOCKED: another connection holds what this one needs.
+bool IsBusy(const QSqlError& error) {
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == kSqliteBusy || code == kSqliteLocked;
 }
 
 bool IsBrokenFile(const QSqlError& error) {
@@ -101,23 +111,28 @@ FeedbackHistory::OpenStep FeedbackHistory::OpenFile() {
     database.setDatabaseName(filePath_);
     database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!database.open())
-        return {ErrorReason(database.lastError()), false};
+        return {ErrorReason(database.lastError()), false, IsBusy(database.lastError())};
 
     // SQLite reads the file only when asked something: this is where random bytes show.
     {
         QSqlQuery probe(database);
         if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !probe.next()) {
             const QSqlError error = probe.lastError();
-            return {ErrorReason(error), IsBrokenFile(error)};
+            return {ErrorReason(error), IsBrokenFile(error), IsBusy(error)};
         }
     }
     // WAL: readers never wait for the writer, and a write appends instead of rewriting pages. With
     // WAL, synchronous=NORMAL syncs at checkpoints only: a power cut may lose the last rows, never the
     // file, and a write costs microseconds instead of a disk flush on the path of every post.
+    // Only a file that is not in WAL yet is switched: the switch needs the file to itself, and SQLite
+    // answers "locked" at once, without waiting, while another program has it open.
     {
         QSqlQuery journal(database);
-        if (!journal.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !journal.next())
-            return {ErrorReason(journal.lastError()), false};
+        if (!journal.exec(QStringLiteral("PRAGMA journal_mode")) || !journal.next())
+            return {ErrorReason(journal.lastError()), false, IsBusy(journal.lastError())};
+        if (journal.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0 &&
+            (!journal.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !journal.next()))
+            return {ErrorReason(journal.lastError()), false, IsBusy(journal.lastError())};
         const QString mode = journal.value(0).toString();
         if (mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
             return {HistoryTexts::kNotWal.arg(mode), false};
@@ -125,14 +140,14 @@ FeedbackHistory::OpenStep FeedbackHistory::OpenFile() {
     QString failure = ExecuteAll(database, {QStringLiteral("PRAGMA synchronous = NORMAL")});
     if (failure.isEmpty())
         failure = MigrateSchema(database, migrations_);
-    if (!failure.isEmpty())
-        return {failure, false};
+    if (!failure.isEmpty()) // these steps report SQLite's own text, "database is locked" when held
+        return {failure, false, failure.contains(QLatin1String("locked"))};
     // SQLite made its companions with the database's mode; files left by an older run are narrowed.
     HistoryFile::PreparePrivate(filePath_);
 
     insert_ = std::make_unique<QSqlQuery>(database);
     if (!insert_->prepare(InsertAttemptSql()))
-        return {ErrorReason(insert_->lastError()), false};
+        return {ErrorReason(insert_->lastError()), false, IsBusy(insert_->lastError())};
     return {};
 }
 

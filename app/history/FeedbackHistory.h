@@ -66,6 +66,7 @@ private:
     struct OpenStep {
         QString reason;          // empty: opened
         bool brokenFile = false; // the file is not a database
+        bool busy = false;       // another program held the file; worth another try
     };
     OpenStep OpenFile();
     void Disconnect();
