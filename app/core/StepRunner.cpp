@@ -25,6 +25,7 @@ bool StepRunner::Step(const std::function<void()>& step) {
     } catch (const std::exception& exception) {
         message = QString::fromLocal8Bit(exception.what());
     }
+    lastFailure_ = message;
     Report(message);
     return false;
 }

@@ -10,4 +10,10 @@ QString ReportBlock(const QString& userId, const QString& comment, bool left) {
            kReportRule + kReportLineEnd;
 }
 
+QString SkippedBlock(const QString& userId, const QString& date, const QString& earlierComment) {
+    using namespace SubmissionTexts;
+    return userId + kSkippedLeftBefore.arg(date) + kReportLineEnd + earlierComment + kReportLineEnd + kReportRule +
+           kReportLineEnd;
+}
+
 } // namespace tolvam

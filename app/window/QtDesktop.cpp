@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -46,6 +47,9 @@ Desktop::Answer QtDesktop::MessageBox(QWidget* owner, const QString& text, const
     case Buttons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
     }
     switch (box.exec()) {
     case QMessageBox::Cancel:
@@ -55,8 +59,15 @@ Desktop::Answer QtDesktop::MessageBox(QWidget* owner, const QString& text, const
     case QMessageBox::No:
         return Answer::No;
     default:
+        if (buttons == Buttons::YesNoCancel)
+            return Answer::Cancel;
         return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
     }
+}
+
+QString QtDesktop::SaveFileName(QWidget* owner, const QString& title, const QString& suggested,
+                                const QString& filter) {
+    return QFileDialog::getSaveFileName(owner, title, suggested, filter);
 }
 
 bool QtDesktop::Prompt(QWidget* owner, const QString& title, const QString& label, QString& text) {

@@ -1,6 +1,7 @@
 #include "window/TransactionGrid.h"
 
 #include <QBrush>
+#include <QFont>
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
@@ -43,7 +44,7 @@ const QIcon& PencilIcon() {
 } // namespace
 
 // What the list holds, as the table draws it: the alignment of each column, the background of each
-// row by its outcome, the pencil of a row's own comment.
+// row by its outcome, the pencil of a row's own comment, italics for a row left before.
 class TransactionGrid::Look : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -77,6 +78,14 @@ public:
                 static_cast<Outcome>(QIdentityProxyModel::data(index, TransactionList::kOutcomeRole).toInt());
             const QColor colour = ColourOf(outcome);
             return colour.isValid() ? QVariant(QBrush(colour)) : QVariant();
+        }
+        case Qt::FontRole: {
+            // Left before, by the history: italics over the table's own font.
+            if (!QIdentityProxyModel::data(index, TransactionList::kLeftBeforeRole).toBool())
+                return {};
+            QFont italic;
+            italic.setItalic(true);
+            return italic;
         }
         case Qt::DecorationRole:
             if (index.column() == 0 &&

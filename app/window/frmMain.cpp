@@ -4,6 +4,7 @@
 #include "core/ErrorReport.h"
 #include "core/Settings.h"
 #include "core/TransactionList.h"
+#include "history/HistoryTexts.h"
 #include "net/CompletionHandler.h"
 #include "net/NetTexts.h"
 #include "net/OperationContext.h"
@@ -21,9 +22,11 @@
 #include "window/CircleShape.h"
 #include "window/ClickLabel.h"
 #include "window/HoverButtons.h"
+#include "window/HistoryWindowTexts.h"
 #include "window/Look.h"
 #include "window/ShellTexts.h"
 #include "window/TransactionGrid.h"
+#include "window/WindowHistory.h"
 #include "window/frmFB.h"
 #include "window/frmHelp.h"
 #include "window/frmLogin.h"
@@ -38,6 +41,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 #include <exception>
@@ -125,6 +129,9 @@ frmMain::frmMain(Desktop& desktop, const Settings& settings, QWidget* parent)
     connect(Inet1, &Transport::StateChanged, this, &frmMain::Inet1_StateChanged);
     cancelTransfer = [this] { Inet1->Cancel(); };
     RunStartup();
+    history = std::make_unique<WindowHistory>(desktop_, this, settings_.FilePath(HistoryTexts::kFileName));
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this), &QShortcut::activated, this,
+            &frmMain::History_Click);
     look::CentreOnScreen(this);
 
     Timer1 = new QTimer(this);
@@ -437,7 +444,15 @@ void frmMain::SetSelectedRow(int row) {
     grid1->SetCurrentRow(row);
 }
 
+void frmMain::PostEnded(int row, const QString& comment, const PostResult& result) {
+    if (history)
+        history->RecordPost(*transactions, row, session.userId, comment, result);
+}
+
 void frmMain::ShowResults(const QString& caption, int left, int notLeft, const QString& report) {
+    // The history never stops a run; a write that failed is told once, as the run ends.
+    if (const QString failure = history ? history->TakeFailure() : QString(); !failure.isEmpty())
+        Status(failure);
     frmResults results(this);
     results.setWindowTitle(caption);
     results.SetSummary(left, notLeft);
@@ -470,6 +485,8 @@ void frmMain::cmdGetFeedback_Click() {
     if (const auto entry = EnterStoppable(OperationGate::Stop::CancelPage)) {
         OperationContext op = Operation();
         GetFeedback(op);
+        if (history)
+            history->MarkLeftBefore(*transactions, session.userId);
     }
 }
 
@@ -549,6 +566,10 @@ void frmMain::grid1_ContextMenu(int row, const QPoint& globalPosition) {
     menu.addSeparator();
     QAction* notYetLeft = menu.addAction(Text(texts::kLeaveNotYetLeft));
     notYetLeft->setEnabled(!transactions->RowsNotYetLeft().empty());
+    menu.addSeparator();
+    QAction* historyWindow = menu.addAction(HistoryWindowTexts::kMenuItem);
+    historyWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H)); // shown beside it; the window's key
+    historyWindow->setEnabled(history != nullptr);
 
     // Acted on once the menu has closed: a feedback run does not run inside the menu's own loop.
     const QAction* chosen = menu.exec(globalPosition);
@@ -558,6 +579,13 @@ void frmMain::grid1_ContextMenu(int row, const QPoint& globalPosition) {
         grid1->SetRowComment(row, QString());
     else if (chosen == notYetLeft)
         LeaveNotYetLeft_Click();
+    else if (chosen == historyWindow)
+        History_Click();
+}
+
+void frmMain::History_Click() {
+    if (history)
+        history->ShowWindow();
 }
 
 void frmMain::grid1_EditKey() {

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QCloseEvent;
@@ -32,6 +33,7 @@ struct Settings;
 class TransactionGrid;
 class TransactionList;
 class Transport;
+class WindowHistory;
 struct OperationContext;
 
 // The main window: the four steps of the user's work, the transaction grid, the status line. It holds
@@ -104,6 +106,11 @@ public:
     // second one while the first waits is refused with a beep.
     OperationGate longOperations;
 
+    // The feedback history: a row per post, the rows left before, the history window (Ctrl+H).
+    // Opened at start-up; none: nothing is recorded.
+    std::unique_ptr<WindowHistory> history;
+    void PostEnded(int row, const QString& comment, const PostResult& result) override;
+
     Desktop& desktop() const override { return desktop_; }
     const Settings& settings() const { return settings_; }
 
@@ -152,6 +159,7 @@ private slots:
     void grid1_EditKey();
     void CommentForRow(int row);
     void LeaveNotYetLeft_Click();
+    void History_Click();
     void Timer1_Timer();
     void Inet1_StateChanged(int state);
 
