@@ -10,7 +10,9 @@ namespace tolvam::cli {
 Desktop::Answer CliDesktop::MessageBox(QWidget*, const QString& text, const QString& title, Buttons buttons,
                                        Icon) {
     if (buttons == Buttons::YesNoCancel) {
-        const char* said = questionAnswer == Answer::Yes ? "yes" : questionAnswer == Answer::No ? "no" : "cancel";
+        const char* said = questionAnswer == Answer::Yes  ? "yes"
+                           : questionAnswer == Answer::No ? "no"
+                                                          : "cancel";
         std::fprintf(stderr, "tolvam-cli: %s %s\n", qUtf8Printable(text), said);
         return questionAnswer;
     }

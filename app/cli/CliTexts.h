@@ -30,8 +30,8 @@ inline const QString kDryRunHelp =
     QStringLiteral("Print each partner with the comment it would get; post nothing.");
 inline const QString kLimitHelp = QStringLiteral("Leave feedback for at most N transactions.");
 
-inline const QString kSinceHelp = QStringLiteral(
-    "Only feedback posted from DATE on: 2026-12-16 or 12/16/2026 (from local midnight), or an ISO 8601 time.");
+inline const QString kSinceHelp = QStringLiteral("Only feedback posted from DATE on: 2026-12-16 or "
+                                                 "12/16/2026 (from local midnight), or an ISO 8601 time.");
 
 inline const QString kUnexpectedArgument = QStringLiteral("unexpected argument \"%1\"");
 inline const QString kNoUser = QStringLiteral("--user ID is required");

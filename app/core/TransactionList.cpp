@@ -58,7 +58,8 @@ void TransactionList::SetRowCount(int rows) {
     const int now = static_cast<int>(rows_.size());
     if (wanted > now) {
         beginInsertRows(QModelIndex(), now, wanted - 1);
-        rows_.resize(static_cast<std::size_t>(wanted), Row{QStringList(columns_), Outcome::NotAttempted, {}, {}, {}});
+        rows_.resize(static_cast<std::size_t>(wanted),
+                     Row{QStringList(columns_), Outcome::NotAttempted, {}, {}, {}});
         endInsertRows();
     } else if (wanted < now) {
         beginRemoveRows(QModelIndex(), wanted, now - 1);

@@ -18,8 +18,8 @@ QString RunHistory::RecordPost(const TransactionList& list, int row, const QStri
 int RunHistory::MarkLeftBefore(TransactionList& list, const QString& userId) const {
     int marked = 0;
     for (int row = 1; row < list.RowCount(); ++row) {
-        const auto earlier =
-            history_.LeftBefore(userId, list.CellText(row, kColumnItem), list.CellText(row, kColumnTransactId));
+        const auto earlier = history_.LeftBefore(userId, list.CellText(row, kColumnItem),
+                                                 list.CellText(row, kColumnTransactId));
         list.SetRowLeftBefore(row, earlier ? HistoryDateText(earlier->time) : QString(),
                               earlier ? earlier->comment : QString());
         marked += earlier ? 1 : 0;

@@ -12,8 +12,8 @@ QString ReportBlock(const QString& userId, const QString& comment, bool left) {
 
 QString SkippedBlock(const QString& userId, const QString& date, const QString& earlierComment) {
     using namespace SubmissionTexts;
-    return userId + kSkippedLeftBefore.arg(date) + kReportLineEnd + earlierComment + kReportLineEnd + kReportRule +
-           kReportLineEnd;
+    return userId + kSkippedLeftBefore.arg(date) + kReportLineEnd + earlierComment + kReportLineEnd +
+           kReportRule + kReportLineEnd;
 }
 
 } // namespace tolvam

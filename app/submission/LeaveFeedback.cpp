@@ -49,7 +49,8 @@ private:
 
 // How many of the rows were left before, and when there are any, the user's answer to posting them
 // again: Yes, No (skip them) or Cancel (post nothing). Yes when there are none.
-Desktop::Answer AskAboutLeftBefore(OperationHost& host, const TransactionList& list, const std::vector<int>& rows) {
+Desktop::Answer AskAboutLeftBefore(OperationHost& host, const TransactionList& list,
+                                   const std::vector<int>& rows) {
     const auto count = std::count_if(rows.begin(), rows.end(),
                                      [&list](int row) { return !list.RowLeftBeforeDate(row).isEmpty(); });
     if (count == 0)
@@ -195,8 +196,9 @@ void LeaveFeedback(OperationContext& op, int range) {
             list.SetRowOutcome(row, wasLeft ? Outcome::Left : Outcome::NotLeft);
             PostResult result{wasLeft ? Outcome::Left : Outcome::NotLeft, refused, QString()};
             if (!wasLeft)
-                result.failureText = refused ? kRefusedFailure
-                                             : (run.LastFailure().isEmpty() ? kNoFullAnswer : run.LastFailure());
+                result.failureText = refused
+                                         ? kRefusedFailure
+                                         : (run.LastFailure().isEmpty() ? kNoFullAnswer : run.LastFailure());
             host.PostEnded(row, comment, result);
             progress.Advance();
         });

@@ -15,7 +15,8 @@ WindowHistory::WindowHistory(Desktop& desktop, QWidget* owner, const QString& fi
     if (opened.state == FeedbackHistory::OpenState::Unavailable)
         unavailable_ = opened.message;
     if (opened.state == FeedbackHistory::OpenState::StartedAfresh)
-        desktop_.MessageBox(owner_, opened.message, QString(), Desktop::Buttons::Ok, Desktop::Icon::Exclamation);
+        desktop_.MessageBox(owner_, opened.message, QString(), Desktop::Buttons::Ok,
+                            Desktop::Icon::Exclamation);
 }
 
 WindowHistory::~WindowHistory() {
@@ -40,8 +41,8 @@ void WindowHistory::MarkLeftBefore(TransactionList& list, const QString& userId)
 
 frmHistory* WindowHistory::ShowWindow() {
     if (!history_.Store().IsOpen()) {
-        desktop_.MessageBox(owner_, HistoryWindowTexts::kUnavailable.arg(unavailable_),
-                            QString(), Desktop::Buttons::Ok, Desktop::Icon::Exclamation);
+        desktop_.MessageBox(owner_, HistoryWindowTexts::kUnavailable.arg(unavailable_), QString(),
+                            Desktop::Buttons::Ok, Desktop::Icon::Exclamation);
         return nullptr;
     }
     if (!window_)

@@ -33,7 +33,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         const QVariant value = QSqlQueryModel::data(index, role);
         if (role == Qt::DisplayRole && index.column() == int(HistoryColumn::Time))
-            return HistoryTimeFromText(value.toString()).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            return HistoryTimeFromText(value.toString())
+                .toLocalTime()
+                .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         return value;
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
