@@ -5,6 +5,7 @@
 // Run under Xvfb so that the status line and the grid really paint:
 //   xvfb-run -a build/bin/bench_feedback_run            (500 posts at 20 ms and 0 ms latency)
 //   xvfb-run -a build/bin/bench_feedback_run --wait     (one post waiting 10 s)
+//   xvfb-run -a build/bin/bench_feedback_run --history  (1000 posts at 20 ms, history on and off)
 #include "Simulator.h"
 #include "core/Desktop.h"
 #include "core/Settings.h"
@@ -12,6 +13,7 @@
 #include "window/HoverButtons.h"
 #include "window/Look.h"
 #include "window/TransactionGrid.h"
+#include "window/WindowHistory.h"
 #include "window/frmLogin.h"
 #include "window/frmMain.h"
 #include "window/frmResults.h"
@@ -30,6 +32,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -276,6 +279,35 @@ void WaitCpu() {
                 timing.wall, timing.cpu, 100.0 * timing.cpu / timing.wall);
 }
 
+// 1000 posts at 20 ms through the window with the feedback history recording each one, against the
+// same run with the history switched off; rounds interleaved, the fastest of each kept (the machine is
+// shared, and interference only ever adds time).
+void HistoryOnAndOff() {
+    constexpr int kHistoryPosts = 1000;
+    constexpr int kRounds = 2;
+    double fastest[2] = {1e9, 1e9}; // off, on
+    for (int round = 0; round < kRounds; ++round) {
+        for (const bool on : {false, true}) {
+            Simulator simulator(SimArguments(kHistoryPosts, 20));
+            if (!simulator.Running())
+                Fail(qPrintable(simulator.Problem()));
+            Window program(simulator);
+            if (program.main->grid1->RowCount() != kHistoryPosts + 1)
+                Fail("the grid does not hold every transaction");
+            if (!on)
+                program.main->history.reset();
+            const Timing timing = program.LeaveForAll();
+            if (simulator.Feedback().size() != kHistoryPosts)
+                Fail("the window did not leave every feedback");
+            fastest[on] = std::min(fastest[on], timing.wall);
+            std::fprintf(stderr, "round %d, history %s: %.2f s\n", round + 1, on ? "on" : "off", timing.wall);
+        }
+    }
+    std::printf("history: %d posts at 20 ms, history on %.2f s, off %.2f s; on/off %.3f\n", kHistoryPosts,
+                fastest[1], fastest[0], fastest[1] / fastest[0]);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -286,6 +318,10 @@ int main(int argc, char* argv[]) {
         Fail(qPrintable(error));
     if (argc > 1 && QByteArray(argv[1]) == "--wait") {
         WaitCpu();
+        return 0;
+    }
+    if (argc > 1 && QByteArray(argv[1]) == "--history") {
+        HistoryOnAndOff();
         return 0;
     }
     CompareWithCurl(20);
