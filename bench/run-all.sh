@@ -120,3 +120,22 @@ sed -n 's/^search: \([0-9]*\) keystrokes, median \([0-9.]*\) ms, worst \([0-9.]*
     row "History search, worst of $keys keystrokes" "$worst ms (CPU $cpu, median $median)" "$goal ms goal" \
         "goal share $ratio"
 done
+
+# The history on the path of a feedback run: 1000 posts at 20 ms through the window, history on and off.
+"$bin/bench_feedback_run" --history 2>/dev/null |
+    sed -n 's/^history: \([0-9]*\) posts at 20 ms, history on \([0-9.]*\) s, off \([0-9.]*\) s; on\/off \([0-9.]*\)$/\1 \2 \3 \4/p' |
+    while read -r posts on off ratio; do
+        row "$posts posts at 20 ms, history on vs off" "$on s" "$off s" "time ratio $ratio (goal 1.02)"
+    done
+# The real history window on 100,000 rows: Ctrl+H to its first rows painted, and each search keystroke.
+"$bin/bench_history" --dir "$work" --window 2>/dev/null >"$work/history-window.txt"
+sed -n 's/^window open: .* median \([0-9.]*\) ms, worst \([0-9.]*\) ms .* | goal \([0-9]*\) ms | worst\/goal \([0-9.]*\)$/\1 \2 \3 \4/p' \
+    "$work/history-window.txt" | while read -r median worst goal ratio; do
+    row "History window: Ctrl+H to first rows, 100,000" "$worst ms worst (median $median)" "$goal ms goal" \
+        "goal share $ratio"
+done
+sed -n 's/^window search: \([0-9]*\) keystrokes, median \([0-9.]*\) ms, worst \([0-9.]*\) ms | goal \([0-9]*\) ms | worst\/goal \([0-9.]*\)$/\1 \2 \3 \4 \5/p' \
+    "$work/history-window.txt" | while read -r keys median worst goal ratio; do
+    row "History window: search, worst of $keys keys" "$worst ms worst (median $median)" "$goal ms goal" \
+        "goal share $ratio"
+done

@@ -16,6 +16,13 @@ constexpr int kBackgroundWritesMs = 2000;
 
 Desktop::Answer CliDesktop::MessageBox(QWidget*, const QString& text, const QString& title, Buttons buttons,
                                        Icon) {
+    if (buttons == Buttons::YesNoCancel) {
+        const char* said = questionAnswer == Answer::Yes  ? "yes"
+                           : questionAnswer == Answer::No ? "no"
+                                                          : "cancel";
+        std::fprintf(stderr, "tolvam-cli: %s %s\n", qUtf8Printable(text), said);
+        return questionAnswer;
+    }
     if (buttons == Buttons::YesNo) {
         // The one question the operations ask is whether to resume after a failed step.
         declined_ = !resumeAfterFailure;

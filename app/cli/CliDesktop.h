@@ -12,6 +12,9 @@ public:
     // Whether a failed step may be skipped; otherwise the run ends with declineExitCode.
     bool resumeAfterFailure = false;
     int declineExitCode = 4;
+    // The answer to a Yes/No/Cancel question: whether to leave feedback again for transactions left
+    // before. No, so that an unattended run never thanks a partner twice.
+    Answer questionAnswer = Answer::No;
 
     Answer MessageBox(QWidget* owner, const QString& text, const QString& title, Buttons buttons,
                       Icon icon) override;

@@ -3,6 +3,7 @@
 #include "core/ErrorReport.h"
 #include "core/Settings.h"
 #include "core/TransactionRow.h"
+#include "history/RunHistory.h"
 #include "retrieval/RetrievalTexts.h"
 
 #include <csignal>
@@ -77,14 +78,20 @@ bool CliHost::StopRequested() const {
     return stopSignal != 0;
 }
 
-void CliHost::PostEnded(int row, const QString& comment, Outcome outcome) {
+void CliHost::PostEnded(int row, const QString& comment, const PostResult& result) {
     if (!terminal_) {
         const QString partner = list_.CellText(row, kColumnUserId);
         std::fprintf(stderr, "%d of %d: %s %s\n", done_ + 1, total_, qUtf8Printable(partner),
-                     outcome == Outcome::Left ? "left" : "could not be left");
+                     result.outcome == Outcome::Left ? "left" : "could not be left");
+    }
+    // The history never stops a run: its first failure is told once, the posts go on.
+    const QString failure = history ? history->RecordPost(list_, row, userId, comment, result) : QString();
+    if (!failure.isEmpty() && !historyFailureTold_) {
+        historyFailureTold_ = true;
+        std::fprintf(stderr, "%stolvam-cli: %s\n", terminal_ ? "\n" : "", qUtf8Printable(failure));
     }
     if (onPostEnded)
-        onPostEnded(row, comment, outcome);
+        onPostEnded(row, comment, result);
 }
 
 void CliHost::ShowResults(const QString&, int leftCount, int notLeftCount,

@@ -6,6 +6,7 @@
 #include <functional>
 
 namespace tolvam {
+class RunHistory;
 struct Settings;
 class TransactionList;
 } // namespace tolvam
@@ -25,8 +26,10 @@ public:
     QString dateText;
     bool random = false;
     QString fixedComment;
+    // Where each post is recorded; none: not recorded.
+    RunHistory* history = nullptr;
     // Called as each post ends.
-    std::function<void(int row, const QString& comment, Outcome outcome)> onPostEnded;
+    std::function<void(int row, const QString& comment, const PostResult& result)> onPostEnded;
 
     // The results of the last feedback run, once it has ended.
     bool resultsShown = false;
@@ -57,7 +60,7 @@ public:
     QString DateText() const override { return dateText; }
     int SelectedRow() const override { return 0; }
     void SetSelectedRow(int) override {}
-    void PostEnded(int row, const QString& comment, Outcome outcome) override;
+    void PostEnded(int row, const QString& comment, const PostResult& result) override;
     void ShowResults(const QString& caption, int left, int notLeft, std::optional<int> notAttempted,
                      const QString& report) override;
     CredentialsDialog& LoginDialog() override { return *this; }
@@ -83,6 +86,7 @@ private:
     bool terminal_;
     int done_ = 0;
     int total_ = 0;
+    bool historyFailureTold_ = false;
 };
 
 } // namespace tolvam::cli

@@ -14,6 +14,9 @@ inline const QString kListDescription = QStringLiteral("Lists the transactions a
 inline const QString kLeaveDescription =
     QStringLiteral("Leaves positive feedback for the transactions awaiting it, one after another.");
 
+inline const QString kHistoryDescription =
+    QStringLiteral("Prints the feedback history: every feedback posted by the window or the command line.");
+
 inline const QString kUserHelp = QStringLiteral("The user id to sign in with.");
 inline const QString kOlderThanHelp = QStringLiteral("Only transactions that ended more than DAYS days ago.");
 inline const QString kBeforeHelp =
@@ -26,6 +29,9 @@ inline const QString kRandomHelp = QStringLiteral("A comment drawn from the comm
 inline const QString kDryRunHelp =
     QStringLiteral("Print each partner with the comment it would get; post nothing.");
 inline const QString kLimitHelp = QStringLiteral("Leave feedback for at most N transactions.");
+
+inline const QString kSinceHelp = QStringLiteral("Only feedback posted from DATE on: 2026-12-16 or "
+                                                 "12/16/2026 (from local midnight), or an ISO 8601 time.");
 
 inline const QString kUnexpectedArgument = QStringLiteral("unexpected argument \"%1\"");
 inline const QString kNoUser = QStringLiteral("--user ID is required");
@@ -41,6 +47,9 @@ inline const QString kCommentOrRandom = QStringLiteral("give exactly one of --co
 inline const QString kEmptyComment = QStringLiteral("--comment needs a text");
 inline const QString kBadLimit = QStringLiteral("--limit needs a positive number, not \"%1\"");
 inline const QString kEmptyList = QStringLiteral("--random: the comment list %1 holds no comment");
+inline const QString kBadSince = QStringLiteral(
+    "--since: the date \"%1\" cannot be read; write it as 2026-12-16, 12/16/2026 or 2026-12-16T09:30:00");
+inline const QString kHistoryUnavailable = QStringLiteral("the feedback history cannot be read: %1");
 inline const QString kNotSignedIn = QStringLiteral("the site did not list the transactions: not signed in");
 
 constexpr int kMostDays = 36500;

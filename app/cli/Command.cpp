@@ -1,6 +1,7 @@
 #include "cli/Command.h"
 
 #include "cli/CliTexts.h"
+#include "cli/History.h"
 #include "cli/Leave.h"
 #include "cli/List.h"
 #include "cli/SiteSession.h"
@@ -34,6 +35,7 @@ std::vector<std::unique_ptr<Command>> Command::All() {
     std::vector<std::unique_ptr<Command>> commands;
     commands.push_back(std::make_unique<List>());
     commands.push_back(std::make_unique<Leave>());
+    commands.push_back(std::make_unique<History>());
     return commands;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Csv.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -15,8 +17,8 @@ bool ParseFormat(const QString& text, const std::vector<Format>& allowed, Format
 
 // Rows of cells under a header: padded columns for a terminal.
 QString TableText(const QStringList& header, const std::vector<QStringList>& rows);
-// The same as RFC 4180 CSV (fields quoted when they hold a comma, a quote or a line end).
-QString CsvText(const QStringList& header, const std::vector<QStringList>& rows);
+// The same as RFC 4180 CSV: tolvam::CsvText (core/Csv.h), shared with the history window.
+using tolvam::CsvText;
 // One compact JSON object per line.
 QString JsonLine(const QJsonObject& object);
 

@@ -125,8 +125,8 @@ int Leave::Run() {
     site->desktop.resumeAfterFailure = true;
     const TransactionList& list = site->transactions;
     if (format == Format::Json)
-        site->host.onPostEnded = [&list](int row, const QString& comment, Outcome outcome) {
-            Print(JsonLine(PostObject(list, row, comment, OutcomeName(outcome))));
+        site->host.onPostEnded = [&list](int row, const QString& comment, const PostResult& result) {
+            Print(JsonLine(PostObject(list, row, comment, OutcomeName(result.outcome))));
         };
     OperationContext op = site->Operation();
     LeaveFeedback(op, kForAllListed);

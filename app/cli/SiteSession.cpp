@@ -1,5 +1,6 @@
 #include "cli/SiteSession.h"
 
+#include "history/HistoryTexts.h"
 #include "net/CompletionHandler.h"
 #include "net/NetTexts.h"
 #include "retrieval/GetFeedback.h"
@@ -13,7 +14,12 @@ namespace tolvam::cli {
 SiteSession::SiteSession(Settings loaded)
     : settings(std::move(loaded)), desktop(), host(desktop, settings, transactions),
       inet(std::chrono::seconds(settings.requestTimeoutSeconds)),
-      cache(settings.FilePath(NetTexts::kCacheFile)) {
+      cache(settings.FilePath(NetTexts::kCacheFile)), history(settings.FilePath(HistoryTexts::kFileName)) {
+    // A history that cannot be opened says why at its first write; one set aside says so now.
+    const FeedbackHistory::OpenResult opened = history.Open();
+    if (opened.state == FeedbackHistory::OpenState::StartedAfresh)
+        std::fprintf(stderr, "tolvam-cli: %s\n", qUtf8Printable(opened.message));
+    host.history = &history;
     QObject::connect(&inet, &Transport::StateChanged, &inet, [this](int state) {
         HandleStateChanged(inet, state,
                            {desktop, nullptr, [this](const QString& text) { host.Status(text); },
@@ -37,6 +43,7 @@ int SiteSession::Retrieve() {
     desktop.declineExitCode = kExitPageFailed;
     OperationContext op = Operation();
     GetFeedback(op);
+    history.MarkLeftBefore(transactions, host.userId);
     return kExitDone;
 }
 

@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "core/Settings.h"
 #include "core/TransactionList.h"
+#include "history/RunHistory.h"
 #include "net/OperationContext.h"
 #include "net/ResponseCache.h"
 #include "net/Transport.h"
@@ -35,13 +36,16 @@ public:
     CliHost host;
     Transport inet;
     ResponseCache cache;
+    // The window's feedback history: every post is recorded, and a retrieval marks the rows left before.
+    RunHistory history;
 
     OperationContext Operation() { return {settings, session, transactions, inet, cache, host}; }
 
     // Signs in as host.userId with host.password; kExitDone, or the exit code of a refused or failed
     // sign-in.
     int SignIn();
-    // Lists the transactions older than host.dateText; kExitDone, or the exit code of a failed page.
+    // Lists the transactions older than host.dateText and marks those left before; kExitDone, or the
+    // exit code of a failed page.
     int Retrieve();
 };
 

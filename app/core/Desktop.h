@@ -11,7 +11,7 @@ namespace tolvam {
 class Desktop {
 public:
     enum class Icon { None, Information, Exclamation, Question, Critical };
-    enum class Buttons { Ok, OkCancel, YesNo };
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
     enum class Answer { Ok, Cancel, Yes, No };
 
     virtual ~Desktop() = default;
@@ -21,6 +21,16 @@ public:
                               Icon icon) = 0;
     // A modal one-line text prompt; false when the user cancels.
     virtual bool Prompt(QWidget* owner, const QString& title, const QString& label, QString& text) = 0;
+    // A modal "save as" choice of a file, starting at `suggested`; empty when the user cancels. A
+    // desktop without files chooses none.
+    virtual QString SaveFileName(QWidget* owner, const QString& title, const QString& suggested,
+                                 const QString& filter) {
+        Q_UNUSED(owner);
+        Q_UNUSED(title);
+        Q_UNUSED(suggested);
+        Q_UNUSED(filter);
+        return QString();
+    }
     // The desktop's "Open" action for a web or "mailto:" address. Failures are the caller's to ignore.
     virtual bool OpenAddress(const QString& address) = 0;
     virtual void SetClipboardText(const QString& text) = 0;

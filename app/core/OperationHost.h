@@ -12,6 +12,14 @@ namespace tolvam {
 
 class Desktop;
 
+// How one feedback post ended, as its record needs it: whether it was left, whether the site refused
+// it (its session had ended), and the failure's text when it was not left.
+struct PostResult {
+    Outcome outcome = Outcome::NotLeft;
+    bool refusedBySite = false;
+    QString failureText;
+};
+
 // The sign-in dialog as the sign-in sees it: shown for every sign-in, hidden on OK or Cancel, kept
 // between showings until a sign-in completes.
 class CredentialsDialog {
@@ -76,10 +84,10 @@ public:
     virtual void SetSelectedRow(int row) = 0;
 
     // One feedback post has ended, with the comment it carried.
-    virtual void PostEnded(int row, const QString& comment, Outcome outcome) {
+    virtual void PostEnded(int row, const QString& comment, const PostResult& result) {
         Q_UNUSED(row);
         Q_UNUSED(comment);
-        Q_UNUSED(outcome);
+        Q_UNUSED(result);
     }
     // The report of a feedback run, shown once the run has ended.
     virtual void ShowResults(const QString& caption, int left, int notLeft, std::optional<int> notAttempted,

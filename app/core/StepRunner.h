@@ -44,6 +44,7 @@ public:
         } catch (const std::exception& exception) {
             message = QString::fromLocal8Bit(exception.what());
         }
+        lastFailure_ = message;
         Report(message);
         return false;
     }
@@ -55,6 +56,9 @@ public:
     }
 
     const QString& Procedure() const { return procedure_; }
+    // The message of the last failed step since ForgetFailure(), for a record of what went wrong.
+    const QString& LastFailure() const { return lastFailure_; }
+    void ForgetFailure() { lastFailure_.clear(); }
 
 private:
     void Report(const QString& message);
@@ -65,6 +69,7 @@ private:
     QString procedure_;
     std::function<QString()> statusText_;
     QString reportFile_;
+    QString lastFailure_;
 };
 
 } // namespace tolvam

@@ -5,6 +5,12 @@
 #include <algorithm>
 
 namespace tolvam {
+namespace {
+
+// The tooltip of a row the user left feedback for before: %1 the date, %2 the comment.
+const QString kLeftBeforeTip = QStringLiteral("Left on %1 with \"%2\"; the site still lists it.");
+
+} // namespace
 
 TransactionList::TransactionList(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -12,7 +18,7 @@ void TransactionList::Clear() {
     // Not a reset: a view keeps its column widths and scroll position, as a cleared grid does.
     std::fill(header_.begin(), header_.end(), QString());
     for (Row& row : rows_)
-        row = Row{QStringList(columns_), Outcome::NotAttempted, QString()};
+        row = Row{QStringList(columns_), Outcome::NotAttempted, {}, {}, {}};
     if (columns_ > 0) {
         emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
         if (!rows_.empty())
@@ -52,7 +58,8 @@ void TransactionList::SetRowCount(int rows) {
     const int now = static_cast<int>(rows_.size());
     if (wanted > now) {
         beginInsertRows(QModelIndex(), now, wanted - 1);
-        rows_.resize(static_cast<std::size_t>(wanted), Row{QStringList(columns_), Outcome::NotAttempted, {}});
+        rows_.resize(static_cast<std::size_t>(wanted),
+                     Row{QStringList(columns_), Outcome::NotAttempted, {}, {}, {}});
         endInsertRows();
     } else if (wanted < now) {
         beginRemoveRows(QModelIndex(), wanted, now - 1);
@@ -105,6 +112,24 @@ bool TransactionList::SetRowComment(int row, const QString& comment) {
     return true;
 }
 
+bool TransactionList::SetRowLeftBefore(int row, const QString& date, const QString& comment) {
+    if (!IsDataRow(row) || columns_ == 0)
+        return false;
+    Row& values = rows_[static_cast<std::size_t>(row - 1)];
+    values.leftBeforeDate = date;
+    values.leftBeforeComment = date.isEmpty() ? QString() : comment;
+    RowDataChanged(row);
+    return true;
+}
+
+QString TransactionList::RowLeftBeforeDate(int row) const {
+    return IsDataRow(row) ? rows_[static_cast<std::size_t>(row - 1)].leftBeforeDate : QString();
+}
+
+QString TransactionList::RowLeftBeforeComment(int row) const {
+    return IsDataRow(row) ? rows_[static_cast<std::size_t>(row - 1)].leftBeforeComment : QString();
+}
+
 std::vector<int> TransactionList::RowsNotYetLeft() const {
     std::vector<int> rows;
     for (int row = 1; row < RowCount(); ++row)
@@ -133,8 +158,17 @@ QVariant TransactionList::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return row.cells.at(index.column());
-    case Qt::ToolTipRole:
-        return row.comment.isEmpty() ? QVariant() : QVariant(row.comment);
+    case Qt::ToolTipRole: {
+        // The row's own comment first, then what the history knows of it.
+        QStringList tips;
+        if (!row.comment.isEmpty())
+            tips << row.comment;
+        if (!row.leftBeforeDate.isEmpty())
+            tips << kLeftBeforeTip.arg(row.leftBeforeDate, row.leftBeforeComment);
+        return tips.isEmpty() ? QVariant() : QVariant(tips.join(QLatin1Char('\n')));
+    }
+    case kLeftBeforeRole:
+        return !row.leftBeforeDate.isEmpty();
     case kOutcomeRole:
         return static_cast<int>(row.outcome);
     case kCommentRole:

@@ -22,6 +22,8 @@ class TransactionList : public QAbstractTableModel {
 public:
     static constexpr int kOutcomeRole = Qt::UserRole;
     static constexpr int kCommentRole = Qt::UserRole + 1;
+    // Whether the user left feedback for the row's transaction before (bool).
+    static constexpr int kLeftBeforeRole = Qt::UserRole + 2;
 
     explicit TransactionList(QObject* parent = nullptr);
 
@@ -46,6 +48,12 @@ public:
     QString RowComment(int row) const;
     bool SetRowComment(int row, const QString& comment);
 
+    // Feedback the user left for the row's transaction before this retrieval, by the history: the date
+    // as shown and the comment. An empty date removes it.
+    bool SetRowLeftBefore(int row, const QString& date, const QString& comment);
+    QString RowLeftBeforeDate(int row) const;
+    QString RowLeftBeforeComment(int row) const;
+
     // The data rows, in order, whose last post did not leave feedback.
     std::vector<int> RowsNotYetLeft() const;
 
@@ -59,6 +67,8 @@ private:
         QStringList cells;
         Outcome outcome = Outcome::NotAttempted;
         QString comment;
+        QString leftBeforeDate;
+        QString leftBeforeComment;
     };
     bool IsDataRow(int row) const { return row >= 1 && row < RowCount(); }
     void RowDataChanged(int row);

@@ -16,4 +16,10 @@ QString SummaryLine(int left, int notLeft, std::optional<int> notAttempted) {
                         : kSummary.arg(left).arg(notLeft);
 }
 
+QString SkippedBlock(const QString& userId, const QString& date, const QString& earlierComment) {
+    using namespace SubmissionTexts;
+    return userId + kSkippedLeftBefore.arg(date) + kReportLineEnd + earlierComment + kReportLineEnd +
+           kReportRule + kReportLineEnd;
+}
+
 } // namespace tolvam

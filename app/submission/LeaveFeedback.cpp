@@ -17,6 +17,8 @@
 #include "submission/SubmissionTexts.h"
 
 #include <QUrl>
+#include <algorithm>
+#include <set>
 
 namespace tolvam {
 namespace {
@@ -44,6 +46,18 @@ private:
     int total_;
     int done_ = 0;
 };
+
+// How many of the rows were left before, and when there are any, the user's answer to posting them
+// again: Yes, No (skip them) or Cancel (post nothing). Yes when there are none.
+Desktop::Answer AskAboutLeftBefore(OperationHost& host, const TransactionList& list,
+                                   const std::vector<int>& rows) {
+    const auto count = std::count_if(rows.begin(), rows.end(),
+                                     [&list](int row) { return !list.RowLeftBeforeDate(row).isEmpty(); });
+    if (count == 0)
+        return Desktop::Answer::Yes;
+    return host.desktop().MessageBox(host.owner(), kLeftBeforeQuestion.arg(count), kLeftBeforeTitle,
+                                     Desktop::Buttons::YesNoCancel, Desktop::Icon::Question);
+}
 
 } // namespace
 
@@ -80,11 +94,28 @@ void LeaveFeedback(OperationContext& op, int range) {
                 rows.push_back(row);
         }
     });
+    // Rows left before (the history marked them after the retrieval) are posted again only if the
+    // user says so, asked once for the whole list.
+    std::set<int> skipped;
+    if (range == kForAllListed) {
+        switch (AskAboutLeftBefore(host, list, rows)) {
+        case Desktop::Answer::Cancel:
+            run.Step([&] { host.BusyOff(); });
+            return;
+        case Desktop::Answer::No:
+            for (const int row : rows)
+                if (!list.RowLeftBeforeDate(row).isEmpty())
+                    skipped.insert(row);
+            break;
+        default:
+            break;
+        }
+    }
     QString report;
     int left = 0;
     int notLeft = 0;
     run.Step([&] { report.clear(); }); // 5.
-    const int total = static_cast<int>(rows.size());
+    const int total = static_cast<int>(rows.size() - skipped.size());
     RunProgress progress(host, total);
     int attempted = 0;
     bool stopped = false;
@@ -96,7 +127,13 @@ void LeaveFeedback(OperationContext& op, int range) {
             stopped = true;
             break;
         }
+        if (skipped.count(row) > 0) {
+            report += SkippedBlock(list.CellText(row, kColumnUserId), list.RowLeftBeforeDate(row),
+                                   list.RowLeftBeforeComment(row));
+            continue;
+        }
         ++attempted;
+        run.ForgetFailure();
         QString comment;
         // 6.1 The comment: the row's own, drawn from the list, or the fixed text as typed.
         if (run.Test([&] { return !list.RowComment(row).isEmpty(); })) {
@@ -159,7 +196,12 @@ void LeaveFeedback(OperationContext& op, int range) {
             report += ReportBlock(partner, comment, wasLeft);
             ++(wasLeft ? left : notLeft);
             list.SetRowOutcome(row, wasLeft ? Outcome::Left : Outcome::NotLeft);
-            host.PostEnded(row, comment, wasLeft ? Outcome::Left : Outcome::NotLeft);
+            PostResult result{wasLeft ? Outcome::Left : Outcome::NotLeft, refused, QString()};
+            if (!wasLeft)
+                result.failureText = refused
+                                         ? kRefusedFailure
+                                         : (run.LastFailure().isEmpty() ? kNoFullAnswer : run.LastFailure());
+            host.PostEnded(row, comment, result);
             progress.Advance();
         });
         // The site's session has ended: every further post would be refused the same way.

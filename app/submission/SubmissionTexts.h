@@ -69,11 +69,22 @@ inline const QString kHasBeenLeft = QStringLiteral(" has been left:");
 inline const QString kCouldNotBeLeft = QStringLiteral(" could not be left:");
 inline const QString kReportRule = QStringLiteral("**************************");
 inline const QString kReportLineEnd = QStringLiteral("\r\n");
+// A row left before and skipped on the user's word: %1 the date it was left on.
+inline const QString kSkippedLeftBefore = QStringLiteral(" skipped, left before on %1:");
 // The status line at once when the user asks a run to stop: the post in flight completes first.
 inline const QString kStoppingAfterThis = QStringLiteral("Stopping after this feedback...");
 // The status line when the site refused a feedback (its session has ended): the run stops there.
 inline const QString kRefused = QStringLiteral(
     "The site refused the feedback for %1. Sign in again, then leave feedback for the rows not yet left.");
+// Asked once before "Leave Feedback For All Listed" when the history says some rows were left before:
+// Yes posts them again, No skips them, Cancel posts nothing. %1 is how many.
+inline const QString kLeftBeforeQuestion =
+    QStringLiteral("%1 of these transactions were left before. Leave feedback for them again?");
+inline const QString kLeftBeforeTitle = QStringLiteral("Leave Feedback");
+// The failure a post's record carries when the site refused it, or when its answer did not arrive in
+// full without a failure of its own.
+inline const QString kRefusedFailure = QStringLiteral("the site answered that the session is not valid");
+inline const QString kNoFullAnswer = QStringLiteral("the site's answer did not arrive in full");
 // The report's last line when the run was stopped, by the user or by a refusal.
 inline const QString kStoppedAfter = QStringLiteral("Stopped after %1 of %2; %3 not attempted.");
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -52,6 +53,9 @@ Desktop::Answer QtDesktop::MessageBox(QWidget* owner, const QString& text, const
     case Buttons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
     }
     switch (box.exec()) {
     case QMessageBox::Cancel:
@@ -61,8 +65,15 @@ Desktop::Answer QtDesktop::MessageBox(QWidget* owner, const QString& text, const
     case QMessageBox::No:
         return Answer::No;
     default:
+        if (buttons == Buttons::YesNoCancel)
+            return Answer::Cancel;
         return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
     }
+}
+
+QString QtDesktop::SaveFileName(QWidget* owner, const QString& title, const QString& suggested,
+                                const QString& filter) {
+    return QFileDialog::getSaveFileName(owner, title, suggested, filter);
 }
 
 bool QtDesktop::Prompt(QWidget* owner, const QString& title, const QString& label, QString& text) {

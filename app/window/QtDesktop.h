@@ -6,12 +6,14 @@ class QFontMetrics;
 
 namespace tolvam {
 
-// The desktop seam on Qt: QMessageBox, QInputDialog, QDesktopServices, QClipboard.
+// The desktop seam on Qt: QMessageBox, QInputDialog, QFileDialog, QDesktopServices, QClipboard.
 class QtDesktop final : public Desktop {
 public:
     Answer MessageBox(QWidget* owner, const QString& text, const QString& title, Buttons buttons,
                       Icon icon) override;
     bool Prompt(QWidget* owner, const QString& title, const QString& label, QString& text) override;
+    QString SaveFileName(QWidget* owner, const QString& title, const QString& suggested,
+                         const QString& filter) override;
     bool OpenAddress(const QString& address) override;
     void SetClipboardText(const QString& text) override;
     QString ClipboardText() const override;

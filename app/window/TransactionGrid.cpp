@@ -3,6 +3,7 @@
 #include "window/RepaintPacer.h"
 
 #include <QBrush>
+#include <QFont>
 #include <QHeaderView>
 #include <QIcon>
 #include <QIdentityProxyModel>
@@ -80,7 +81,7 @@ public:
 } // namespace
 
 // What the list holds, as the table draws it: the alignment of each column, the background of each
-// row by its outcome, the pencil of a row's own comment.
+// row by its outcome, the pencil of a row's own comment, italics for a row left before.
 class TransactionGrid::Look : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -114,6 +115,14 @@ public:
                 static_cast<Outcome>(QIdentityProxyModel::data(index, TransactionList::kOutcomeRole).toInt());
             const QColor colour = ColourOf(outcome);
             return colour.isValid() ? QVariant(QBrush(colour)) : QVariant();
+        }
+        case Qt::FontRole: {
+            // Left before, by the history: italics over the table's own font.
+            if (!QIdentityProxyModel::data(index, TransactionList::kLeftBeforeRole).toBool())
+                return {};
+            QFont italic;
+            italic.setItalic(true);
+            return italic;
         }
         default:
             return QIdentityProxyModel::data(index, role);

@@ -4,6 +4,7 @@
 #include "core/ErrorReport.h"
 #include "core/Settings.h"
 #include "core/TransactionList.h"
+#include "history/HistoryTexts.h"
 #include "net/CompletionHandler.h"
 #include "net/NetTexts.h"
 #include "net/OperationContext.h"
@@ -21,11 +22,13 @@
 #include "window/Accessibility.h"
 #include "window/CircleShape.h"
 #include "window/ClickLabel.h"
+#include "window/HistoryWindowTexts.h"
 #include "window/HoverButtons.h"
 #include "window/Look.h"
 #include "window/RepaintPacer.h"
 #include "window/ShellTexts.h"
 #include "window/TransactionGrid.h"
+#include "window/WindowHistory.h"
 #include "window/frmFB.h"
 #include "window/frmHelp.h"
 #include "window/frmLogin.h"
@@ -41,6 +44,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 #include <exception>
@@ -131,6 +135,9 @@ frmMain::frmMain(Desktop& desktop, const Settings& settings, QWidget* parent)
     connect(Inet1, &Transport::StateChanged, this, &frmMain::Inet1_StateChanged);
     cancelTransfer = [this] { Inet1->Cancel(); };
     RunStartup();
+    history = std::make_unique<WindowHistory>(desktop_, this, settings_.FilePath(HistoryTexts::kFileName));
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this), &QShortcut::activated, this,
+            &frmMain::History_Click);
     look::CentreOnScreen(this);
 
     Timer1 = new QTimer(this);
@@ -447,8 +454,16 @@ void frmMain::SetSelectedRow(int row) {
     grid1->SetCurrentRow(row);
 }
 
+void frmMain::PostEnded(int row, const QString& comment, const PostResult& result) {
+    if (history)
+        history->RecordPost(*transactions, row, session.userId, comment, result);
+}
+
 void frmMain::ShowResults(const QString& caption, int left, int notLeft, std::optional<int> notAttempted,
                           const QString& report) {
+    // The history never stops a run; a write that failed is told once, as the run ends.
+    if (const QString failure = history ? history->TakeFailure() : QString(); !failure.isEmpty())
+        Status(failure);
     frmResults results(this);
     results.setWindowTitle(caption);
     results.SetSummary(left, notLeft, notAttempted);
@@ -489,6 +504,8 @@ void frmMain::cmdGetFeedback_Click() {
     }
     OperationContext op = Operation();
     GetFeedback(op);
+    if (history)
+        history->MarkLeftBefore(*transactions, session.userId);
 }
 
 void frmMain::cmdLeaveFeedback_Click(int index) {
@@ -572,6 +589,10 @@ void frmMain::grid1_ContextMenu(int row, const QPoint& globalPosition) {
     menu.addSeparator();
     QAction* notYetLeft = menu.addAction(Text(texts::kLeaveNotYetLeft));
     notYetLeft->setEnabled(!transactions->RowsNotYetLeft().empty());
+    menu.addSeparator();
+    QAction* historyWindow = menu.addAction(HistoryWindowTexts::kMenuItem);
+    historyWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H)); // shown beside it; the window's key
+    historyWindow->setEnabled(history != nullptr);
 
     // Acted on once the menu has closed: a feedback run does not run inside the menu's own loop.
     const QAction* chosen = menu.exec(globalPosition);
@@ -581,6 +602,13 @@ void frmMain::grid1_ContextMenu(int row, const QPoint& globalPosition) {
         grid1->SetRowComment(row, QString());
     else if (chosen == notYetLeft)
         LeaveNotYetLeft_Click();
+    else if (chosen == historyWindow)
+        History_Click();
+}
+
+void frmMain::History_Click() {
+    if (history)
+        history->ShowWindow();
 }
 
 void frmMain::grid1_EditKey() {

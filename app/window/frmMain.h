@@ -35,6 +35,7 @@ struct Settings;
 class TransactionGrid;
 class TransactionList;
 class Transport;
+class WindowHistory;
 struct OperationContext;
 
 // The main window: the four steps of the user's work, the transaction grid, the status line. It holds
@@ -114,6 +115,10 @@ public:
 
     // "cache.htm", written by the completion handling of every form post and deleted by the sign-in.
     ResponseCache& responseCache() const { return *responseCache_; }
+    // The feedback history: a row per post, the rows left before, the history window (Ctrl+H).
+    // Opened at start-up; none: nothing is recorded.
+    std::unique_ptr<WindowHistory> history;
+    void PostEnded(int row, const QString& comment, const PostResult& result) override;
 
     Desktop& desktop() const override { return desktop_; }
     const Settings& settings() const { return settings_; }
@@ -163,6 +168,7 @@ private slots:
     void grid1_EditKey();
     void CommentForRow(int row);
     void LeaveNotYetLeft_Click();
+    void History_Click();
     void Timer1_Timer();
     void Inet1_StateChanged(int state);
 

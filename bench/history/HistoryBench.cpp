@@ -6,16 +6,28 @@
 //   newest first with their count (goal 300 ms), and each keystroke of a search (goal 100 ms): the
 //   rows of the new filter through a query model, the first 100 read, and their count. The file's
 //   last 1000 rows are new to the search index, as after a run, so the first search takes them in.
-//   build/bin/bench_history [--dir DIR] [rows]
+// - the same through the real main window (--window, on a display or offscreen): Ctrl+H until the
+//   history window has painted its first rows (goal 300 ms), and each keystroke in its search box until
+//   the table has painted again (goal 100 ms).
+//   build/bin/bench_history [--dir DIR] [--window] [rows]
+#include "core/Desktop.h"
+#include "core/Settings.h"
 #include "history/FeedbackHistory.h"
+#include "window/HoverButtons.h"
+#include "window/Look.h"
+#include "window/frmHistory.h"
+#include "window/frmMain.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQueryModel>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +35,7 @@
 #include <iterator>
 #include <vector>
 
+using tolvam::Desktop;
 using tolvam::FeedbackAttempt;
 using tolvam::FeedbackHistory;
 using tolvam::HistoryFilter;
@@ -43,6 +56,21 @@ double CpuMilliseconds() {
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
+
+// A desktop that answers every box with OK and says what it showed.
+class BenchDesktop final : public Desktop {
+public:
+    Answer MessageBox(QWidget*, const QString& text, const QString&, Buttons, Icon) override {
+        std::fprintf(stderr, "box: %s\n", qPrintable(text));
+        return Answer::Ok;
+    }
+    bool Prompt(QWidget*, const QString&, const QString&, QString&) override { return false; }
+    bool OpenAddress(const QString&) override { return false; }
+    void SetClipboardText(const QString&) override {}
+    QString ClipboardText() const override { return {}; }
+    void Beep() override {}
+    [[noreturn]] void EndProgram(int exitCode) override { std::exit(exitCode); }
+};
 
 double Percentile(std::vector<double> values, double share) {
     std::sort(values.begin(), values.end());
@@ -208,24 +236,114 @@ void WindowQueries(const QString& path, int rows) {
         Percentile(wall, 1.0) / kKeystrokeGoalMs);
 }
 
+// Notes each paint of the history window's table, so that a measure ends once the rows are on screen.
+class PaintWatch : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint && object->parent() &&
+            qobject_cast<QTableView*>(object->parent()) &&
+            qobject_cast<tolvam::frmHistory*>(object->parent()->parent()))
+            painted = true;
+        return false;
+    }
+    // Serves events until the table has painted; the time it took, in ms, from `timer`.
+    double Until(const QElapsedTimer& timer) {
+        while (!painted)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        painted = false;
+        return Milliseconds(timer);
+    }
+    bool painted = false;
+};
+
+// The real main window on the data folder of `path`: Ctrl+H until the history window has painted its
+// first rows, five times, then every keystroke of a search until the table has painted again.
+void RealWindow(const QString& folder) {
+    QString error;
+    if (!tolvam::HoverButtons::Load(&error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return;
+    }
+    tolvam::look::ApplyApplicationFont();
+    const tolvam::Settings settings = tolvam::Settings::Load(folder);
+    BenchDesktop desktop;
+    tolvam::frmMain main(desktop, settings);
+    main.show();
+    if (!QTest::qWaitForWindowExposed(&main)) {
+        std::fprintf(stderr, "the main window never showed\n");
+        return;
+    }
+    PaintWatch watch;
+    QApplication::instance()->installEventFilter(&watch);
+
+    std::vector<double> opening;
+    tolvam::frmHistory* window = nullptr;
+    for (int round = 0; round < 5; ++round) {
+        delete window;
+        QApplication::setActiveWindow(&main);
+        watch.painted = false;
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(&main, Qt::Key_H, Qt::ControlModifier);
+        opening.push_back(watch.Until(timer));
+        window = main.findChild<tolvam::frmHistory*>();
+        if (!window) {
+            std::fprintf(stderr, "Ctrl+H opened no history window\n");
+            return;
+        }
+    }
+    std::printf("window open: Ctrl+H to the first rows painted, %d rows, median %.1f ms, worst %.1f ms (5 "
+                "openings) | goal %.0f ms | worst/goal %.3f\n",
+                window->ShownCount(), Percentile(opening, 0.5), Percentile(opening, 1.0), kFirstRowsGoalMs,
+                Percentile(opening, 1.0) / kFirstRowsGoalMs);
+
+    std::vector<double> keys;
+    for (const QString& typed :
+         {QStringLiteral("buyer1234"), QStringLiteral("brass"), QStringLiteral("999999")}) {
+        window->txtSearch->clear();
+        QApplication::processEvents();
+        watch.painted = false;
+        for (const QChar key : typed) {
+            QElapsedTimer timer;
+            timer.start();
+            QTest::keyClick(window->txtSearch, key.toLatin1());
+            keys.push_back(watch.Until(timer));
+        }
+    }
+    std::printf("window search: %zu keystrokes, median %.1f ms, worst %.1f ms | goal %.0f ms | worst/goal "
+                "%.3f\n",
+                keys.size(), Percentile(keys, 0.5), Percentile(keys, 1.0), kKeystrokeGoalMs,
+                Percentile(keys, 1.0) / kKeystrokeGoalMs);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
     QString parent = QDir::tempPath();
     if (args.size() >= 2 && args[0] == QLatin1String("--dir")) {
         parent = args[1];
         args = args.mid(2);
     }
+    const bool window = args.removeAll(QStringLiteral("--window")) > 0;
     const int rows = args.isEmpty() ? 100000 : std::max(1, args[0].toInt());
     QTemporaryDir folder(QDir(parent).filePath(QStringLiteral("bench-history-XXXXXX")));
     if (!folder.isValid()) {
         std::fprintf(stderr, "no temporary folder in %s\n", qPrintable(parent));
         return 1;
     }
+    const QString large = folder.filePath(QStringLiteral("history.sqlite"));
+    if (window) {
+        // The data folder of the real window: its history file, 100,000 rows and a run's 1000.
+        if (!Fill(large, std::max(1, rows - 1000))) {
+            std::fprintf(stderr, "could not fill %s\n", qPrintable(large));
+            return 1;
+        }
+        RealWindow(folder.path());
+        return 0;
+    }
     Writes(folder.path());
-    const QString large = folder.filePath(QStringLiteral("large.sqlite"));
     if (!Fill(large, rows)) {
         std::fprintf(stderr, "could not fill %s\n", qPrintable(large));
         return 1;

@@ -7,12 +7,16 @@
 //   xvfb-run -a build/bin/bench_feedback_run [--posts N] [LATENCY-MS...]  (1000 posts at 30 and 0 ms)
 //   xvfb-run -a build/bin/bench_feedback_run --wait                       (one post waiting 10 s)
 //   xvfb-run -a build/bin/bench_feedback_run --memory N                   (N posts at 0 ms, resident size)
+//   xvfb-run -a build/bin/bench_feedback_run --history                    (1000 posts at 20 ms, history
+//   on/off)
 #include "BenchWindow.h"
 #include "Simulator.h"
 #include "net/Transport.h"
 #include "window/HoverButtons.h"
 #include "window/Look.h"
 #include "window/TransactionGrid.h"
+#include "window/WindowHistory.h"
+#include "window/frmLogin.h"
 #include "window/frmMain.h"
 
 #include <QApplication>
@@ -23,6 +27,8 @@
 #include <QJsonValue>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -181,6 +187,31 @@ void MemoryPerPost(int posts) {
                 timing.residentMiB, timing.wall);
 }
 
+// 1000 posts at 20 ms through the window with the feedback history recording each one, against the
+// same run with the history switched off; rounds interleaved, the fastest of each kept (the machine is
+// shared, and interference only ever adds time).
+void HistoryOnAndOff() {
+    constexpr int kHistoryPosts = 1000;
+    constexpr int kRounds = 2;
+    double fastest[2] = {1e9, 1e9}; // off, on
+    for (int round = 0; round < kRounds; ++round) {
+        for (const bool on : {false, true}) {
+            Simulator simulator(SimArguments(kHistoryPosts, kPerPage, 20));
+            auto program = FilledWindow(simulator, kHistoryPosts);
+            if (!on)
+                program->main->history.reset();
+            const Timing timing = program->LeaveForAll();
+            if (simulator.Feedback().size() != kHistoryPosts)
+                Fail("the window did not leave every feedback");
+            fastest[on] = std::min(fastest[on], timing.wall);
+            std::fprintf(stderr, "round %d, history %s: %.2f s\n", round + 1, on ? "on" : "off", timing.wall);
+        }
+    }
+    std::printf("history: %d posts at 20 ms, history on %.2f s, off %.2f s; on/off %.3f\n", kHistoryPosts,
+                fastest[1], fastest[0], fastest[1] / fastest[0]);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -192,6 +223,10 @@ int main(int argc, char* argv[]) {
     const QStringList arguments = app.arguments().mid(1);
     if (arguments.value(0) == QLatin1String("--wait")) {
         WaitCpu();
+        return 0;
+    }
+    if (arguments.value(0) == QLatin1String("--history")) {
+        HistoryOnAndOff();
         return 0;
     }
     if (arguments.value(0) == QLatin1String("--memory")) {

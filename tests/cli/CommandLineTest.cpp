@@ -1,6 +1,7 @@
 #include "Simulator.h"
 #include "retrieval/DateReader.h"
 
+#include <QDate>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -159,9 +160,10 @@ TEST_F(CommandLine, LeavesRandomCommentsForEveryRowInOrderNeverTheSameTwiceInARo
         EXPECT_EQ(feedback.value(QStringLiteral("transaction")),
                   expected[i].toObject().value(QStringLiteral("transaction")));
         EXPECT_TRUE(comments.contains(feedback.value(QStringLiteral("comment")).toString()));
-        if (i > 0)
+        if (i > 0) {
             EXPECT_NE(feedback.value(QStringLiteral("comment")),
                       left[i - 1].toObject().value(QStringLiteral("comment")));
+        }
     }
     EXPECT_TRUE(run.out.endsWith(QStringLiteral("12 left, 0 could not be left.\n"))) << run.out.toStdString();
     EXPECT_EQ(run.out.count(QStringLiteral("has been left")), 12);
@@ -208,6 +210,56 @@ TEST_F(CommandLine, ASessionThatEndsStopsTheRunAtTheFirstRefusedPost) {
         << run.out.toStdString();
 }
 
+TEST_F(CommandLine, HistoryPrintsEveryPostNewestFirstInEveryFormat) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "3"}));
+    const QJsonArray listed = site->Transactions();
+    const Outcome leave = Run(Signed({"leave", "--comment", "Thanks, \"pal\""}));
+    ASSERT_EQ(leave.exitCode, 0) << leave.err.toStdString();
+
+    const Outcome json = Run({"history", "--format", "json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+    const QStringList objects = Lines(json.out);
+    ASSERT_EQ(objects.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject row = QJsonDocument::fromJson(objects[i].toUtf8()).object();
+        const QJsonObject transaction =
+            listed[2 - i].toObject(); // newest first; titles as the grid shows them
+        EXPECT_EQ(row.value(QStringLiteral("user")).toString(), QStringLiteral("demo"));
+        for (const char* key : {"partner", "item", "transaction"})
+            EXPECT_EQ(row.value(QLatin1String(key)), transaction.value(QLatin1String(key))) << i << key;
+        EXPECT_EQ(row.value(QStringLiteral("comment")).toString(), QStringLiteral("Thanks, \"pal\""));
+        EXPECT_EQ(row.value(QStringLiteral("outcome")).toString(), QStringLiteral("left"));
+        EXPECT_EQ(row.value(QStringLiteral("failure")).toString(), QString());
+        EXPECT_TRUE(row.value(QStringLiteral("time")).toString().endsWith(QLatin1Char('Z')));
+    }
+
+    const Outcome csv = Run({"history", "--format", "csv"});
+    ASSERT_EQ(csv.exitCode, 0);
+    EXPECT_TRUE(csv.out.startsWith(
+        QStringLiteral("Time,User ID,Partner,Item#,TransactID,Title,Comment,Outcome,Failure\r\n")));
+    EXPECT_EQ(csv.out.count(QStringLiteral(",\"Thanks, \"\"pal\"\"\",left,\r\n")), 3)
+        << csv.out.toStdString();
+
+    const Outcome table = Run({"history"});
+    ASSERT_EQ(table.exitCode, 0);
+    const QStringList rows = Lines(table.out);
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_TRUE(rows[0].startsWith(QStringLiteral("Time")));
+    EXPECT_TRUE(rows[1].contains(listed[2].toObject().value(QStringLiteral("partner")).toString()));
+
+    // --since: from a day on (today takes them all, tomorrow none), or an exact time.
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QString tomorrow = QDate::currentDate().addDays(1).toString(Qt::ISODate);
+    EXPECT_EQ(Lines(Run({"history", "--since", today, "--format", "json"}).out).size(), 3);
+    EXPECT_EQ(Lines(Run({"history", "--since", QDate::currentDate().toString(QStringLiteral("M/d/yyyy")),
+                         "--format", "json"})
+                        .out)
+                  .size(),
+              3);
+    EXPECT_EQ(Run({"history", "--since", tomorrow, "--format", "json"}).out, QString());
+    EXPECT_EQ(Run({"history", "--since", tomorrow + QStringLiteral("T00:00:00Z")}).exitCode, 0);
+}
+
 TEST_F(CommandLine, AWrongPasswordEndsBeforeAnyPage) {
     ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "5"}));
     const Outcome run = Run(Signed({"leave", "--random"}), "wrong");
@@ -249,6 +301,8 @@ TEST_F(CommandLine, BadArgumentsGiveOneLineAndExitCodeThree) {
         {"leave", "--user", "demo"},
         {"leave", "--user", "demo", "--random", "--limit", "0"},
         {"leave", "--user", "demo", "--random", "--password"},
+        {"history", "--since", "yesterday"},
+        {"history", "--format", "text"},
     };
     for (const QStringList& arguments : cases) {
         const Outcome run = Run(arguments);
@@ -259,6 +313,7 @@ TEST_F(CommandLine, BadArgumentsGiveOneLineAndExitCodeThree) {
     EXPECT_EQ(PagesFetched(), 0);
     EXPECT_EQ(Run({"--help"}).exitCode, 0);
     EXPECT_EQ(Run({"leave", "--help"}).exitCode, 0);
+    EXPECT_EQ(Run({"history", "--help"}).exitCode, 0);
 }
 
 } // namespace

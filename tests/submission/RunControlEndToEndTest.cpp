@@ -24,6 +24,7 @@ namespace {
 const QString kComment = QStringLiteral("Comment for this transaction...");
 const QString kClear = QStringLiteral("Clear comment");
 const QString kNotYetLeft = QStringLiteral("Leave feedback for the rows not yet left");
+const QString kHistory = QStringLiteral("Feedback history...");
 const QColor kGreen(220, 245, 220);
 const QColor kRed(250, 220, 220);
 
@@ -62,7 +63,7 @@ TEST_F(RunControl, ATransactionsOwnCommentIsPostedForThatRowOnly) {
     FixedComment(QStringLiteral("Smooth trade"));
     desktop.promptAnswers = {QStringLiteral("Quick to pay, thanks!")};
     const QStringList enabled = ChooseFromGridMenu(grid, 2, kComment);
-    EXPECT_EQ(enabled, (QStringList{kComment, kNotYetLeft})) << "no comment to clear yet";
+    EXPECT_EQ(enabled, (QStringList{kComment, kNotYetLeft, kHistory})) << "no comment to clear yet";
     // F2 on the current row offers the row's own comment; a blank answer keeps it.
     grid.SetCurrentRow(2);
     desktop.promptAnswers = {QStringLiteral("   ")};

@@ -8,7 +8,7 @@ Desktop::Answer ScriptedDesktop::MessageBox(QWidget*, const QString& text, const
     if (onBox)
         onBox(boxes.back());
     if (answers.empty())
-        return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+        return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
     const Answer answer = answers.front();
     answers.pop_front();
     return answer;
@@ -25,6 +25,15 @@ bool ScriptedDesktop::Prompt(QWidget*, const QString&, const QString& label, QSt
         return false;
     text = *answer;
     return true;
+}
+
+QString ScriptedDesktop::SaveFileName(QWidget*, const QString&, const QString& suggested, const QString&) {
+    saveFileSuggestions << suggested;
+    if (saveFileAnswers.empty())
+        return QString();
+    const QString answer = saveFileAnswers.front();
+    saveFileAnswers.pop_front();
+    return answer;
 }
 
 bool ScriptedDesktop::OpenAddress(const QString& address) {

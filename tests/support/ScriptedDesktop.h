@@ -40,12 +40,17 @@ public:
     QStringList promptDefaults; // the text each prompt offered as its default answer
     QStringList openedAddresses;
     bool openSucceeds = true;
+    // Answers for the coming save-file choices, in order; when empty, the choice is cancelled.
+    std::deque<QString> saveFileAnswers;
+    QStringList saveFileSuggestions; // the name each save-file choice offered
     int beeps = 0;
     QString clipboard;
 
     Answer MessageBox(QWidget* owner, const QString& text, const QString& title, Buttons buttons,
                       Icon icon) override;
     bool Prompt(QWidget* owner, const QString& title, const QString& label, QString& text) override;
+    QString SaveFileName(QWidget* owner, const QString& title, const QString& suggested,
+                         const QString& filter) override;
     bool OpenAddress(const QString& address) override;
     void SetClipboardText(const QString& text) override { clipboard = text; }
     QString ClipboardText() const override { return clipboard; }

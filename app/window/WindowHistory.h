@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/OperationHost.h"
+#include "history/RunHistory.h"
+
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+
+namespace tolvam {
+
+class Desktop;
+class TransactionList;
+class frmHistory;
+
+// The feedback history as the main window keeps it: opened at start-up (one warning box when the file
+// was not a database and a new one was started), one row per post, the rows a retrieval lists that were
+// left before, the first write failure of a feedback run kept for the status line, and the history
+// window, one at a time.
+class WindowHistory {
+public:
+    // Opens `filePath`; `owner` owns the warning box and the history window.
+    WindowHistory(Desktop& desktop, QWidget* owner, const QString& filePath);
+    ~WindowHistory();
+    WindowHistory(const WindowHistory&) = delete;
+    WindowHistory& operator=(const WindowHistory&) = delete;
+
+    // Records one post; a failure is kept for TakeFailure, the first of a run only.
+    void RecordPost(const TransactionList& list, int row, const QString& userId, const QString& comment,
+                    const PostResult& result);
+    // The write failure of the run that has ended ("The feedback history could not be written:
+    // REASON."), once; empty when every write went through.
+    QString TakeFailure();
+    // After a retrieval: the rows userId left before, for the italics and the tooltip.
+    void MarkLeftBefore(TransactionList& list, const QString& userId) const;
+    // Shows the history window (raised when open already); it lists the rows as they are now.
+    frmHistory* ShowWindow();
+
+    RunHistory& History() { return history_; }
+
+private:
+    Desktop& desktop_;
+    QWidget* owner_;
+    RunHistory history_;
+    QString unavailable_; // why the history could not be opened
+    QString failure_;
+    QPointer<frmHistory> window_;
+};
+
+} // namespace tolvam
