@@ -1,5 +1,7 @@
 // Installs the build into a temporary prefix and starts the installed program from there, as a user
 // who installed it would: its data must land in the per-user folder, seeded with the comment list.
+#include "../support/FirstStart.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -99,36 +101,12 @@ TEST_F(InstalledProgram, DescriptionsPassTheirValidators) {
 }
 
 TEST_F(InstalledProgram, StartsFromThePrefixAndSeedsTheUsersDataFolder) {
+    // Seeding comes after the control library was loaded from ../lib/tolvamere.
     QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const QString seeded = home.filePath(QStringLiteral("data/Tolvamere/fb.txt"));
+    const FirstStart start = StartForTheFirstTime(Installed(QStringLiteral("bin/tolvam")), home);
+    EXPECT_TRUE(start.running) << "ended early: " << start.output.toStdString();
 
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setWorkingDirectory(home.path());
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(Installed(QStringLiteral("bin/tolvam")), {});
-    ASSERT_TRUE(program.waitForStarted(10000)) << program.errorString().toStdString();
-
-    // The program takes no arguments and never ends by itself: wait for the seeded list (seeding comes
-    // after the control library was loaded from ../lib/tolvamere), make sure it is still running,
-    // then stop it.
-    QElapsedTimer waited;
-    waited.start();
-    while (!QFileInfo::exists(seeded) && program.state() == QProcess::Running && waited.elapsed() < 30000)
-        program.waitForFinished(100);
-    if (program.state() == QProcess::Running)
-        program.waitForFinished(1000);
-    const bool running = program.state() == QProcess::Running;
-    program.kill();
-    program.waitForFinished(10000);
-    EXPECT_TRUE(running) << "ended early: " << program.readAll().toStdString();
-
-    EXPECT_EQ(ReadFile(seeded), ReadFile(Installed(QStringLiteral("share/tolvamere/fb.txt"))));
+    EXPECT_EQ(ReadFile(start.seeded), ReadFile(Installed(QStringLiteral("share/tolvamere/fb.txt"))));
     const QStringList besideProgram =
         QDir(Installed(QStringLiteral("bin"))).entryList(QDir::Files | QDir::Hidden);
     EXPECT_EQ(besideProgram, (QStringList{QStringLiteral("tolvam"), QStringLiteral("tolvam-cli")}))

@@ -1,5 +1,7 @@
 // The Debian package as a user gets it: built by CPack from the install rules, unpacked with
 // `dpkg-deb -x`, the program started from the unpacked tree, and lintian's verdict.
+#include "../support/FirstStart.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -130,34 +132,12 @@ TEST_F(DebianPackage, CarriesTheProgramLibraryDesktopFilesAndDocumentation) {
 }
 
 TEST_F(DebianPackage, TheUnpackedProgramStartsAndFindsItsLibraryAndFiles) {
+    // The comment list is seeded only after the control library was loaded (from ../lib/tolvamere), so
+    // its arrival shows both; the program must then still be running.
     QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const QString seeded = home.filePath(QStringLiteral("data/Tolvamere/fb.txt"));
-
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setWorkingDirectory(home.path());
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(Unpacked(QStringLiteral("usr/bin/tolvam")), {});
-    ASSERT_TRUE(program.waitForStarted(10000)) << program.errorString().toStdString();
-
-    // The comment list is seeded only after the control library was loaded (from
-    // ../lib/tolvamere), so its arrival shows both; the program must then still be running.
-    QElapsedTimer waited;
-    waited.start();
-    while (!QFileInfo::exists(seeded) && program.state() == QProcess::Running && waited.elapsed() < 30000)
-        program.waitForFinished(100);
-    if (program.state() == QProcess::Running)
-        program.waitForFinished(1000);
-    const bool running = program.state() == QProcess::Running;
-    program.kill();
-    program.waitForFinished(10000);
-    EXPECT_TRUE(running) << "ended early: " << program.readAll().toStdString();
-    EXPECT_EQ(ReadFile(seeded), ReadFile(Unpacked(QStringLiteral("usr/share/tolvamere/fb.txt"))));
+    const FirstStart start = StartForTheFirstTime(Unpacked(QStringLiteral("usr/bin/tolvam")), home);
+    EXPECT_TRUE(start.running) << "ended early: " << start.output.toStdString();
+    EXPECT_EQ(ReadFile(start.seeded), ReadFile(Unpacked(QStringLiteral("usr/share/tolvamere/fb.txt"))));
 }
 
 TEST_F(DebianPackage, TheUnpackedCommandLineStartsWithoutADisplay) {
