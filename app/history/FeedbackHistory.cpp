@@ -3,9 +3,12 @@
 #include "history/HistoryFile.h"
 #include "history/HistoryTexts.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QLockFile>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QThread>
 #include <atomic>
 
 namespace tolvam {
@@ -68,8 +71,23 @@ FeedbackHistory::~FeedbackHistory() {
 }
 
 FeedbackHistory::OpenResult FeedbackHistory::Open() {
+    // Two programs opening a new file at the same moment would both set it up: opening is taken in
+    // turns. Without the turn (a folder that cannot hold the lock) the open is simply tried.
+    QLockFile turn(filePath_ + QStringLiteral(".lock"));
+    turn.tryLock(kBusyTimeoutMs);
     OpenResult result;
     OpenStep step = OpenFile();
+    // Some of SQLite's set-up steps answer "locked" at once instead of waiting for the other program
+    // (some in their own words only): they are tried again for as long as a write would wait.
+    const auto held = [](const OpenStep& tried) {
+        return tried.busy || tried.reason.contains(QLatin1String("locked"));
+    };
+    const QDeadlineTimer patience(kBusyTimeoutMs);
+    while (held(step) && !patience.hasExpired()) {
+        Disconnect();
+        QThread::msleep(kBusyRetryMs);
+        step = OpenFile();
+    }
     if (step.brokenFile) {
         // Random bytes or a damaged file: kept aside for whoever wants to look at it, and a new
         // history started, so that the run records from now on.
