@@ -108,6 +108,8 @@ int Leave::Run() {
     }
 
     site->Retrieve();
+    // Only a run that posts asks the history which rows were left before (a list does not show it).
+    site->history.MarkLeftBefore(site->transactions, site->host.userId);
     if (site->host.StatusText() == RetrievalTexts::kNeedToLogin) {
         Usage(kNotSignedIn);
         return kExitRefused;

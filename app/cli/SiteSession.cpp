@@ -43,7 +43,6 @@ int SiteSession::Retrieve() {
     desktop.declineExitCode = kExitPageFailed;
     OperationContext op = Operation();
     GetFeedback(op);
-    history.MarkLeftBefore(transactions, host.userId);
     return kExitDone;
 }
 

@@ -44,8 +44,7 @@ public:
     // Signs in as host.userId with host.password; kExitDone, or the exit code of a refused or failed
     // sign-in.
     int SignIn();
-    // Lists the transactions older than host.dateText and marks those left before; kExitDone, or the
-    // exit code of a failed page.
+    // Lists the transactions older than host.dateText; kExitDone, or the exit code of a failed page.
     int Retrieve();
 };
 
