@@ -1,19 +1,12 @@
 #include "cli/CliDesktop.h"
 
 #include "core/ErrorReport.h"
+#include "net/ResponseCache.h"
 
-#include <QThreadPool>
 #include <cstdio>
 #include <unistd.h>
 
 namespace tolvam::cli {
-namespace {
-
-// A small file takes milliseconds; a stuck disk must not keep the program from ending.
-constexpr int kBackgroundWritesMs = 2000;
-
-} // namespace
-
 Desktop::Answer CliDesktop::MessageBox(QWidget*, const QString& text, const QString& title, Buttons buttons,
                                        Icon) {
     if (buttons == Buttons::YesNoCancel) {
@@ -53,7 +46,7 @@ QString CliDesktop::ClipboardText() const {
 
 void CliDesktop::EndProgram(int exitCode) {
     // As the window does: a file being written in the background (the response cache) is finished.
-    QThreadPool::globalInstance()->waitForDone(kBackgroundWritesMs);
+    ResponseCache::FinishBackgroundWrites();
     std::fflush(stdout);
     std::fflush(stderr);
     ::_exit(declined_ ? declineExitCode : exitCode);

@@ -1,6 +1,5 @@
 #include "cli/CliHost.h"
 
-#include "core/ErrorReport.h"
 #include "core/Settings.h"
 #include "core/TransactionRow.h"
 #include "history/RunHistory.h"
@@ -39,9 +38,7 @@ int CliHost::StopSignal() {
 }
 
 StepRunner CliHost::Steps(const QString& procedure) {
-    return StepRunner(
-        desktop_, nullptr, settings_.supportAddress, procedure, [this] { return status_; },
-        settings_.FilePath(ErrorReportTexts::kReportFile));
+    return OperationSteps(desktop_, nullptr, settings_, procedure, [this] { return status_; });
 }
 
 void CliHost::Status(const QString& text) {

@@ -2,6 +2,7 @@
 
 #include "core/ErrorReport.h"
 #include "core/Failure.h"
+#include "core/Settings.h"
 
 #include <exception>
 #include <utility>
@@ -28,6 +29,12 @@ void StepRunner::Report(const QString& message) {
     // The status text is read at the moment of the failure, dots of the busy indicator included.
     const QString report = BuildErrorReport(procedure_, message, statusText_ ? statusText_() : QString());
     ShowErrorReport(desktop_, owner_, supportAddress_, report, reportFile_);
+}
+
+StepRunner OperationSteps(Desktop& desktop, QWidget* owner, const Settings& settings,
+                          const QString& procedure, std::function<QString()> statusText) {
+    return StepRunner(desktop, owner, settings.supportAddress, procedure, std::move(statusText),
+                      settings.FilePath(ErrorReportTexts::kReportFile));
 }
 
 } // namespace tolvam

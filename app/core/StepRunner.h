@@ -11,6 +11,7 @@ class QWidget;
 namespace tolvam {
 
 class Desktop;
+struct Settings;
 
 // Runs the numbered steps of one long operation (sign-in, retrieval, submission) with the error report
 // installed for the operation's procedure name. A step fails by throwing (a Failure, or any standard
@@ -71,5 +72,10 @@ private:
     QString reportFile_;
     QString lastFailure_;
 };
+
+// The step runner of a long operation of this program: its reports quote the status text, go to the
+// clipboard and to "error-report.txt" in the data directory, and ask to be mailed to the support address.
+StepRunner OperationSteps(Desktop& desktop, QWidget* owner, const Settings& settings,
+                          const QString& procedure, std::function<QString()> statusText);
 
 } // namespace tolvam

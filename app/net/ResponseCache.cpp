@@ -104,4 +104,10 @@ void ResponseCache::Finish() {
     shared_->idle.wait(lock, [this] { return !shared_->writing; });
 }
 
+void ResponseCache::FinishBackgroundWrites() {
+    // A small file takes milliseconds.
+    constexpr int kLongestWaitMs = 2000;
+    QThreadPool::globalInstance()->waitForDone(kLongestWaitMs);
+}
+
 } // namespace tolvam

@@ -1,6 +1,7 @@
 #include "window/QtDesktop.h"
 
 #include "core/AppInfo.h"
+#include "net/ResponseCache.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,16 +11,12 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QThreadPool>
 #include <QUrl>
 #include <cstdio>
 #include <unistd.h>
 
 namespace tolvam {
 namespace {
-
-// A small file takes milliseconds; a stuck disk must not keep the program from ending.
-constexpr int kBackgroundWritesMs = 2000;
 
 QMessageBox::Icon ToQt(Desktop::Icon icon) {
     switch (icon) {
@@ -117,7 +114,7 @@ void QtDesktop::Beep() {
 void QtDesktop::EndProgram(int exitCode) {
     // "At once": no event loop unwinding, no closing steps, no destructors of windows. Only a file
     // being written in the background (the response cache) is finished, not cut off halfway.
-    QThreadPool::globalInstance()->waitForDone(kBackgroundWritesMs);
+    ResponseCache::FinishBackgroundWrites();
     std::fflush(nullptr);
     ::_exit(exitCode);
 }

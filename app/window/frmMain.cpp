@@ -1,7 +1,6 @@
 #include "window/frmMain.h"
 
 #include "core/Desktop.h"
-#include "core/ErrorReport.h"
 #include "core/Settings.h"
 #include "core/TransactionList.h"
 #include "history/HistoryTexts.h"
@@ -371,9 +370,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 StepRunner frmMain::Steps(const QString& procedure) {
-    return StepRunner(
-        desktop_, this, settings_.supportAddress, procedure, [this] { return StatusText(); },
-        settings_.FilePath(ErrorReportTexts::kReportFile));
+    return OperationSteps(desktop_, this, settings_, procedure, [this] { return StatusText(); });
 }
 
 // ---- Status line and busy pointer ----
