@@ -27,5 +27,9 @@ inline const QString kTooLarge = QStringLiteral("The response is larger than 32 
 inline const QString kHttpStatus = QStringLiteral("The site answered with HTTP status %1.");
 inline const QString kCancelled = QStringLiteral("The request was cancelled.");
 inline const QString kRedirected = QStringLiteral("The site redirected to another address: %1");
+inline const QString kTooManyRedirects = QStringLiteral("The site redirected more than %1 times.");
+inline const QString kBadResponse = QStringLiteral("The site's answer is not valid HTTP.");
+inline const QString kClosedEarly =
+    QStringLiteral("The site closed the connection before its answer was complete.");
 
 } // namespace tolvam::NetTexts

@@ -1,37 +1,70 @@
 #include "net/Transport.h"
 
 #include "core/Failure.h"
+#include "net/HttpRequest.h"
 #include "net/NetTexts.h"
 
 #include <QEventLoop>
-#include <QNetworkCookieJar>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QScopedValueRollback>
+#include <QNetworkCookie>
 
 namespace tolvam {
 
 using namespace NetTexts;
 
+namespace {
+
+// As many as a browser follows before it gives up.
+constexpr int kMaxRedirects = 20;
+
+bool SameOrigin(const QUrl& a, const QUrl& b) {
+    return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+           a.port(a.scheme() == QLatin1String("https") ? 443 : 80) ==
+               b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
+}
+
+// The cookies the jar holds for the address, as a Cookie field's value.
+QByteArray CookieField(const QNetworkCookieJar& jar, const QUrl& address) {
+    QByteArray field;
+    for (const QNetworkCookie& cookie : jar.cookiesForUrl(address)) {
+        if (!field.isEmpty())
+            field += "; ";
+        field += cookie.toRawForm(QNetworkCookie::NameAndValueOnly);
+    }
+    return field;
+}
+
+// The status and its reason as the error report quotes them; the reason is the site's text, so only
+// its printable part is kept.
+QString StatusText(int status, const QByteArray& reason) {
+    QString text = QString::number(status);
+    QString said;
+    for (const char c : reason.left(80))
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f)
+            said += QLatin1Char(c);
+    if (!said.trimmed().isEmpty())
+        text += QLatin1Char(' ') + said.trimmed();
+    return text;
+}
+
+} // namespace
+
 Transport::Transport(std::chrono::seconds timeLimit, QObject* parent)
-    : QObject(parent), timeLimit_(timeLimit) {
-    manager_.setCookieJar(new QNetworkCookieJar(&manager_));
+    : QObject(parent), timeLimit_(timeLimit), connection_(kMaxResponseBytes) {
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, [this] {
-        if (active_) {
-            timedOut_ = true;
-            active_->abort();
-        }
+        if (!active_)
+            return;
+        connection_.Abort();
+        End(kTimedOut.arg(timeLimit_.count()));
     });
+    connect(&connection_, &HttpConnection::Finished, this, &Transport::OnResponse);
+    connect(&connection_, &HttpConnection::Failed, this, [this](const QString& message) { End(message); });
 }
 
-Transport::~Transport() {
-    if (active_)
-        active_->disconnect(this);
-}
+Transport::~Transport() = default;
 
 QNetworkCookieJar* Transport::CookieJar() const {
-    return manager_.cookieJar();
+    return const_cast<QNetworkCookieJar*>(&cookies_);
 }
 
 void Transport::Start(const QUrl& address, const QByteArray* postBody) {
@@ -42,92 +75,77 @@ void Transport::Start(const QUrl& address, const QByteArray* postBody) {
         (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         throw Failure(kBadAddress.arg(address.toString()));
 
-    DropSpentReply();
-    completed_ = nullptr;
-    page_.clear();
+    response_.clear();
+    read_ = 0;
     failure_.reset();
     cancelled_ = false;
-    timedOut_ = false;
-    tooLarge_ = false;
-
-    QNetworkRequest request(address);
-    // A redirect elsewhere would carry a posted password, or the session's requests, to whoever the
-    // answer names: only the same scheme, host and port are followed.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    QNetworkReply* reply = nullptr;
-    if (postBody) {
-        // The only header of our own: Qt would otherwise guess the form type and warn about it.
-        request.setHeader(QNetworkRequest::ContentTypeHeader,
-                          QByteArrayLiteral("application/x-www-form-urlencoded"));
-        reply = manager_.post(request, *postBody);
-    } else {
-        reply = manager_.get(request);
-    }
-    active_ = reply;
+    address_ = address;
+    body_ = postBody ? std::optional<QByteArray>(*postBody) : std::nullopt;
+    redirects_ = 0;
+    active_ = true;
     activeIsPost_ = postBody != nullptr;
-    connect(reply, &QNetworkReply::downloadProgress, this, &Transport::OnDownloadProgress);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { OnFinished(reply); });
+    Send();
     deadline_.start(timeLimit_);
 }
 
-void Transport::OnDownloadProgress(qint64 received, qint64 total) {
-    if (active_ && !tooLarge_ && (received > kMaxResponseBytes || total > kMaxResponseBytes)) {
-        tooLarge_ = true;
-        active_->abort();
+void Transport::Send() {
+    const QByteArray request =
+        HttpRequestBytes(body_ ? QByteArrayView("POST") : QByteArrayView("GET"), address_,
+                         CookieField(cookies_, address_), body_ ? &*body_ : nullptr);
+    connection_.Send(address_, request, !body_);
+}
+
+bool Transport::FollowedRedirect(HttpResponseReader& response) {
+    const int status = response.StatusCode();
+    const QByteArray location = response.Header("Location");
+    if ((status < 301 || status > 308 || status == 304 || status == 305 || status == 306) ||
+        location.isEmpty())
+        return false;
+    const QUrl target = address_.resolved(QUrl::fromEncoded(location));
+    // A redirect elsewhere would carry a posted password, or the session's requests, to whoever the
+    // answer names: only the same scheme, host and port are followed.
+    if (!target.isValid() || !SameOrigin(target, address_)) {
+        End(kRedirected.arg(target.toString()));
+        return true;
     }
+    if (++redirects_ > kMaxRedirects) {
+        End(kTooManyRedirects.arg(kMaxRedirects));
+        return true;
+    }
+    // As browsers do: only 307 and 308 repeat a post; the others fetch the new address.
+    if (status != 307 && status != 308)
+        body_.reset();
+    address_ = target;
+    Send();
+    return true;
 }
 
-QString Transport::RedirectTarget(QNetworkReply* reply) {
-    QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-    if (target.isEmpty())
-        target = QUrl::fromEncoded(reply->rawHeader("Location"));
-    return reply->url().resolved(target).toString();
-}
-
-QString Transport::FailureOf(QNetworkReply* reply) const {
-    if (timedOut_)
-        return kTimedOut.arg(timeLimit_.count());
-    if (tooLarge_ || reply->bytesAvailable() > kMaxResponseBytes)
-        return kTooLarge;
-    if (reply->error() == QNetworkReply::InsecureRedirectError)
-        return kRedirected.arg(RedirectTarget(reply));
-    if (reply->error() != QNetworkReply::NoError)
-        return reply->errorString();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status >= 400)
-        return kHttpStatus.arg(status);
-    return {};
-}
-
-void Transport::DropSpentReply() {
-    // Deleted now, not with deleteLater(): a deferred delete posted inside a nested wait runs only once
-    // the outermost event loop regains control, which a run of many posts or pages does not give it,
-    // so every reply of the run would stay. Only a request started while a reply's finished signal is
-    // still being handled (a box of the completion handling) leaves that reply to the event loop.
-    if (finishing_ && spent_)
-        spent_->deleteLater();
-    else
-        delete spent_;
-}
-
-void Transport::OnFinished(QNetworkReply* reply) {
-    if (reply != active_)
+void Transport::OnResponse() {
+    if (!active_)
         return;
-    const QScopedValueRollback<bool> finishing(finishing_, true);
-    deadline_.stop();
-    active_ = nullptr;
-    spent_ = reply;
-    const QString failure = FailureOf(reply);
-    if (!failure.isEmpty()) {
-        failure_ = failure;
-        if (activeIsPost_)
-            emit StateChanged(kError);
-    } else if (activeIsPost_) {
-        completed_ = reply;
-        emit StateChanged(kResponseCompleted);
-    } else {
-        page_ = reply->readAll();
+    HttpResponseReader& response = connection_.Response();
+    const QList<QByteArray> setCookies = response.Headers("Set-Cookie");
+    for (const QByteArray& line : setCookies)
+        cookies_.setCookiesFromUrl(QNetworkCookie::parseCookies(line), address_);
+    if (FollowedRedirect(response))
+        return;
+    if (response.StatusCode() >= 400) {
+        End(kHttpStatus.arg(StatusText(response.StatusCode(), response.Reason())));
+        return;
     }
+    response_ = response.TakeBody();
+    End(std::nullopt);
+}
+
+void Transport::End(const std::optional<QString>& failure) {
+    deadline_.stop();
+    active_ = false;
+    body_.reset();
+    failure_ = failure;
+    if (failure)
+        response_.clear();
+    if (activeIsPost_)
+        emit StateChanged(failure ? kError : kResponseCompleted);
     emit Settled();
 }
 
@@ -153,7 +171,7 @@ std::optional<QByteArray> Transport::OpenURL(const QUrl& address) {
     }
     if (failure_)
         ThrowFailure();
-    return std::exchange(page_, QByteArray());
+    return std::exchange(response_, QByteArray());
 }
 
 void Transport::Execute(const QUrl& address, const QByteArray& body) {
@@ -161,9 +179,9 @@ void Transport::Execute(const QUrl& address, const QByteArray& body) {
 }
 
 QByteArray Transport::GetChunk(int size) {
-    if (!completed_)
-        return {};
-    return completed_->read(size);
+    const QByteArray piece = response_.mid(read_, size);
+    read_ += piece.size();
+    return piece;
 }
 
 void Transport::WaitForResponse(const bool& requestDone) {
@@ -176,12 +194,10 @@ void Transport::WaitForResponse(const bool& requestDone) {
 void Transport::Cancel() {
     if (!active_)
         return;
-    QNetworkReply* reply = active_;
-    active_ = nullptr;
+    connection_.Abort();
     deadline_.stop();
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
+    active_ = false;
+    body_.reset();
     failure_ = kCancelled;
     cancelled_ = true;
     emit Settled();

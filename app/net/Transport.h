@@ -1,22 +1,19 @@
 #pragma once
 
+#include "net/HttpConnection.h"
+
 #include <QByteArray>
-#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
 #include <optional>
 
-class QNetworkCookieJar;
-class QNetworkReply;
-class QNetworkRequest;
-
 namespace tolvam {
 
-// All traffic with the auction site: one network manager and one cookie jar for the whole run,
-// one request at a time. Failures are thrown as tolvam::Failure with a message for the error report.
+// All traffic with the auction site: one connection and one cookie jar for the whole run, one
+// request at a time. Failures are thrown as tolvam::Failure with a message for the error report.
 //
 // A page fetch (OpenURL) returns once the page has arrived. A form post (Execute) returns at once;
 // when its response has arrived in full, StateChanged(kResponseCompleted) is emitted from the event
@@ -52,9 +49,9 @@ public:
     // learns of it as a failure, a waiting page fetch returns nothing.
     void Cancel();
 
-    bool StillExecuting() const { return !active_.isNull(); }
+    bool StillExecuting() const { return active_; }
     // True while a page fetch is under way.
-    bool FetchingPage() const { return StillExecuting() && !activeIsPost_; }
+    bool FetchingPage() const { return active_ && !activeIsPost_; }
     QNetworkCookieJar* CookieJar() const;
 
 signals:
@@ -64,28 +61,29 @@ signals:
 
 private:
     void Start(const QUrl& address, const QByteArray* postBody);
-    void OnFinished(QNetworkReply* reply);
-    void DropSpentReply();
-    void OnDownloadProgress(qint64 received, qint64 total);
-    QString FailureOf(QNetworkReply* reply) const;
-    static QString RedirectTarget(QNetworkReply* reply);
+    // Sends the request as it stands now: the first one, or the same again after a redirect.
+    void Send();
+    void OnResponse();
+    // Follows a redirect within the same site; false when the response is no redirect.
+    bool FollowedRedirect(HttpResponseReader& response);
+    void End(const std::optional<QString>& failure);
     [[noreturn]] void ThrowFailure();
     // Serves events until the request in flight has come to an end.
     void WaitUntilSettled();
 
-    QNetworkAccessManager manager_;
     std::chrono::seconds timeLimit_;
+    HttpConnection connection_;
+    QNetworkCookieJar cookies_;
     QTimer deadline_;
-    QPointer<QNetworkReply> active_;
+    bool active_ = false;
     bool activeIsPost_ = false;
-    bool timedOut_ = false;
-    bool tooLarge_ = false;
-    QPointer<QNetworkReply> completed_; // the last completed post, read by GetChunk
-    QPointer<QNetworkReply> spent_;     // the last finished reply, deleted when the next request starts
-    bool finishing_ = false;            // a reply's finished signal is being handled
-    QByteArray page_;                   // the body of the last page fetch
-    std::optional<QString> failure_;    // the failure of the last request, until someone takes it
-    bool cancelled_ = false;            // the last request was abandoned by Cancel
+    QUrl address_;                   // of the request in flight, after any redirect
+    std::optional<QByteArray> body_; // its form body, while it is a post
+    int redirects_ = 0;
+    QByteArray response_;            // the body of the last completed request
+    qsizetype read_ = 0;             // how much of it GetChunk has handed out
+    std::optional<QString> failure_; // the failure of the last request, until someone takes it
+    bool cancelled_ = false;         // the last request was abandoned by Cancel
 };
 
 } // namespace tolvam

@@ -12,17 +12,16 @@ QByteArray LoopbackServer::Request::Header(const QByteArray& name) const {
 void LoopbackServer::Accept() {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
         socket->setParent(this);
+        ++connections;
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Serve(socket); });
     }
 }
 
 QByteArray LoopbackServer::Response(const Request& request) const {
     const auto redirect = redirects.constFind(request.target);
-    // The redirect closes the connection: Qt 6.4 re-sends the first request on a kept-alive one and
-    // fails a repeated post with "Unknown error", which is not what these tests look at.
     if (redirect != redirects.constEnd())
-        return "HTTP/1.1 " + QByteArray::number(redirectStatus) +
-               " Moved\r\nConnection: close\r\nLocation: " + *redirect + "\r\nContent-Length: 0\r\n\r\n";
+        return "HTTP/1.1 " + QByteArray::number(redirectStatus) + " Moved\r\nLocation: " + *redirect +
+               "\r\nContent-Length: 0\r\n\r\n";
     QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + " Canned\r\n";
     response += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     for (const QByteArray& header : extraHeaders)
@@ -31,6 +30,10 @@ QByteArray LoopbackServer::Response(const Request& request) const {
 }
 
 void LoopbackServer::Serve(QTcpSocket* socket) {
+    if (dropKeptConnections && socket->property("served").toBool()) {
+        socket->abort();
+        return;
+    }
     QByteArray buffer = socket->property("buffer").toByteArray() + socket->readAll();
     for (;;) {
         const int headerEnd = buffer.indexOf("\r\n\r\n");
@@ -50,6 +53,11 @@ void LoopbackServer::Serve(QTcpSocket* socket) {
         request.body = buffer.mid(headerEnd + 4, length);
         buffer.remove(0, headerEnd + 4 + length);
         requests.append(request);
+        socket->setProperty("served", true);
+        if (hangUp) {
+            socket->disconnectFromHost();
+            return;
+        }
         if (!answer)
             continue;
         socket->write(Response(request));

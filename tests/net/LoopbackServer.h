@@ -25,6 +25,12 @@ public:
     QByteArray body;
     QList<QByteArray> extraHeaders;
     bool answer = true; // false: read the request and never answer
+    // Closes the connection as soon as a request has arrived, without an answer.
+    bool hangUp = false;
+    // Closes a kept connection when the next request arrives on it, without reading it, as a site does
+    // whose idle time-out ends the connection just as the request goes out.
+    bool dropKeptConnections = false;
+    int connections = 0; // accepted so far
     // Targets answered with redirectStatus and a Location header instead of the canned answer.
     QMap<QByteArray, QByteArray> redirects;
     int redirectStatus = 302;

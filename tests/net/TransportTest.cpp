@@ -284,3 +284,88 @@ TEST(Transport, FollowsARedirectWithinTheSameOriginOnly) {
         EXPECT_FALSE(inet.StillExecuting());
     }
 }
+
+TEST(Transport, KeepsOneConnectionForRequestsInARow) {
+    LoopbackServer server;
+    server.body = "page";
+    Transport inet(60s);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(inet.OpenURL(server.Url(QStringLiteral("/page"))), QByteArray("page"));
+    bool requestDone = false;
+    QObject::connect(&inet, &Transport::StateChanged, [&](int) { requestDone = true; });
+    inet.Execute(server.Url(QStringLiteral("/post")), "x=1");
+    inet.WaitForResponse(requestDone);
+    EXPECT_EQ(server.requests.size(), 4);
+    EXPECT_EQ(server.connections, 1);
+}
+
+TEST(Transport, WhenTheSiteClosesTheKeptConnectionOnlyAPageFetchGoesAgain) {
+    for (bool post : {false, true}) {
+        SCOPED_TRACE(post ? "post" : "page fetch");
+        LoopbackServer server;
+        server.body = "answer";
+        Transport inet(10s);
+        inet.OpenURL(server.Url(QStringLiteral("/first")));
+        server.dropKeptConnections = true;
+        bool requestDone = false;
+        QByteArray received;
+        QObject::connect(&inet, &Transport::StateChanged, [&](int state) {
+            if (state == Transport::kResponseCompleted) {
+                received = inet.GetChunk();
+                requestDone = true;
+            }
+        });
+        const QString failure = FailureOf([&] {
+            if (post) {
+                inet.Execute(server.Url(QStringLiteral("/second")), "x=1");
+                inet.WaitForResponse(requestDone);
+            } else {
+                received = inet.OpenURL(server.Url(QStringLiteral("/second"))).value_or(QByteArray());
+            }
+        });
+        if (post) {
+            // The site may have taken the post before it closed: it is not sent a second time.
+            EXPECT_NE(failure, QStringLiteral("no failure"));
+            EXPECT_EQ(server.connections, 1);
+        } else {
+            EXPECT_EQ(failure, QStringLiteral("no failure"));
+            EXPECT_EQ(received, "answer");
+            EXPECT_EQ(server.connections, 2);
+            ASSERT_EQ(server.requests.size(), 2);
+            EXPECT_EQ(server.requests[1].target, "/second");
+        }
+        EXPECT_FALSE(inet.StillExecuting());
+    }
+}
+
+TEST(Transport, ASiteThatHangsUpOnAPostFailsItOnce) {
+    LoopbackServer server;
+    server.hangUp = true;
+    Transport inet(10s);
+    bool requestDone = false;
+    inet.Execute(server.Url(QStringLiteral("/aw-cgi/eBayISAPI.dll")), "x=1");
+    EXPECT_NE(FailureOf([&] { inet.WaitForResponse(requestDone); }), QStringLiteral("no failure"));
+    EXPECT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(server.connections, 1);
+
+    // The next request starts afresh.
+    server.hangUp = false;
+    server.body = "fine";
+    EXPECT_EQ(inet.OpenURL(server.Url(QStringLiteral("/"))), QByteArray("fine"));
+}
+
+TEST(Transport, AnAnswerThatIsNotHttpFails) {
+    QTcpServer site;
+    site.listen(QHostAddress::LocalHost);
+    QObject::connect(&site, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = site.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            socket->readAll();
+            socket->write("SSH-2.0-OpenSSH_9.2\r\n\r\n");
+        });
+    });
+    Transport inet(10s);
+    EXPECT_EQ(
+        FailureOf([&] { inet.OpenURL(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(site.serverPort()))); }),
+        NetTexts::kBadResponse);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QUrl>
+
+namespace tolvam {
+
+// The bytes of one HTTP/1.1 request as they go on the wire: the request line for the address's path and
+// query, the host, the cookies (already joined, may be empty) and, for a form post, its body.
+QByteArray HttpRequestBytes(QByteArrayView method, const QUrl& address, const QByteArray& cookies,
+                            const QByteArray* formBody);
+
+} // namespace tolvam
