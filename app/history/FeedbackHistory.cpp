@@ -166,12 +166,17 @@ FeedbackHistory::OpenStep FeedbackHistory::OpenFile() {
     insert_ = std::make_unique<QSqlQuery>(database);
     if (!insert_->prepare(InsertAttemptSql()))
         return {ErrorReason(insert_->lastError()), false, IsBusy(insert_->lastError())};
+    leftBefore_ = std::make_unique<QSqlQuery>(database);
+    leftBefore_->setForwardOnly(true);
+    if (!leftBefore_->prepare(SelectLatestLeft({}, {}, {}).sql))
+        return {ErrorReason(leftBefore_->lastError()), false, IsBusy(leftBefore_->lastError())};
     return {};
 }
 
 void FeedbackHistory::Disconnect() {
     open_ = false;
     insert_.reset();
+    leftBefore_.reset();
     if (!QSqlDatabase::contains(connectionName_))
         return;
     QSqlDatabase::database(connectionName_, false).close();
@@ -249,10 +254,17 @@ QSqlQuery FeedbackHistory::Select(const HistoryFilter& filter) const {
 
 std::optional<EarlierFeedback> FeedbackHistory::LeftBefore(const QString& userId, const QString& itemNumber,
                                                            const QString& transactionId) const {
-    QSqlQuery query = Run(SelectLatestLeft(userId, itemNumber, transactionId), true);
-    if (!query.isActive() || !query.next())
+    if (!open_)
         return std::nullopt;
-    return EarlierFeedback{HistoryTimeFromText(query.value(0).toString()), query.value(1).toString()};
+    const BoundStatement statement = SelectLatestLeft(userId, itemNumber, transactionId);
+    for (int i = 0; i < statement.values.size(); ++i)
+        leftBefore_->bindValue(i, statement.values[i]);
+    std::optional<EarlierFeedback> earlier;
+    if (leftBefore_->exec() && leftBefore_->next())
+        earlier = EarlierFeedback{HistoryTimeFromText(leftBefore_->value(0).toString()),
+                                  leftBefore_->value(1).toString()};
+    leftBefore_->finish();
+    return earlier;
 }
 
 } // namespace tolvam

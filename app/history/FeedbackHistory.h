@@ -79,8 +79,10 @@ private:
     QString connectionName_;
     bool open_ = false;
     QString unavailableReason_;
-    // Prepared once: a write is on the path of every post.
+    // Prepared once: a write is on the path of every post, and the question whether a row was left
+    // before is asked for every row of the grid.
     std::unique_ptr<QSqlQuery> insert_;
+    std::unique_ptr<QSqlQuery> leftBefore_;
 };
 
 } // namespace tolvam
