@@ -1,7 +1,7 @@
 #include "cli/CliDesktop.h"
 
+#include "core/BackgroundWrites.h"
 #include "core/ErrorReport.h"
-#include "net/ResponseCache.h"
 
 #include <cstdio>
 #include <unistd.h>
@@ -45,8 +45,9 @@ QString CliDesktop::ClipboardText() const {
 }
 
 void CliDesktop::EndProgram(int exitCode) {
-    // As the window does: a file being written in the background (the response cache) is finished.
-    ResponseCache::FinishBackgroundWrites();
+    // As the window does: files being written in the background (the response cache, the history) are
+    // finished.
+    BackgroundWrites::FinishAll();
     std::fflush(stdout);
     std::fflush(stderr);
     ::_exit(declined_ ? declineExitCode : exitCode);

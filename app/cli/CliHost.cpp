@@ -81,14 +81,23 @@ void CliHost::PostEnded(int row, const QString& comment, const PostResult& resul
         std::fprintf(stderr, "%d of %d: %s %s\n", done_ + 1, total_, qUtf8Printable(partner),
                      result.outcome == Outcome::Left ? "left" : "could not be left");
     }
-    // The history never stops a run: its first failure is told once, the posts go on.
-    const QString failure = history ? history->RecordPost(list_, row, userId, comment, result) : QString();
-    if (!failure.isEmpty() && !historyFailureTold_) {
-        historyFailureTold_ = true;
-        std::fprintf(stderr, "%stolvam-cli: %s\n", terminal_ ? "\n" : "", qUtf8Printable(failure));
-    }
+    if (history)
+        TellHistoryFailure(history->RecordPost(list_, row, userId, comment, result));
     if (onPostEnded)
         onPostEnded(row, comment, result);
+}
+
+void CliHost::FinishHistory() {
+    if (history)
+        TellHistoryFailure(history->FinishPosts());
+}
+
+void CliHost::TellHistoryFailure(const QString& failure) {
+    // The history never stops a run: its first failure is told once, the posts go on.
+    if (failure.isEmpty() || historyFailureTold_)
+        return;
+    historyFailureTold_ = true;
+    std::fprintf(stderr, "%stolvam-cli: %s\n", terminal_ ? "\n" : "", qUtf8Printable(failure));
 }
 
 void CliHost::ShowResults(const QString&, int leftCount, int notLeftCount,

@@ -31,6 +31,9 @@ public:
     // Called as each post ends.
     std::function<void(int row, const QString& comment, const PostResult& result)> onPostEnded;
 
+    // After a feedback run: waits for the history's last rows and tells a failure not told yet.
+    void FinishHistory();
+
     // The results of the last feedback run, once it has ended.
     bool resultsShown = false;
     int left = 0;
@@ -86,6 +89,8 @@ private:
     bool terminal_;
     int done_ = 0;
     int total_ = 0;
+    void TellHistoryFailure(const QString& failure);
+
     bool historyFailureTold_ = false;
 };
 

@@ -132,6 +132,7 @@ int Leave::Run() {
         };
     OperationContext op = site->Operation();
     LeaveFeedback(op, kForAllListed);
+    site->host.FinishHistory();
 
     const CliHost& host = site->host;
     if (format == Format::Text && host.resultsShown)

@@ -8,18 +8,45 @@ namespace tolvam {
 
 RunHistory::RunHistory(const QString& filePath) : history_(filePath) {}
 
-QString RunHistory::RecordPost(const TransactionList& list, int row, const QString& userId,
-                               const QString& comment, const PostResult& result) {
-    const QString reason =
-        history_.Record(AttemptOf(list, row, userId, comment, result, QDateTime::currentDateTimeUtc()));
+FeedbackHistory::OpenResult RunHistory::Open() {
+    const FeedbackHistory::OpenResult opened = history_.Open();
+    if (history_.IsOpen())
+        writer_ = std::make_unique<HistoryWriter>(history_.FilePath());
+    return opened;
+}
+
+FeedbackHistory& RunHistory::Store() {
+    if (writer_)
+        writer_->Wait();
+    return history_;
+}
+
+QString RunHistory::FailureText(const QString& reason) {
     return reason.isEmpty() ? QString() : HistoryTexts::kWriteFailed.arg(reason);
 }
 
-int RunHistory::MarkLeftBefore(TransactionList& list, const QString& userId) const {
+QString RunHistory::RecordPost(const TransactionList& list, int row, const QString& userId,
+                               const QString& comment, const PostResult& result) {
+    FeedbackAttempt attempt = AttemptOf(list, row, userId, comment, result, QDateTime::currentDateTimeUtc());
+    if (!writer_)
+        return FailureText(history_.Record(attempt)); // why the file could not be opened
+    writer_->Record(std::move(attempt));
+    return FailureText(writer_->TakeFailure());
+}
+
+QString RunHistory::FinishPosts() {
+    if (!writer_)
+        return {};
+    writer_->Wait();
+    return FailureText(writer_->TakeFailure());
+}
+
+int RunHistory::MarkLeftBefore(TransactionList& list, const QString& userId) {
+    const FeedbackHistory& history = Store();
     int marked = 0;
     for (int row = 1; row < list.RowCount(); ++row) {
-        const auto earlier = history_.LeftBefore(userId, list.CellText(row, kColumnItem),
-                                                 list.CellText(row, kColumnTransactId));
+        const auto earlier = history.LeftBefore(userId, list.CellText(row, kColumnItem),
+                                                list.CellText(row, kColumnTransactId));
         list.SetRowLeftBefore(row, earlier ? HistoryDateText(earlier->time) : QString(),
                               earlier ? earlier->comment : QString());
         marked += earlier ? 1 : 0;

@@ -2,35 +2,44 @@
 
 #include "core/OperationHost.h"
 #include "history/FeedbackHistory.h"
+#include "history/HistoryWriter.h"
 
 #include <QDateTime>
 #include <QString>
+#include <memory>
 
 namespace tolvam {
 
 class TransactionList;
 
 // The history as a host of the operations uses it, the window and the command line alike: one row per
-// feedback post, and after a retrieval the rows the user left feedback for before. Nothing here stops a
-// run: a write that fails comes back as the one text to show for it.
+// feedback post, written on a thread of its own, and after a retrieval the rows the user left feedback
+// for before. Nothing here stops a run: a write that fails comes back as the one text to show for it.
 class RunHistory {
 public:
     explicit RunHistory(const QString& filePath);
 
     // Opens (or starts afresh) the file; the result says what to tell the user.
-    FeedbackHistory::OpenResult Open() { return history_.Open(); }
-    FeedbackHistory& Store() { return history_; }
+    FeedbackHistory::OpenResult Open();
+    // The file for reading, with every row handed over so far written.
+    FeedbackHistory& Store();
 
-    // Records the post of one listed row by userId; an empty text, or HistoryTexts::kWriteFailed with
-    // the reason.
+    // Hands over the post of one listed row by userId and returns at once: an empty text, or
+    // HistoryTexts::kWriteFailed with the reason an earlier row could not be written (or the history
+    // could not be opened).
     QString RecordPost(const TransactionList& list, int row, const QString& userId, const QString& comment,
                        const PostResult& result);
+    // At the end of a run: waits for the rows handed over; the same texts as RecordPost, for them.
+    QString FinishPosts();
     // Marks every listed row whose item and transaction userId left feedback for before (and unmarks
     // the others); returns how many are marked.
-    int MarkLeftBefore(TransactionList& list, const QString& userId) const;
+    int MarkLeftBefore(TransactionList& list, const QString& userId);
 
 private:
+    static QString FailureText(const QString& reason);
+
     FeedbackHistory history_;
+    std::unique_ptr<HistoryWriter> writer_; // while the file is open
 };
 
 // The attempt a post of one listed row makes, at `time`.

@@ -86,7 +86,7 @@ void ResponseCache::Replace(QByteArray content) {
             return; // the worker takes it when it is done with the one before
         shared_->writing = true;
     }
-    // The program's end waits for the global pool (QtDesktop::EndProgram), so no write is cut short.
+    // The program's end waits for the global pool (BackgroundWrites::FinishAll), so no write is cut short.
     QThreadPool::globalInstance()->start([shared = shared_] { shared->Drain(); });
 }
 
@@ -102,12 +102,6 @@ void ResponseCache::Remove() {
 void ResponseCache::Finish() {
     std::unique_lock<std::mutex> lock(shared_->mutex);
     shared_->idle.wait(lock, [this] { return !shared_->writing; });
-}
-
-void ResponseCache::FinishBackgroundWrites() {
-    // A small file takes milliseconds.
-    constexpr int kLongestWaitMs = 2000;
-    QThreadPool::globalInstance()->waitForDone(kLongestWaitMs);
 }
 
 } // namespace tolvam

@@ -33,9 +33,6 @@ public:
     void Remove();
     // Waits until everything handed over so far has been written (or could not be).
     void Finish();
-    // Before the program ends at once: waits a little for a write still in flight of any cache, so that
-    // none is cut off halfway (a stuck disk must not keep the program from ending).
-    static void FinishBackgroundWrites();
 
     const QString& Path() const;
 

@@ -1,7 +1,7 @@
 #include "window/QtDesktop.h"
 
 #include "core/AppInfo.h"
-#include "net/ResponseCache.h"
+#include "core/BackgroundWrites.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -113,8 +113,8 @@ void QtDesktop::Beep() {
 
 void QtDesktop::EndProgram(int exitCode) {
     // "At once": no event loop unwinding, no closing steps, no destructors of windows. Only a file
-    // being written in the background (the response cache) is finished, not cut off halfway.
-    ResponseCache::FinishBackgroundWrites();
+    // being written in the background (the response cache, the history) is finished, not cut off halfway.
+    BackgroundWrites::FinishAll();
     std::fflush(nullptr);
     ::_exit(exitCode);
 }

@@ -32,10 +32,14 @@ void WindowHistory::RecordPost(const TransactionList& list, int row, const QStri
 }
 
 QString WindowHistory::TakeFailure() {
+    // The last rows of the run are written by now, or their failure is known.
+    const QString last = history_.FinishPosts();
+    if (failure_.isEmpty())
+        failure_ = last;
     return std::exchange(failure_, QString());
 }
 
-void WindowHistory::MarkLeftBefore(TransactionList& list, const QString& userId) const {
+void WindowHistory::MarkLeftBefore(TransactionList& list, const QString& userId) {
     history_.MarkLeftBefore(list, userId);
 }
 

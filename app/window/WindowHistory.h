@@ -33,7 +33,7 @@ public:
     // REASON."), once; empty when every write went through.
     QString TakeFailure();
     // After a retrieval: the rows userId left before, for the italics and the tooltip.
-    void MarkLeftBefore(TransactionList& list, const QString& userId) const;
+    void MarkLeftBefore(TransactionList& list, const QString& userId);
     // Shows the history window (raised when open already); it lists the rows as they are now.
     frmHistory* ShowWindow();
 

@@ -137,13 +137,13 @@ TEST_F(HistoryEndToEnd, AHistoryThatCannotBeWrittenIsToldOnceAndThePostsGoOn) {
     const std::vector<Case> cases = {
         {"a full disk",
          [](frmMain& window) {
-             // No page beyond those the file has: the next row finds no room, as on a full disk.
+             // Every row refused in SQLite's words for a full disk. Rows are written through a connection
+             // of their own, on another thread: the refusal is put in the file, where it meets them.
              QSqlDatabase database =
                  QSqlDatabase::database(window.history->History().Store().ConnectionName());
              QSqlQuery query(database);
-             ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA page_count")) && query.next());
-             const int pages = query.value(0).toInt();
-             ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages)));
+             ASSERT_TRUE(query.exec(QStringLiteral("CREATE TRIGGER full BEFORE INSERT ON attempts BEGIN "
+                                                   "SELECT RAISE(ABORT, 'database or disk is full'); END")));
          },
          QStringLiteral("The feedback history could not be written: database or disk is full.")},
         {"a folder where the file should be", {}, QString()},
