@@ -4,26 +4,18 @@
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
 
 namespace tolvam {
 
 RepaintPacer::RepaintPacer(QWidget* window, Clock clock)
-    : QObject(window), window_(window), clock_(std::move(clock)) {
-    elapsed_.start();
-    nextFrame_.setSingleShot(true);
-    connect(&nextFrame_, &QTimer::timeout, this, &RepaintPacer::Flush);
+    : QObject(window), window_(window), frame_([this] { Paint(); }, this, std::move(clock)) {
     window_->installEventFilter(this);
-}
-
-qint64 RepaintPacer::Now() const {
-    return clock_ ? clock_() : elapsed_.elapsed();
 }
 
 void RepaintPacer::Request(QWidget* widget, const QRect& area) {
     // Qt keeps what waits to be painted; the next paint of the window, whoever makes it, paints it.
     widget->update(area);
-    Wanted();
+    frame_.Request();
 }
 
 bool RepaintPacer::eventFilter(QObject* watched, QEvent* event) {
@@ -44,42 +36,25 @@ bool RepaintPacer::eventFilter(QObject* watched, QEvent* event) {
     // widget's update(), sent at once for its repaint(). The paint is made here instead, at the pace.
     if (event->type() != QEvent::UpdateRequest || painting_)
         return false;
-    Wanted();
+    frame_.Request();
     return true;
 }
 
-void RepaintPacer::Wanted() {
-    waiting_ = true;
-    const qint64 sinceLast = Now() - lastPaint_;
-    if (!paintedYet_ || sinceLast >= interval_) {
-        Flush();
-        return;
-    }
-    if (!nextFrame_.isActive())
-        nextFrame_.start(static_cast<int>(std::max<qint64>(interval_ - sinceLast, 0)));
-}
-
-void RepaintPacer::Flush() {
-    nextFrame_.stop();
-    if (!waiting_ || painting_)
-        return;
-    waiting_ = false;
-    if (!window_->isVisible())
+void RepaintPacer::Paint() {
+    if (painting_ || !window_->isVisible())
         return;
     if (prepare_)
         prepare_();
     // This paint answers every request Qt has posted so far; painting again for them would paint
     // nothing new.
     QCoreApplication::removePostedEvents(window_, QEvent::UpdateRequest);
-    const qint64 start = Now();
+    const qint64 start = frame_.Now();
     painting_ = true;
     // Painted now, before returning: the caller may keep the thread busy right afterwards.
     QEvent paint(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(window_, &paint);
     painting_ = false;
-    lastPaint_ = Now();
-    paintedYet_ = true;
-    interval_ = std::max(kFrameMs, kCostFactor * (lastPaint_ - start));
+    frame_.SetFrameMs(kCostFactor * (frame_.Now() - start));
 }
 
 } // namespace tolvam

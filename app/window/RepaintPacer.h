@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include "window/FrameThrottle.h"
+
 #include <QObject>
 #include <QRect>
-#include <QTimer>
 #include <functional>
 
 class QEvent;
@@ -24,19 +24,18 @@ namespace tolvam {
 // back.
 class RepaintPacer : public QObject {
 public:
-    static constexpr qint64 kFrameMs = 16; // about one frame of a 60 Hz display
+    static constexpr qint64 kFrameMs = FrameThrottle::kFrameMs;
     // Between two paints at least this many times what the last one cost.
     static constexpr qint64 kCostFactor = 5;
-    // Milliseconds from any fixed point; tests give one of their own.
-    using Clock = std::function<qint64()>;
+    using Clock = FrameThrottle::Clock;
 
     explicit RepaintPacer(QWidget* window, Clock clock = {});
 
     // The area of `widget` (the window or a widget inside it), in the widget's own coordinates.
     void Request(QWidget* widget, const QRect& area);
     // Paints what waits, at once.
-    void Flush();
-    bool Waiting() const { return waiting_; }
+    void Flush() { frame_.Finish(); }
+    bool Waiting() const { return frame_.Waiting(); }
     // Runs right before every paint: what is cheaper done once a frame than at every step (the
     // width of a label measured from its text) is done here.
     void BeforePaint(std::function<void()> prepare) { prepare_ = std::move(prepare); }
@@ -46,20 +45,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    qint64 Now() const;
-    // A paint is wanted: at once when the frame is due, else with the next frame.
-    void Wanted();
+    void Paint();
 
     QWidget* window_;
-    Clock clock_;
-    QElapsedTimer elapsed_;
     std::function<void()> prepare_;
-    bool waiting_ = false;
     bool painting_ = false;
-    bool paintedYet_ = false;
-    qint64 lastPaint_ = 0;
-    qint64 interval_ = kFrameMs;
-    QTimer nextFrame_;
+    FrameThrottle frame_;
 };
 
 } // namespace tolvam

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QIcon>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -212,6 +213,28 @@ TEST_F(Grid, AlignmentHoldsForRowsAddedLater) {
               int(Qt::AlignLeft | Qt::AlignVCenter));
     EXPECT_EQ(grid.Table()->model()->headerData(kColumnTitle, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
               int(Qt::AlignLeft | Qt::AlignVCenter));
+}
+
+// Appended rows move the scroll range at the display's pace (each new range repaints the whole scroll
+// bar), and at once when the grid is refreshed.
+TEST_F(Grid, TheScrollRangeFollowsAppendedRowsAndARefreshSetsItAtOnce) {
+    grid.resize(739, 252);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const QScrollBar* bar = grid.Table()->verticalScrollBar();
+    const auto rowsOutOfView = [&] { return bar->maximum() - bar->minimum(); };
+    Fill(100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rowsOutOfView() > 0; }));
+    const int before = rowsOutOfView();
+    for (const int added : {20, 30}) {
+        SCOPED_TRACE(added);
+        const int rows = grid.RowCount() + added;
+        grid.SetRowCount(rows);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rowsOutOfView() == before + rows - 101; }));
+    }
+    grid.SetRowCount(grid.RowCount() + 50);
+    grid.Refresh();
+    EXPECT_EQ(rowsOutOfView(), before + 100);
 }
 
 } // namespace
