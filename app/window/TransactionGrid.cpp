@@ -200,6 +200,7 @@ TransactionGrid::TransactionGrid(TransactionList& list, QWidget* parent)
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setMinimumSectionSize(kRowHeightPixels);
     table_->verticalHeader()->setDefaultSectionSize(kRowHeightPixels);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->horizontalHeader()->setHighlightSections(false);
     table_->horizontalHeader()->setStretchLastSection(false);
     table_->horizontalHeader()->setMinimumSectionSize(1);
@@ -348,8 +349,12 @@ void TransactionGrid::Refresh() {
 void TransactionGrid::RefreshRow(int row) {
     if (row < 1 || row >= RowCount())
         return;
+    // Every row is as high as the next, so a row's place follows from its number. Asking the view
+    // instead would have it work out the places of all rows again after each appended one.
     QWidget* viewport = table_->viewport();
-    const QRect place(0, table_->rowViewportPosition(row - 1), viewport->width(), table_->rowHeight(row - 1));
+    const QHeaderView* rows = table_->verticalHeader();
+    const int height = rows->defaultSectionSize();
+    const QRect place(0, (row - 1) * height - rows->offset(), viewport->width(), height);
     if (!place.intersects(viewport->rect()))
         return;
     if (pacer_)

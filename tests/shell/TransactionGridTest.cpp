@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QIcon>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace tolvam;
@@ -235,6 +237,49 @@ TEST_F(Grid, TheScrollRangeFollowsAppendedRowsAndARefreshSetsItAtOnce) {
     grid.SetRowCount(grid.RowCount() + 50);
     grid.Refresh();
     EXPECT_EQ(rowsOutOfView(), before + 100);
+}
+
+// A filled row is repainted where it shows, and not at all when it is scrolled out of view.
+TEST_F(Grid, ARefreshedRowIsPaintedWhereItShowsAndOnlyThere) {
+    grid.resize(739, 252);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    Fill(100);
+    grid.Refresh();
+    QTableView* table = grid.Table();
+    table->scrollTo(table->model()->index(49, 0), QAbstractItemView::PositionAtTop); // row 50 at the top
+    QCoreApplication::processEvents();
+
+    struct PaintLog : QObject {
+        QList<QRect> areas;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                areas << static_cast<QPaintEvent*>(event)->rect();
+            return false;
+        }
+    } log;
+    table->viewport()->installEventFilter(&log);
+    const int lastShown = table->rowAt(table->viewport()->height() - 1) + 1;
+    ASSERT_GT(lastShown, 55);
+    for (const int row : {50, 53, lastShown, 49, lastShown + 1, 100}) {
+        SCOPED_TRACE(row);
+        log.areas.clear();
+        grid.RefreshRow(row);
+        const bool shown = row >= 50 && row <= lastShown;
+        if (!shown) {
+            EXPECT_TRUE(log.areas.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(log.areas.size(), 1);
+        const QRect cells = table->visualRect(table->model()->index(row - 1, 0));
+        EXPECT_EQ(log.areas[0].top(), cells.top());
+        // The whole row, grid line included, as far as the view shows it.
+        const int shownHeight =
+            std::min(table->rowHeight(row - 1), table->viewport()->height() - cells.top());
+        EXPECT_EQ(log.areas[0].height(), shownHeight);
+        EXPECT_EQ(log.areas[0].width(), table->viewport()->width());
+    }
+    table->viewport()->removeEventFilter(&log);
 }
 
 } // namespace
