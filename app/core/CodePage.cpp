@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 
 namespace tolvam {
 namespace {
@@ -9,6 +10,13 @@ namespace {
 constexpr const char* kCodePage = "windows-1252";
 
 bool Encodes(const QString& text, QByteArray* bytes = nullptr) {
+    // Plain ASCII, what nearly every text is, has the same bytes in the code page: no converter to
+    // look up (which costs more than encoding a feedback body).
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
+        if (bytes)
+            *bytes = text.toLatin1();
+        return true;
+    }
     QStringEncoder encoder(kCodePage);
     const QByteArray encoded = encoder(text);
     if (bytes)

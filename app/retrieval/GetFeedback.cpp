@@ -84,7 +84,9 @@ void GetFeedback(OperationContext& op) {
         run.Step([&] { ++pageNumber; });                                                              // 5.
         run.Step([&] { host.Status(kOpeningPage + QString::number(pageNumber) + kOpeningPageEnd); }); // 6.
         run.Step([&] { host.BusyOn(); });                                                             // 7.
-        run.Step([&] {                                                                                // 8.
+        // The text the fetch waits with shows while it waits.
+        host.PaintPending();
+        run.Step([&] { // 8.
             std::optional<QByteArray> body = op.Inet1.OpenURL(PageAddress(settings, pageNumber));
             if (!body)
                 return; // cancelled by the user's stop, handled below: no failure to report
@@ -132,6 +134,7 @@ void GetFeedback(OperationContext& op) {
                 run.Step([&] { host.Status(kThresholdReached); });
                 run.Step([&] { list.SetRowCount(list.RowCount() - 1); });
                 run.Step([&] { host.RowsChanged(); });
+                host.PaintPending(); // the page's end, by the threshold
                 after = After::Finish;
                 break;
             }

@@ -1,43 +1,60 @@
 #include "window/RepaintPacer.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
-#include <algorithm>
+#include <QWindow>
 
 namespace tolvam {
 
 RepaintPacer::RepaintPacer(QWidget* window, Clock clock)
-    : QObject(window), window_(window), clock_(std::move(clock)) {
-    elapsed_.start();
-    nextFrame_.setSingleShot(true);
-    connect(&nextFrame_, &QTimer::timeout, this, &RepaintPacer::Flush);
-}
-
-qint64 RepaintPacer::Now() const {
-    return clock_ ? clock_() : elapsed_.elapsed();
+    : QObject(window), window_(window), frame_([this] { Paint(); }, this, std::move(clock)) {
+    window_->installEventFilter(this);
 }
 
 void RepaintPacer::Request(QWidget* widget, const QRect& area) {
-    const QPoint origin = widget == window_ ? area.topLeft() : widget->mapTo(window_, area.topLeft());
-    waiting_ += QRect(origin, area.size());
-    const qint64 sinceLast = Now() - lastPaint_;
-    if (!paintedYet_ || sinceLast >= kFrameMs) {
-        Flush();
-        return;
-    }
-    if (!nextFrame_.isActive())
-        nextFrame_.start(static_cast<int>(std::max<qint64>(kFrameMs - sinceLast, 0)));
+    // Qt keeps what waits to be painted; the next paint of the window, whoever makes it, paints it.
+    widget->update(area);
+    frame_.Request();
 }
 
-void RepaintPacer::Flush() {
-    nextFrame_.stop();
-    if (waiting_.isEmpty())
+bool RepaintPacer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::Show) {
+        // From now on the display system has a window of its own for it, whose exposes paint.
+        if (QWindow* shown = window_->windowHandle())
+            shown->installEventFilter(this);
+        return false;
+    }
+    if (watched != window_) {
+        // A window uncovered or shown for the first time paints whatever waits, at once: what is
+        // done before a paint is done before this one too.
+        if (event->type() == QEvent::Expose && prepare_)
+            prepare_();
+        return false;
+    }
+    // Qt asks a window to paint what its widgets have marked with an update request: posted for a
+    // widget's update(), sent at once for its repaint(). The paint is made here instead, at the pace.
+    if (event->type() != QEvent::UpdateRequest || painting_)
+        return false;
+    frame_.Request();
+    return true;
+}
+
+void RepaintPacer::Paint() {
+    if (painting_ || !window_->isVisible())
         return;
-    const QRegion area = std::exchange(waiting_, QRegion());
-    lastPaint_ = Now();
-    paintedYet_ = true;
+    if (prepare_)
+        prepare_();
+    // This paint answers every request Qt has posted so far; painting again for them would paint
+    // nothing new.
+    QCoreApplication::removePostedEvents(window_, QEvent::UpdateRequest);
+    const qint64 start = frame_.Now();
+    painting_ = true;
     // Painted now, before returning: the caller may keep the thread busy right afterwards.
-    if (window_->isVisible())
-        window_->repaint(area);
+    QEvent paint(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window_, &paint);
+    painting_ = false;
+    frame_.SetFrameMs(kCostFactor * (frame_.Now() - start));
 }
 
 } // namespace tolvam

@@ -1,46 +1,56 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include "window/FrameThrottle.h"
+
 #include <QObject>
 #include <QRect>
-#include <QRegion>
-#include <QTimer>
 #include <functional>
 
+class QEvent;
 class QWidget;
 
 namespace tolvam {
 
-// Paints what a long operation changes at the display's pace instead of at every step. A step that
-// changes a label or a grid row asks for its area; the area is painted at once when a frame has passed
-// since the last paint, otherwise with the next frame: by a timer when the event loop next runs, or by
-// Flush() when the operation reaches a point the user must see (the end of a page, the end of a run).
-// Everything that waits is painted together, in one paint of the window. The texts themselves are set
-// at every step by the callers, so what the error report quotes is never held back.
+// Paints a window at the display's pace instead of at every step of a long operation. Every paint of
+// the window goes through here: the areas a step asks for, and whatever Qt's own widgets ask to
+// repaint (a label's new text, a progress bar's new value, a grid's new rows). A request is painted at
+// once when the next frame is due, otherwise with that frame: by a timer when the event loop next
+// runs, or by Flush() when the operation reaches a point the user must see (the end of a page, the
+// end of a run). Everything that waits is painted together, in one paint of the window.
+//
+// A frame is due a frame's time after the last paint, or several times what that paint cost if that
+// is longer, so that painting stays a small share of a busy run even on a slow display. The texts
+// themselves are set at every step by the callers, so what the error report quotes is never held
+// back.
 class RepaintPacer : public QObject {
 public:
-    static constexpr qint64 kFrameMs = 16; // about one frame of a 60 Hz display
-    // Milliseconds from any fixed point; tests give one of their own.
-    using Clock = std::function<qint64()>;
+    static constexpr qint64 kFrameMs = FrameThrottle::kFrameMs;
+    // Between two paints at least this many times what the last one cost.
+    static constexpr qint64 kCostFactor = 5;
+    using Clock = FrameThrottle::Clock;
 
     explicit RepaintPacer(QWidget* window, Clock clock = {});
 
     // The area of `widget` (the window or a widget inside it), in the widget's own coordinates.
     void Request(QWidget* widget, const QRect& area);
     // Paints what waits, at once.
-    void Flush();
-    bool Waiting() const { return !waiting_.isEmpty(); }
+    void Flush() { frame_.Finish(); }
+    bool Waiting() const { return frame_.Waiting(); }
+    // Runs right before every paint: what is cheaper done once a frame than at every step (the
+    // width of a label measured from its text) is done here.
+    void BeforePaint(std::function<void()> prepare) { prepare_ = std::move(prepare); }
+
+protected:
+    // The window's own repaint requests, from Qt's widgets, wait for the frame like any other.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    qint64 Now() const;
+    void Paint();
 
     QWidget* window_;
-    Clock clock_;
-    QElapsedTimer elapsed_;
-    QRegion waiting_;
-    qint64 lastPaint_ = 0;
-    bool paintedYet_ = false;
-    QTimer nextFrame_;
+    std::function<void()> prepare_;
+    bool painting_ = false;
+    FrameThrottle frame_;
 };
 
 } // namespace tolvam

@@ -1,5 +1,6 @@
 #include "window/TransactionGrid.h"
 
+#include "window/FrameThrottle.h"
 #include "window/RepaintPacer.h"
 
 #include <QBrush>
@@ -140,25 +141,36 @@ public:
 // loop, and that layout repaints the whole visible table, so that a retrieval painted every visible
 // cell once per page however little had changed. When rows were only appended since the last layout,
 // the layout here updates the scroll range alone: the cells of the new rows have asked for their own
-// paint as they were filled, and the rows already shown have not moved.
+// paint as they were filled, and the rows already shown have not moved. The scroll range follows at
+// most once a frame: each new range repaints the whole scroll bar, which costs more than reading a
+// page of a site that answers at once.
 class TransactionGrid::GrowingTable : public QTableView {
 public:
-    using QTableView::QTableView;
+    explicit GrowingTable(QWidget* parent)
+        : QTableView(parent), scrollRange_([this] { updateGeometries(); }, this) {}
 
     void RowsAppended() { appended_ = true; }
     // Rows dropped, columns changed, the list set up again: the next layout is a whole one.
     void ShapeChanged() { reshaped_ = true; }
+    // Lays out whatever waits, now.
+    void LayOutNow() {
+        doItemsLayout();
+        scrollRange_.Finish();
+    }
 
     void doItemsLayout() override {
         const bool onlyAppended = appended_ && !reshaped_;
         appended_ = reshaped_ = false;
-        if (onlyAppended)
-            updateGeometries();
-        else
-            QTableView::doItemsLayout();
+        if (onlyAppended) {
+            scrollRange_.Request();
+            return;
+        }
+        scrollRange_.Drop(); // the whole layout sets the range too
+        QTableView::doItemsLayout();
     }
 
 private:
+    FrameThrottle scrollRange_;
     bool appended_ = false;
     bool reshaped_ = false;
 };
@@ -188,6 +200,7 @@ TransactionGrid::TransactionGrid(TransactionList& list, QWidget* parent)
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setMinimumSectionSize(kRowHeightPixels);
     table_->verticalHeader()->setDefaultSectionSize(kRowHeightPixels);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->horizontalHeader()->setHighlightSections(false);
     table_->horizontalHeader()->setStretchLastSection(false);
     table_->horizontalHeader()->setMinimumSectionSize(1);
@@ -329,15 +342,19 @@ Qt::Alignment TransactionGrid::ColumnAlignment(int column) const {
 
 void TransactionGrid::Refresh() {
     // Rows added since the event loop last ran are laid out only then; lay them out now.
-    table_->doItemsLayout();
+    table_->LayOutNow();
     repaint();
 }
 
 void TransactionGrid::RefreshRow(int row) {
     if (row < 1 || row >= RowCount())
         return;
+    // Every row is as high as the next, so a row's place follows from its number. Asking the view
+    // instead would have it work out the places of all rows again after each appended one.
     QWidget* viewport = table_->viewport();
-    const QRect place(0, table_->rowViewportPosition(row - 1), viewport->width(), table_->rowHeight(row - 1));
+    const QHeaderView* rows = table_->verticalHeader();
+    const int height = rows->defaultSectionSize();
+    const QRect place(0, (row - 1) * height - rows->offset(), viewport->width(), height);
     if (!place.intersects(viewport->rect()))
         return;
     if (pacer_)

@@ -23,6 +23,7 @@
 #include "window/ClickLabel.h"
 #include "window/HistoryWindowTexts.h"
 #include "window/HoverButtons.h"
+#include "window/LabelFit.h"
 #include "window/Look.h"
 #include "window/RepaintPacer.h"
 #include "window/ShellTexts.h"
@@ -148,6 +149,8 @@ frmMain::frmMain(Desktop& desktop, const Settings& settings, QWidget* parent)
 
 frmMain::~frmMain() {
     BusyOff();
+    // The labels' fitting goes before the window's children do.
+    repaints_->BeforePaint({});
 }
 
 void frmMain::CreateControls() {
@@ -165,6 +168,9 @@ void frmMain::CreateControls() {
     grid1->SetRepaintPacer(repaints_);
 
     lblFeedbacks = MakeLabel(this, texts::kFeedbacksRetrievedStart, kFeedbacksPlace);
+    // The counter widens when its text needs more room than its place (the completed count does).
+    counterFit_ = std::make_unique<LabelFit>(lblFeedbacks, kFeedbacksPlace.width() + look::kLabelSlack,
+                                             lblFeedbacks->height());
     prgFeedback = new QProgressBar(this);
     prgFeedback->setGeometry(kProgressPlace);
     prgFeedback->setFormat(SubmissionTexts::kProgressFormat);
@@ -177,6 +183,11 @@ void frmMain::CreateControls() {
     lblStatus->setFont(look::TimesNewRoman(8.25, false, true));
     look::SetTextColour(lblStatus, kLabelText);
     lblStatus->move(kStatusOrigin);
+    statusFit_ = std::make_unique<LabelFit>(lblStatus, 0, kStatusHeight);
+    repaints_->BeforePaint([this] {
+        statusFit_->Fit();
+        counterFit_->Fit();
+    });
     ShowStatusText(Text(texts::kStatusStart));
 
     auto* banner = new ClickLabel(this);
@@ -281,14 +292,14 @@ void frmMain::InitGrid() {
 }
 
 void frmMain::SetCounter(const QString& text) {
-    const QRect before = lblFeedbacks->geometry();
-    lblFeedbacks->setText(text);
-    lblFeedbacks->resize(
-        std::max(kFeedbacksPlace.width() + look::kLabelSlack, lblFeedbacks->sizeHint().width()),
-        before.height());
+    counterFit_->SetText(text);
     // Painted without waiting for the event loop: the retrieval keeps the thread busy with the next
-    // record. The old place too, so that a shorter text leaves nothing of the longer one behind.
-    repaints_->Request(this, before.united(lblFeedbacks->geometry()));
+    // record.
+    repaints_->Request(lblFeedbacks, lblFeedbacks->rect());
+}
+
+QRect frmMain::CounterPlace() {
+    return counterFit_->Place();
 }
 
 QString frmMain::CounterText() const {
@@ -305,20 +316,22 @@ void frmMain::RowsChanged() {
 
 void frmMain::ShowProgress(int done, int total) {
     // Beside the counter label, however wide its text has made it.
-    const int left = std::max(kProgressPlace.left(), lblFeedbacks->geometry().right() + kProgressGap);
+    const int left = std::max(kProgressPlace.left(), CounterPlace().right() + kProgressGap);
     prgFeedback->move(left, kProgressPlace.top());
     prgFeedback->setRange(0, total);
+    // The bar asks for its own paint at once with every new value, and the window's pace holds it
+    // like any other: asking here as well would paint it twice.
     prgFeedback->setValue(done);
     prgFeedback->show();
     cmdStop->move(prgFeedback->geometry().right() + 1 + kStopGap, kStopPlace.top());
     cmdStop->show();
-    // Painted like the status line: the run keeps the thread busy between its posts.
-    repaints_->Request(this, prgFeedback->geometry().united(cmdStop->geometry()));
 }
 
 void frmMain::HideProgress() {
+    const QRect place = prgFeedback->geometry().united(cmdStop->geometry());
     prgFeedback->hide();
     cmdStop->hide();
+    repaints_->Request(this, place);
 }
 
 void frmMain::PaintPending() {
@@ -383,13 +396,14 @@ QString frmMain::StatusText() const {
     return lblStatus->text();
 }
 
+QRect frmMain::StatusPlace() {
+    return statusFit_->Place();
+}
+
 void frmMain::ShowStatusText(const QString& text) {
-    const QRect before = lblStatus->geometry();
-    lblStatus->setText(text);
-    lblStatus->resize(lblStatus->sizeHint().width(), kStatusHeight);
-    // Painted without waiting for the event loop: the caller may keep the thread busy. The old place
-    // is painted too, so that a shorter text leaves nothing of the longer one behind.
-    repaints_->Request(this, before.united(lblStatus->geometry()));
+    statusFit_->SetText(text);
+    // Painted without waiting for the event loop: the caller may keep the thread busy.
+    repaints_->Request(lblStatus, lblStatus->rect());
 }
 
 void frmMain::BusyOn() {

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -29,6 +30,7 @@ class QTimer;
 namespace tolvam {
 
 class Desktop;
+class LabelFit;
 class RepaintPacer;
 class ResponseCache;
 struct Settings;
@@ -57,6 +59,8 @@ public:
     // than a frame ago, and then with the next frame (RepaintPacer).
     void Status(const QString& text) override;
     QString StatusText() const override;
+    // Where the status line stands, the label sized to its text (sized when painted or asked for).
+    QRect StatusPlace();
     // The application-wide busy pointer: a two-state flag, not a stack.
     void BusyOn() override;
     void BusyOff() override;
@@ -73,6 +77,8 @@ public:
     // room than its place (the completed count does), and paints it at the display's pace.
     void SetCounter(const QString& text) override;
     QString CounterText() const override;
+    // Where the counter stands, as wide as its text needs.
+    QRect CounterPlace();
     void RowFilled(int row) override;
     void RowsChanged() override;
 
@@ -182,7 +188,7 @@ private:
     // Start-up steps filled in by the saved password and the comment list.
     void LoadSavedPassword();
     void LoadCommentList();
-    // Shows a new status text, the label sized to it, painted before returning.
+    // Shows a new status text, the label sized to it, painted at the display's pace.
     void ShowStatusText(const QString& text);
     // The gate's entry for a long operation that can be stopped, with no stop asked for yet.
     std::optional<OperationGate::Entry> EnterStoppable(OperationGate::Stop stop);
@@ -190,6 +196,8 @@ private:
     Desktop& desktop_;
     const Settings& settings_;
     RepaintPacer* repaints_ = nullptr;
+    std::unique_ptr<LabelFit> statusFit_;
+    std::unique_ptr<LabelFit> counterFit_;
     std::unique_ptr<ResponseCache> responseCache_;
     bool busy_ = false;
     bool stopRequested_ = false;

@@ -1,8 +1,10 @@
 // Times "Get Feedback" through the real main window against a running simulator: signs in with the
-// window's own transport, then runs the retrieval and prints its wall time and the rows it listed.
+// window's own transport, then runs the retrieval and prints its wall time, the CPU time the program
+// used for it and the rows it listed.
 // Run under a real X server so that the repaints cost what they cost on a desktop; see
 // retrieval_vs_curl.sh for the reference run with curl.
 //   bench_retrieval_window 127.0.0.1:PORT [runs]
+#include "BenchWindow.h"
 #include "core/Settings.h"
 #include "net/OperationContext.h"
 #include "net/Transport.h"
@@ -56,11 +58,13 @@ int main(int argc, char* argv[]) {
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
+        const double cpuStart = bench::CpuSeconds();
         tolvam::OperationContext op = window.Operation();
         tolvam::GetFeedback(op);
         const double seconds = timer.nsecsElapsed() / 1e9;
-        std::printf("run %d: %.3f s, %d rows, \"%s\"\n", run + 1, seconds, window.grid1->RowCount() - 1,
-                    qPrintable(window.StatusText()));
+        const double cpu = bench::CpuSeconds() - cpuStart;
+        std::printf("run %d: %.3f s (%.3f s CPU), %d rows, \"%s\"\n", run + 1, seconds, cpu,
+                    window.grid1->RowCount() - 1, qPrintable(window.StatusText()));
         QTest::qWait(100);
     }
     return 0;

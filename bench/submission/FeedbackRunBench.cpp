@@ -95,8 +95,9 @@ double CurlRun(const Simulator& simulator, const Recorded& recorded, const QStri
     return wall.elapsed() / 1000.0;
 }
 
-// The same posts through a bare transport: no window, no status line, no cache file.
-double TransportRun(const Simulator& simulator, const Recorded& recorded) {
+// The same posts through a bare transport: no window, no status line, no cache file. The wall time
+// and the CPU time of the posts.
+Timing TransportRun(const Simulator& simulator, const Recorded& recorded) {
     Transport inet(std::chrono::seconds(120));
     bool requestDone = false;
     QObject::connect(&inet, &Transport::StateChanged, [&](int state) {
@@ -115,9 +116,13 @@ double TransportRun(const Simulator& simulator, const Recorded& recorded) {
     post(recorded.signInBody);
     QElapsedTimer wall;
     wall.start();
+    const double cpuStart = CpuSeconds();
     for (const QByteArray& body : recorded.feedbackBodies)
         post(body);
-    return wall.elapsed() / 1000.0;
+    Timing timing;
+    timing.wall = wall.elapsed() / 1000.0;
+    timing.cpu = CpuSeconds() - cpuStart;
+    return timing;
 }
 
 // The window signed in and filled with every transaction of the simulator.
@@ -150,17 +155,17 @@ void CompareWithCurl(int posts, int latencyMs) {
         if (simulator.Feedback().size() != posts)
             Fail("curl did not leave every feedback");
     }
-    double transport = 0;
+    Timing transport;
     {
         Simulator simulator(SimArguments(posts, kPerPage, latencyMs));
         transport = TransportRun(simulator, recorded);
         if (simulator.Feedback().size() != posts)
             Fail("the transport did not leave every feedback");
     }
-    std::printf("latency %5d ms, %d posts: window %.2f s (%.2f s CPU), bare transport %.2f s, curl %.2f s; "
-                "window/curl %.2f, transport/curl %.2f\n",
-                latencyMs, posts, window.wall, window.cpu, transport, curl, window.wall / curl,
-                transport / curl);
+    std::printf("latency %5d ms, %d posts: window %.2f s (%.2f s CPU), bare transport %.2f s (%.2f s CPU), "
+                "curl %.2f s; window/curl %.2f, transport/curl %.2f\n",
+                latencyMs, posts, window.wall, window.cpu, transport.wall, transport.cpu, curl,
+                window.wall / curl, transport.wall / curl);
     std::fflush(stdout);
 }
 

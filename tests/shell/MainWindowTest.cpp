@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 using namespace tolvam;
@@ -115,14 +116,16 @@ TEST_F(MainWindow, StatusReplacesTextAndDotsAndSizesTheLabel) {
     Tick();
     window->Status(QStringLiteral("Feedback page retrieved."));
     EXPECT_EQ(window->StatusText(), QStringLiteral("Feedback page retrieved."));
-    EXPECT_EQ(window->lblStatus->width(), window->lblStatus->sizeHint().width());
-    EXPECT_EQ(window->lblStatus->pos(), QPoint(29, 374));
-    EXPECT_EQ(window->lblStatus->height(), 14);
+    // The label is sized to its text when it is painted or its place is asked for.
+    EXPECT_EQ(window->StatusPlace().width(), window->lblStatus->sizeHint().width());
+    EXPECT_EQ(window->StatusPlace().topLeft(), QPoint(29, 374));
+    EXPECT_EQ(window->StatusPlace().height(), 14);
 
     // A user id from a page is shown as written, never read as markup.
     const QString markup = QStringLiteral("Left feed feedback for <b>x</b>.");
     window->Status(markup);
-    EXPECT_GE(window->lblStatus->width(), QFontMetrics(window->lblStatus->font()).horizontalAdvance(markup));
+    EXPECT_GE(window->StatusPlace().width(),
+              QFontMetrics(window->lblStatus->font()).horizontalAdvance(markup));
 
     window->Status(QString());
     EXPECT_EQ(window->StatusText(), QString());
@@ -130,6 +133,33 @@ TEST_F(MainWindow, StatusReplacesTextAndDotsAndSizesTheLabel) {
     Tick();
     EXPECT_EQ(window->StatusText(), QStringLiteral(".."));
     window->BusyOff();
+}
+
+// The status line and the counter are sized to their texts once per paint, not at every text: what
+// the shown window paints has them sized, without anyone asking for their places.
+TEST_F(MainWindow, AShownWindowPaintsTheStatusLineAndTheCounterSizedToTheirTexts) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const int counterPlaceWidth = 157 + 2; // its place, and the slack every label gets
+    const struct {
+        const char* status;
+        const char* counter;
+        bool counterWider; // than its place
+    } cases[] = {
+        {"Completed Retrieval of Feedback # 1000", "1000 Feedbacks Retrieved. -- COMPLETE.", true},
+        {"--", "25 Feedbacks Retrieved.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        window->Status(QString::fromLatin1(c.status));
+        window->SetCounter(QString::fromLatin1(c.counter));
+        window->PaintPending();
+        EXPECT_EQ(window->lblStatus->width(), window->lblStatus->sizeHint().width());
+        EXPECT_EQ(window->lblStatus->height(), 14);
+        const int counterWidth = window->lblFeedbacks->sizeHint().width();
+        EXPECT_EQ(counterWidth > counterPlaceWidth, c.counterWider);
+        EXPECT_EQ(window->lblFeedbacks->width(), std::max(counterPlaceWidth, counterWidth));
+    }
 }
 
 TEST_F(MainWindow, TheTimerItselfAddsTheDots) {

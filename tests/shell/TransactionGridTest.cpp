@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QIcon>
+#include <QPaintEvent>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace tolvam;
@@ -212,6 +215,71 @@ TEST_F(Grid, AlignmentHoldsForRowsAddedLater) {
               int(Qt::AlignLeft | Qt::AlignVCenter));
     EXPECT_EQ(grid.Table()->model()->headerData(kColumnTitle, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
               int(Qt::AlignLeft | Qt::AlignVCenter));
+}
+
+// Appended rows move the scroll range at the display's pace (each new range repaints the whole scroll
+// bar), and at once when the grid is refreshed.
+TEST_F(Grid, TheScrollRangeFollowsAppendedRowsAndARefreshSetsItAtOnce) {
+    grid.resize(739, 252);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const QScrollBar* bar = grid.Table()->verticalScrollBar();
+    const auto rowsOutOfView = [&] { return bar->maximum() - bar->minimum(); };
+    Fill(100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rowsOutOfView() > 0; }));
+    const int before = rowsOutOfView();
+    for (const int added : {20, 30}) {
+        SCOPED_TRACE(added);
+        const int rows = grid.RowCount() + added;
+        grid.SetRowCount(rows);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rowsOutOfView() == before + rows - 101; }));
+    }
+    grid.SetRowCount(grid.RowCount() + 50);
+    grid.Refresh();
+    EXPECT_EQ(rowsOutOfView(), before + 100);
+}
+
+// A filled row is repainted where it shows, and not at all when it is scrolled out of view.
+TEST_F(Grid, ARefreshedRowIsPaintedWhereItShowsAndOnlyThere) {
+    grid.resize(739, 252);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    Fill(100);
+    grid.Refresh();
+    QTableView* table = grid.Table();
+    table->scrollTo(table->model()->index(49, 0), QAbstractItemView::PositionAtTop); // row 50 at the top
+    QCoreApplication::processEvents();
+
+    struct PaintLog : QObject {
+        QList<QRect> areas;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                areas << static_cast<QPaintEvent*>(event)->rect();
+            return false;
+        }
+    } log;
+    table->viewport()->installEventFilter(&log);
+    const int lastShown = table->rowAt(table->viewport()->height() - 1) + 1;
+    ASSERT_GT(lastShown, 55);
+    for (const int row : {50, 53, lastShown, 49, lastShown + 1, 100}) {
+        SCOPED_TRACE(row);
+        log.areas.clear();
+        grid.RefreshRow(row);
+        const bool shown = row >= 50 && row <= lastShown;
+        if (!shown) {
+            EXPECT_TRUE(log.areas.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(log.areas.size(), 1);
+        const QRect cells = table->visualRect(table->model()->index(row - 1, 0));
+        EXPECT_EQ(log.areas[0].top(), cells.top());
+        // The whole row, grid line included, as far as the view shows it.
+        const int shownHeight =
+            std::min(table->rowHeight(row - 1), table->viewport()->height() - cells.top());
+        EXPECT_EQ(log.areas[0].height(), shownHeight);
+        EXPECT_EQ(log.areas[0].width(), table->viewport()->width());
+    }
+    table->viewport()->removeEventFilter(&log);
 }
 
 } // namespace
