@@ -156,6 +156,8 @@ void Transport::ThrowFailure() {
 }
 
 void Transport::WaitUntilSettled() {
+    if (active_)
+        emit Waiting();
     QEventLoop loop;
     connect(this, &Transport::Settled, &loop, &QEventLoop::quit);
     while (active_)

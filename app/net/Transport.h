@@ -58,6 +58,9 @@ signals:
     void StateChanged(int state);
     // A request has come to an end (completed, failed or cancelled); wakes the waiting loops.
     void Settled();
+    // The request is on its way and its caller starts to wait: a moment for work that would otherwise
+    // hold the request back.
+    void Waiting();
 
 private:
     void Start(const QUrl& address, const QByteArray* postBody);

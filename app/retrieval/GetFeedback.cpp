@@ -84,9 +84,7 @@ void GetFeedback(OperationContext& op) {
         run.Step([&] { ++pageNumber; });                                                              // 5.
         run.Step([&] { host.Status(kOpeningPage + QString::number(pageNumber) + kOpeningPageEnd); }); // 6.
         run.Step([&] { host.BusyOn(); });                                                             // 7.
-        // The text the fetch waits with shows while it waits.
-        host.PaintPending();
-        run.Step([&] { // 8.
+        run.Step([&] {                                                                                // 8.
             std::optional<QByteArray> body = op.Inet1.OpenURL(PageAddress(settings, pageNumber));
             if (!body)
                 return; // cancelled by the user's stop, handled below: no failure to report

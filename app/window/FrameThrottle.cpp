@@ -4,8 +4,8 @@
 
 namespace tolvam {
 
-FrameThrottle::FrameThrottle(std::function<void()> work, QObject* parent, Clock clock)
-    : QObject(parent), work_(std::move(work)), clock_(std::move(clock)) {
+FrameThrottle::FrameThrottle(std::function<void()> work, QObject* parent, Clock clock, When when)
+    : QObject(parent), work_(std::move(work)), clock_(std::move(clock)), when_(when) {
     elapsed_.start();
     nextFrame_.setSingleShot(true);
     connect(&nextFrame_, &QTimer::timeout, this, &FrameThrottle::Finish);
@@ -17,13 +17,19 @@ qint64 FrameThrottle::Now() const {
 
 void FrameThrottle::Request() {
     waiting_ = true;
-    const qint64 sinceLast = Now() - lastRun_;
-    if (!ranYet_ || sinceLast >= frameMs_) {
-        Run();
+    if (Due()) {
+        if (when_ == When::AtOnce)
+            Run();
+        else
+            nextFrame_.start(0); // sooner than a frame's timer that may be running
         return;
     }
     if (!nextFrame_.isActive())
-        nextFrame_.start(static_cast<int>(std::max<qint64>(frameMs_ - sinceLast, 0)));
+        nextFrame_.start(static_cast<int>(std::max<qint64>(frameMs_ - (Now() - lastRun_), 0)));
+}
+
+bool FrameThrottle::Due() const {
+    return !ranYet_ || Now() - lastRun_ >= frameMs_;
 }
 
 void FrameThrottle::Finish() {

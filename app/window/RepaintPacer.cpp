@@ -8,7 +8,8 @@
 namespace tolvam {
 
 RepaintPacer::RepaintPacer(QWidget* window, Clock clock)
-    : QObject(window), window_(window), frame_([this] { Paint(); }, this, std::move(clock)) {
+    : QObject(window), window_(window),
+      frame_([this] { Paint(); }, this, std::move(clock), FrameThrottle::When::FromTheEventLoop) {
     window_->installEventFilter(this);
 }
 
@@ -50,7 +51,6 @@ void RepaintPacer::Paint() {
     QCoreApplication::removePostedEvents(window_, QEvent::UpdateRequest);
     const qint64 start = frame_.Now();
     painting_ = true;
-    // Painted now, before returning: the caller may keep the thread busy right afterwards.
     QEvent paint(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(window_, &paint);
     painting_ = false;

@@ -13,10 +13,11 @@ namespace tolvam {
 
 // Paints a window at the display's pace instead of at every step of a long operation. Every paint of
 // the window goes through here: the areas a step asks for, and whatever Qt's own widgets ask to
-// repaint (a label's new text, a progress bar's new value, a grid's new rows). A request is painted at
-// once when the next frame is due, otherwise with that frame: by a timer when the event loop next
-// runs, or by Flush() when the operation reaches a point the user must see (the end of a page, the
-// end of a run). Everything that waits is painted together, in one paint of the window.
+// repaint (a label's new text, a progress bar's new value, a grid's new rows). A request is painted
+// with the next frame, from the event loop: when the operation next waits for the site, so that the
+// paint is made while the request is on its way instead of holding it back; or by Flush() when the
+// operation reaches a point the user must see (the end of a page, the end of a run). Everything that
+// waits is painted together, in one paint of the window.
 //
 // A frame is due a frame's time after the last paint, or several times what that paint cost if that
 // is longer, so that painting stays a small share of a busy run even on a slow display. The texts
@@ -36,6 +37,8 @@ public:
     // Paints what waits, at once.
     void Flush() { frame_.Finish(); }
     bool Waiting() const { return frame_.Waiting(); }
+    // Whether a request now is painted as soon as the event loop runs (its frame has come).
+    bool FrameDue() const { return frame_.Due(); }
     // Runs right before every paint: what is cheaper done once a frame than at every step (the
     // width of a label measured from its text) is done here.
     void BeforePaint(std::function<void()> prepare) { prepare_ = std::move(prepare); }

@@ -133,6 +133,11 @@ frmMain::frmMain(Desktop& desktop, const Settings& settings, QWidget* parent)
     SetUpAccessibility(*this);
     Inet1 = new Transport(std::chrono::seconds(settings_.requestTimeoutSeconds), this);
     connect(Inet1, &Transport::StateChanged, this, &frmMain::Inet1_StateChanged);
+    // The text a page fetch waits with shows while it waits, painted as the request goes out.
+    connect(Inet1, &Transport::Waiting, this, [this] {
+        if (Inet1->FetchingPage())
+            repaints_->Flush();
+    });
     cancelTransfer = [this] { Inet1->Cancel(); };
     RunStartup();
     history = std::make_unique<WindowHistory>(desktop_, this, settings_.FilePath(HistoryTexts::kFileName));

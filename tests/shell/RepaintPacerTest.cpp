@@ -45,8 +45,12 @@ protected:
     std::array<int, 2> paints{};
 };
 
-TEST_F(Pacing, TheFirstRequestPaintsAtOnceAndTheNextInTheSameFrameWaitsForFlush) {
+// A request is never painted inside the call: its caller is about to send a request to the site, and
+// the paint is made from the event loop, while the caller waits for the answer.
+TEST_F(Pacing, TheFirstRequestPaintsFromTheEventLoopAndTheNextInTheSameFrameWaitsForFlush) {
     pacer.Request(&first, first.rect());
+    EXPECT_EQ(paints, (std::array<int, 2>{0, 0}));
+    QCoreApplication::processEvents();
     EXPECT_EQ(paints, (std::array<int, 2>{1, 0}));
     now += RepaintPacer::kFrameMs - 1;
     pacer.Request(&second, second.rect());
@@ -60,13 +64,15 @@ TEST_F(Pacing, TheFirstRequestPaintsAtOnceAndTheNextInTheSameFrameWaitsForFlush)
     EXPECT_EQ(paints, (std::array<int, 2>{2, 1}));
 }
 
-TEST_F(Pacing, ARequestAFrameAfterTheLastPaintPaintsAtOnceWithWhatWaited) {
+TEST_F(Pacing, ARequestAFrameAfterTheLastPaintPaintsWithWhatWaitedAsSoonAsTheEventLoopRuns) {
     pacer.Request(&first, first.rect());
+    QCoreApplication::processEvents();
     now += 5;
     pacer.Request(&second, second.rect());
     EXPECT_EQ(paints, (std::array<int, 2>{1, 0}));
     now += RepaintPacer::kFrameMs;
     pacer.Request(&first, first.rect());
+    QCoreApplication::processEvents();
     EXPECT_EQ(paints, (std::array<int, 2>{2, 1}));
 }
 
@@ -83,6 +89,7 @@ TEST_F(Pacing, WhatWaitsIsPaintedWhenTheEventLoopRunsAfterTheFrame) {
 // for the frame like the pacer's.
 TEST_F(Pacing, TheWidgetsOwnRepaintsWaitForTheFrame) {
     pacer.Request(&first, first.rect());
+    QCoreApplication::processEvents();
     ASSERT_EQ(paints, (std::array<int, 2>{1, 0}));
     now += 1;
     second.repaint();
@@ -93,9 +100,10 @@ TEST_F(Pacing, TheWidgetsOwnRepaintsWaitForTheFrame) {
     pacer.Flush();
     EXPECT_EQ(paints, (std::array<int, 2>{2, 1}));
 
-    // Once a frame has passed, a repaint() paints at once again.
+    // Once a frame has passed, a repaint() paints as soon as the event loop runs.
     now += RepaintPacer::kFrameMs;
     second.repaint();
+    QCoreApplication::processEvents();
     EXPECT_EQ(paints, (std::array<int, 2>{2, 2}));
     EXPECT_FALSE(pacer.Waiting());
 }
@@ -106,7 +114,7 @@ TEST_F(Pacing, TheNextFrameIsAFrameOrFiveTimesTheLastPaintsCostAway) {
     const struct {
         qint64 cost;
         qint64 after; // since the last paint ended
-        bool atOnce;
+        bool due;
     } cases[] = {
         {0, RepaintPacer::kFrameMs - 1, false},
         {0, RepaintPacer::kFrameMs, true},
@@ -120,13 +128,20 @@ TEST_F(Pacing, TheNextFrameIsAFrameOrFiveTimesTheLastPaintsCostAway) {
         now += 1000;
         paintCost = c.cost;
         pacer.Request(&first, first.rect());
+        pacer.Flush();
         ASSERT_FALSE(pacer.Waiting());
         paintCost = 0;
         now += c.after;
+        EXPECT_EQ(pacer.FrameDue(), c.due);
         const int before = paints[1];
         pacer.Request(&second, second.rect());
-        EXPECT_EQ(paints[1] - before, c.atOnce ? 1 : 0);
-        EXPECT_EQ(pacer.Waiting(), !c.atOnce);
+        EXPECT_EQ(paints[1], before) << "never inside the request";
+        EXPECT_TRUE(pacer.Waiting());
+        if (c.due) {
+            QCoreApplication::processEvents();
+            EXPECT_EQ(paints[1] - before, 1);
+            EXPECT_FALSE(pacer.Waiting());
+        }
         pacer.Flush();
     }
 }
@@ -154,6 +169,7 @@ TEST_F(Pacing, TheStepBeforeAPaintComesBeforeEveryPaint) {
     first.setText(QStringLiteral("a text a good deal longer than the label"));
     widthPainted = 0;
     pacer.Request(&first, first.rect());
+    pacer.Flush();
     EXPECT_EQ(prepared, 1);
     EXPECT_EQ(widthPainted, first.sizeHint().width());
 
