@@ -44,7 +44,8 @@ template <typename T> struct TextResult {
 };
 
 // What a search looks for: its bytes, and which of them the search looks for first (the one least common
-// in a page), chosen once for each marker rather than at every search.
+// in a page), chosen once for each marker rather than at every search. It refers to its bytes, which
+// must outlive it: a marker's literal, or a literal written at the search.
 class Needle {
 public:
     Needle(QByteArrayView text);
