@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QStringBuilder>
+#include <utility>
 
 namespace tolvam {
 
@@ -21,16 +22,20 @@ bool SaveErrorReport(const QString& path, const QString& report) {
     return OpenPrivate(file) && file.write(ToAnsi(report)) >= 0 && file.commit();
 }
 
-void ShowErrorReport(Desktop& desktop, QWidget* owner, const QString& supportAddress, const QString& report,
-                     const QString& reportFile) {
+ErrorReportBoxes::ErrorReportBoxes(const QString& supportAddress, QString reportFile)
+    : reportFile_(std::move(reportFile)), mailRequest_(ErrorReportTexts::kMailRequest % supportAddress) {
+    if (!reportFile_.isEmpty())
+        mailRequestNamingFile_ =
+            mailRequest_ % ErrorReportTexts::kSavedIn.arg(QDir::toNativeSeparators(reportFile_));
+}
+
+void ErrorReportBoxes::Show(Desktop& desktop, QWidget* owner, const QString& report) const {
     using namespace ErrorReportTexts;
     desktop.SetClipboardText(report);
-    const bool saved = !reportFile.isEmpty() && SaveErrorReport(reportFile, report);
+    const bool saved = !reportFile_.isEmpty() && SaveErrorReport(reportFile_, report);
     desktop.MessageBox(owner, report, QString(), Desktop::Buttons::Ok, Desktop::Icon::None);
-    const QString mailRequest =
-        saved ? QString(kMailRequest % supportAddress % kSavedIn.arg(QDir::toNativeSeparators(reportFile)))
-              : QString(kMailRequest % supportAddress);
-    desktop.MessageBox(owner, mailRequest, kMailTitle, Desktop::Buttons::Ok, Desktop::Icon::Critical);
+    desktop.MessageBox(owner, saved ? mailRequestNamingFile_ : mailRequest_, kMailTitle, Desktop::Buttons::Ok,
+                       Desktop::Icon::Critical);
     if (desktop.MessageBox(owner, kResumeQuestion, kResumeTitle, Desktop::Buttons::YesNo,
                            Desktop::Icon::None) != Desktop::Answer::Yes)
         desktop.EndProgram(0);

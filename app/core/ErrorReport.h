@@ -29,10 +29,22 @@ QString BuildErrorReport(const QString& procedure, const QString& message, const
 // Replaces the file whole with the report (Windows-1252, owner read/write only); false on failure.
 bool SaveErrorReport(const QString& path, const QString& report);
 
-// Puts the report on the clipboard and, when reportFile is given, into that file (the clipboard's text
-// dies with the program on X11); shows it, asks for it to be mailed, naming the file when it was
-// written, and offers to resume. Returns only when the user chose to resume; otherwise the program ends.
-void ShowErrorReport(Desktop& desktop, QWidget* owner, const QString& supportAddress, const QString& report,
-                     const QString& reportFile = QString());
+// The boxes that show the error reports of one operation: the report is put on the clipboard and, when
+// a report file is given, into that file (the clipboard's text dies with the program on X11); shown;
+// asked to be mailed to the support address, naming the file when it was written; and the user is
+// offered to resume. The request's texts are made once: a page with many unreadable records reports a
+// failure for almost every step.
+class ErrorReportBoxes {
+public:
+    ErrorReportBoxes(const QString& supportAddress, QString reportFile = QString());
+
+    // Returns only when the user chose to resume; otherwise the program ends.
+    void Show(Desktop& desktop, QWidget* owner, const QString& report) const;
+
+private:
+    QString reportFile_;
+    QString mailRequest_;
+    QString mailRequestNamingFile_;
+};
 
 } // namespace tolvam

@@ -11,24 +11,44 @@ namespace tolvam {
 
 StepRunner::StepRunner(Desktop& desktop, QWidget* owner, QString supportAddress, QString procedure,
                        std::function<QString()> statusText, QString reportFile)
-    : desktop_(desktop), owner_(owner), supportAddress_(std::move(supportAddress)),
-      procedure_(std::move(procedure)), statusText_(std::move(statusText)),
-      reportFile_(std::move(reportFile)) {}
+    : desktop_(desktop), owner_(owner), procedure_(std::move(procedure)), statusText_(std::move(statusText)),
+      boxes_(supportAddress, std::move(reportFile)) {}
 
-bool StepRunner::Step(const std::function<void()>& step) {
-    return Step(step, [](const Failure& failure) { return failure.Message(); });
+bool StepRunner::Step(FunctionRef<void()> step) {
+    return Check([&step]() -> StepFailure {
+        step();
+        return std::nullopt;
+    });
 }
 
-bool StepRunner::Test(const std::function<bool()>& test) {
+bool StepRunner::Check(FunctionRef<StepFailure()> step) {
+    // The report is shown outside the catch blocks: it runs modal boxes and may end the program.
+    QString message;
+    try {
+        StepFailure failure = step();
+        if (!failure)
+            return true;
+        message = std::move(*failure);
+    } catch (const Failure& failure) {
+        message = failure.Message();
+    } catch (const std::exception& exception) {
+        message = QString::fromLocal8Bit(exception.what());
+    }
+    Fail(message);
+    return false;
+}
+
+bool StepRunner::Test(FunctionRef<bool()> test) {
     bool passed = true;
     Step([&] { passed = test(); });
     return passed;
 }
 
-void StepRunner::Report(const QString& message) {
+void StepRunner::Fail(const QString& message) {
+    lastFailure_ = message;
     // The status text is read at the moment of the failure, dots of the busy indicator included.
     const QString report = BuildErrorReport(procedure_, message, statusText_ ? statusText_() : QString());
-    ShowErrorReport(desktop_, owner_, supportAddress_, report, reportFile_);
+    boxes_.Show(desktop_, owner_, report);
 }
 
 StepRunner OperationSteps(Desktop& desktop, QWidget* owner, const Settings& settings,

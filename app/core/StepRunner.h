@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/ErrorReport.h"
 #include "core/Failure.h"
+#include "core/FunctionRef.h"
 
 #include <QString>
-#include <exception>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -13,11 +15,16 @@ namespace tolvam {
 class Desktop;
 struct Settings;
 
+// What a step that reports its failure rather than throwing returns: nothing when it succeeded,
+// otherwise the message for the error report.
+using StepFailure = std::optional<QString>;
+
 // Runs the numbered steps of one long operation (sign-in, retrieval, submission) with the error report
 // installed for the operation's procedure name. A step fails by throwing (a Failure, or any standard
-// exception); the runner shows the report and, when the user resumes, returns so that the operation
-// goes on with its next step. The failed step has no effect beyond what it did before it threw, so a
-// step should compute first and assign last. When the user declines, the program ends.
+// exception) or, through Check, by returning its message; the runner shows the report and, when the
+// user resumes, returns so that the operation goes on with its next step. The failed step has no
+// effect beyond what it did before it failed, so a step should compute first and assign last. When the
+// user declines, the program ends.
 //
 // Operations are written as plain code whose statements are the steps:
 //     run.Step([&] { ... });                       // a step
@@ -31,26 +38,13 @@ public:
                std::function<QString()> statusText, QString reportFile = QString());
 
     // Runs one step; returns true when it succeeded, false when it failed and the user resumed.
-    bool Step(const std::function<void()>& step);
-    // The same, with a Failure's message put in the step's own words (explain: const Failure& to QString)
-    // before the report quotes it.
-    template <typename Explain> bool Step(const std::function<void()>& step, Explain&& explain) {
-        // The report is shown outside the catch blocks: it runs modal boxes and may end the program.
-        QString message;
-        try {
-            step();
-            return true;
-        } catch (const Failure& failure) {
-            message = explain(failure);
-        } catch (const std::exception& exception) {
-            message = QString::fromLocal8Bit(exception.what());
-        }
-        lastFailure_ = message;
-        Report(message);
-        return false;
-    }
+    bool Step(FunctionRef<void()> step);
+    // The same for a step that returns its failure rather than throwing it, for steps that fail often:
+    // a page with many unreadable records fails many steps in a row, and a throw costs far more than a
+    // return. Such a step may still throw.
+    bool Check(FunctionRef<StepFailure()> step);
     // Runs the test of a condition or loop; a failed test that the user resumes counts as passed.
-    bool Test(const std::function<bool()>& test);
+    bool Test(FunctionRef<bool()> test);
     // Runs a step that yields a value; on a resumed failure the target keeps its former value.
     template <typename T, typename F> bool Assign(T& target, F&& compute) {
         return Step([&] { target = compute(); });
@@ -62,14 +56,14 @@ public:
     void ForgetFailure() { lastFailure_.clear(); }
 
 private:
-    void Report(const QString& message);
+    // Keeps the message for LastFailure() and shows the report; returns only when the user resumes.
+    void Fail(const QString& message);
 
     Desktop& desktop_;
     QWidget* owner_;
-    QString supportAddress_;
     QString procedure_;
     std::function<QString()> statusText_;
-    QString reportFile_;
+    ErrorReportBoxes boxes_;
     QString lastFailure_;
 };
 

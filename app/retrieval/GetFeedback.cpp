@@ -28,7 +28,7 @@ QUrl PageAddress(const Settings& settings, int pageNumber) {
 }
 
 bool HoldsRecord(const TransactionPage& page) {
-    return PageText::Find(1, page.upper, kRecordMarker) != 0;
+    return PageText::Find(1, page.upper, kRecordMarker).value != 0;
 }
 
 enum class After { NextPage, Finish };

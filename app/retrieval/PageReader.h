@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/FunctionRef.h"
+#include "retrieval/PageText.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -55,9 +58,9 @@ public:
     ReadingValues values;
 
 private:
-    // Runs one reading step; when a text operation meets a position that cannot be, the report names
-    // what the page lacked at the record (problem, with %1 the record's position).
-    template <typename Step> bool Do(const QString& problem, Step step);
+    // Runs one reading step, which returns the fault of its text operations (a position that cannot be);
+    // the report then names what the page lacked at the record (problem, with %1 the record's position).
+    bool Do(const QString& problem, FunctionRef<PageText::TextFault()> step);
 
     StepRunner& run_;
     Hooks hooks_;

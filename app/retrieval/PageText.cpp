@@ -1,5 +1,6 @@
 #include "retrieval/PageText.h"
 
+#include "retrieval/MessageText.h"
 #include "retrieval/RetrievalTexts.h"
 
 #include <array>
@@ -15,7 +16,9 @@ namespace {
 
 // How often a byte turns up in an HTML page, roughly (upper case or not): the searches look for the
 // needle's least common byte with memchr and compare the needle only where it could stand, so that a
-// marker made of common letters and tags does not stop at every tag.
+// marker made of common letters and tags does not stop at every tag. The slash closes every end tag and
+// splits every address and date: about as common as the middle letters, so "</FONT>" is looked for by
+// its F, not at every end tag.
 constexpr std::array<unsigned char, 256> MakeCommonness() {
     std::array<unsigned char, 256> table{};
     for (auto& value : table)
@@ -28,99 +31,123 @@ constexpr std::array<unsigned char, 256> MakeCommonness() {
     for (int c = '0'; c <= '9'; ++c)
         table[c] = 20;
     table['\r'] = table['\n'] = 15;
-    table['/'] = 20;
+    table['/'] = 40;
     table['='] = 25;
     table[' '] = table['<'] = table['>'] = table['"'] = 50;
     return table;
 }
 constexpr std::array<unsigned char, 256> kCommonness = MakeCommonness();
 
-int Commonness(char c) {
-    return kCommonness[static_cast<unsigned char>(c)];
-}
-
-std::size_t RarestByte(QByteArrayView what) {
-    std::size_t rarest = 0;
-    for (std::size_t i = 1; i < static_cast<std::size_t>(what.size()); ++i)
-        if (Commonness(what[static_cast<qsizetype>(i)]) < Commonness(what[static_cast<qsizetype>(rarest)]))
-            rarest = i;
-    return rarest;
-}
-
-// Whether the needle stands at `at`; its ends are checked first, which settles most places.
+// Whether the needle stands at `at`, where its rarest byte was found: a needle of one byte does; for a
+// longer one its ends are checked first, which settles most places.
 inline bool Matches(const char* at, QByteArrayView what) {
-    const qsizetype last = what.size() - 1;
-    return at[0] == what[0] && at[last] == what[last] &&
-           std::memcmp(at, what.data(), static_cast<std::size_t>(what.size())) == 0;
+    const char* const needle = what.data();
+    const std::size_t size = static_cast<std::size_t>(what.size());
+    return size == 1 ||
+           (at[0] == needle[0] && at[size - 1] == needle[size - 1] && std::memcmp(at, needle, size) == 0);
+}
+
+TextResult<qsizetype> At(qsizetype position) {
+    return {position, TextFault()};
+}
+
+TextResult<QByteArrayView> Cut(QByteArrayView cut) {
+    return {cut, TextFault()};
+}
+
+template <typename T> TextResult<T> Fault(const QString& pattern, qsizetype number) {
+    return {T(), TextFault{&pattern, number}};
 }
 
 } // namespace
 
-qsizetype Find(qsizetype start, QByteArrayView text, QByteArrayView what) {
+Needle::Needle(QByteArrayView text) : text_(text), pivot_(0) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    for (std::size_t i = 1; i < static_cast<std::size_t>(text.size()); ++i)
+        if (kCommonness[bytes[i]] < kCommonness[bytes[pivot_]])
+            pivot_ = i;
+}
+
+QString TextFault::Message() const {
+    QString text;
+    AppendMessageTo(text);
+    return text;
+}
+
+void TextFault::AppendMessageTo(QString& text) const {
+    if (!pattern)
+        return;
+    text.reserve(text.size() + pattern->size() + NumberText::kMostCharacters);
+    AppendWithNumber(text, *pattern, number);
+}
+
+TextResult<qsizetype> Find(qsizetype start, QByteArrayView text, const Needle& needle) {
+    const QByteArrayView what = needle.Text();
     if (start < 1)
-        throw TextOperationFailure(kFindStart.arg(start));
+        return Fault<qsizetype>(kFindStart, start);
     if (start > text.size())
-        return 0;
+        return At(0);
     if (what.isEmpty())
-        return start;
+        return At(start);
     if (what.size() > text.size() - (start - 1))
-        return 0;
-    const std::size_t pivot = RarestByte(what);
-    const char key = what[static_cast<qsizetype>(pivot)];
+        return At(0);
+    const std::size_t pivot = needle.Pivot();
+    const char key = what.data()[pivot];
     const char* const base = text.data();
     const char* const lastStart = base + (text.size() - what.size());
     for (const char* at = base + (start - 1); at <= lastStart; ++at) {
         const auto* hit = static_cast<const char*>(
             std::memchr(at + pivot, key, static_cast<std::size_t>(lastStart - at) + 1));
         if (!hit)
-            return 0;
+            return At(0);
         at = hit - pivot;
         if (Matches(at, what))
-            return (at - base) + 1;
+            return At((at - base) + 1);
     }
-    return 0;
+    return At(0);
 }
 
-qsizetype FindBack(QByteArrayView text, QByteArrayView what, qsizetype start) {
+TextResult<qsizetype> FindBack(QByteArrayView text, const Needle& needle, qsizetype start) {
+    const QByteArrayView what = needle.Text();
     if (start == 0 || start < -1)
-        throw TextOperationFailure(kFindBackStart.arg(start));
+        return Fault<qsizetype>(kFindBackStart, start);
     if (start == -1)
         start = text.size();
     if (start > text.size())
-        return 0;
+        return At(0);
     if (what.isEmpty())
-        return start;
-    const std::size_t pivot = RarestByte(what);
-    const char key = what[static_cast<qsizetype>(pivot)];
+        return At(start);
+    const std::size_t pivot = needle.Pivot();
+    const char key = what.data()[pivot];
     const char* const base = text.data();
     // The last byte index at which an occurrence may begin and still end within the first `start` bytes.
     for (qsizetype last = start - what.size(); last >= 0;) {
         const auto* hit =
             static_cast<const char*>(memrchr(base + pivot, key, static_cast<std::size_t>(last) + 1));
         if (!hit)
-            return 0;
+            return At(0);
         const char* at = hit - pivot;
         if (Matches(at, what))
-            return (at - base) + 1;
+            return At((at - base) + 1);
         last = (at - base) - 1;
     }
-    return 0;
+    return At(0);
 }
 
-QByteArrayView Mid(QByteArrayView text, qsizetype start, qsizetype count) {
+TextResult<QByteArrayView> Mid(QByteArrayView text, qsizetype start, qsizetype count) {
     if (start < 1)
-        throw TextOperationFailure(kMidStart.arg(start));
+        return Fault<QByteArrayView>(kMidStart, start);
     if (count < 0)
-        throw TextOperationFailure(kMidCount.arg(count));
+        return Fault<QByteArrayView>(kMidCount, count);
     if (start > text.size())
-        return QByteArrayView();
-    return text.sliced(start - 1, std::min(count, text.size() - (start - 1)));
+        return Cut(QByteArrayView());
+    return Cut(text.sliced(start - 1, std::min(count, text.size() - (start - 1))));
 }
 
-QByteArrayView Left(QByteArrayView text, qsizetype count) {
+TextResult<QByteArrayView> Left(QByteArrayView text, qsizetype count) {
     if (count < 0)
-        throw TextOperationFailure(kLeftCount.arg(count));
-    return text.first(std::min(count, text.size()));
+        return Fault<QByteArrayView>(kLeftCount, count);
+    return Cut(text.first(std::min(count, text.size())));
 }
 
 QByteArrayView Trim(QByteArrayView text) {
@@ -131,6 +158,10 @@ QByteArrayView Trim(QByteArrayView text) {
     while (end > begin && text[end - 1] == ' ')
         --end;
     return text.sliced(begin, end - begin);
+}
+
+TextResult<QByteArrayView> Trim(const TextResult<QByteArrayView>& cut) {
+    return {cut.fault ? cut.value : Trim(cut.value), cut.fault};
 }
 
 QByteArray RemoveAll(const QByteArray& text, QByteArrayView what) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "retrieval/PageText.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -40,16 +42,16 @@ constexpr int kMostPages = 1000;
 inline const QString kRetrievalStopped = QStringLiteral("Retrieval stopped.");
 
 // What the page reader looks for. The marker and the labels are looked up in the upper-case copy.
-inline const QByteArray kPassField = QByteArrayLiteral("name=\"pass");
+inline const PageText::Needle kPassField("name=\"pass");
 constexpr qsizetype kPassFieldLength = 45;
-inline const QByteArray kRecordMarker = QByteArrayLiteral(":\r\n</A>");
-inline const QByteArray kLinkEnd = QByteArrayLiteral("</A>");
-inline const QByteArray kItemTitle = QByteArrayLiteral("ITEM TITLE:");
-inline const QByteArray kFontEnd = QByteArrayLiteral("</FONT>");
-inline const QByteArray kItemKey = QByteArrayLiteral("item=");
-inline const QByteArray kTime = QByteArrayLiteral("TIME:");
-inline const QByteArray kTransactId = QByteArrayLiteral("TRANSACTID");
-inline const QByteArray kValue = QByteArrayLiteral("VALUE=");
+inline const PageText::Needle kRecordMarker(":\r\n</A>");
+inline const PageText::Needle kLinkEnd("</A>");
+inline const PageText::Needle kItemTitle("ITEM TITLE:");
+inline const PageText::Needle kFontEnd("</FONT>");
+inline const PageText::Needle kItemKey("item=");
+inline const PageText::Needle kTime("TIME:");
+inline const PageText::Needle kTransactId("TRANSACTID");
+inline const PageText::Needle kValue("VALUE=");
 inline const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 constexpr qsizetype kTimeZoneLength = 4; // " PDT": the end time's last characters, not read as a date
 

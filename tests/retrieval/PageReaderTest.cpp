@@ -260,14 +260,19 @@ TEST_F(PageReading, FailedStepsNameTheRecordAndResumingKeepsTheValuesOfThePrevio
     EXPECT_EQ(reader.values.endDate, QDateTime(QDate(2003, 4, 20), QTime(10, 0), Qt::UTC))
         << "the end date stays the previous record's";
 
-    // No ">" before the marker: the position names where a person can look.
+    // No ">" before the marker: the position names where a person can look, and the text operation
+    // that could not be done follows in brackets.
     desktop.boxes.clear();
     SetPage("Seller:\r\n</a>");
     reader.FindNextRecord(page, 1);
     reader.ReadRecord(page);
     ASSERT_FALSE(Reports().isEmpty());
-    EXPECT_TRUE(Reports()[0].contains(QStringLiteral("No '>' before the record at position 7.")))
-        << Reports()[0].toStdString();
+    EXPECT_EQ(Reports()[0], QStringLiteral("Procedure: cmdGetFeedback\r\nError: No '>' before the record at "
+                                           "position 7. (a search cannot start at position 0)Status Point:"));
+    EXPECT_EQ(run.LastFailure(), QStringLiteral("The transaction id of the record at position 7 has no end: "
+                                                "no value in double quotes after \"TransactID\". (a cut "
+                                                "cannot be -1 characters long)"))
+        << "the last step that failed";
 }
 
 } // namespace

@@ -102,6 +102,41 @@ TEST_F(StepRunning, EveryFailureGetsItsOwnReportWithTheStatusOfThatMoment) {
     EXPECT_EQ(desktop.clipboard, desktop.boxes[3].text);
 }
 
+TEST_F(StepRunning, AStepThatReturnsItsFailureIsReportedAsIfItHadThrownIt) {
+    // The same failure, thrown by one runner's step and returned by another's, and a returned step that
+    // throws after all: the same boxes, the same report, the same last failure, and the next step runs.
+    const QString message = QStringLiteral("No '>' before the record at position 7.");
+    ScriptedDesktop throwing;
+    StepRunner thrown(throwing, nullptr, QStringLiteral("help@example.org"), QStringLiteral("cmdGetFeedback"),
+                      [this] { return status; });
+    EXPECT_FALSE(thrown.Step([&] { throw Failure(message); }));
+
+    StepRunner run = Runner();
+    int ran = 0;
+    EXPECT_FALSE(run.Check([&]() -> StepFailure {
+        ++ran;
+        return message;
+    }));
+    EXPECT_EQ(run.LastFailure(), message);
+    EXPECT_EQ(desktop.clipboard, throwing.clipboard);
+    ASSERT_EQ(desktop.boxes.size(), throwing.boxes.size());
+    for (std::size_t i = 0; i < desktop.boxes.size(); ++i) {
+        EXPECT_EQ(desktop.boxes[i].text, throwing.boxes[i].text);
+        EXPECT_EQ(desktop.boxes[i].title, throwing.boxes[i].title);
+        EXPECT_EQ(desktop.boxes[i].buttons, throwing.boxes[i].buttons);
+    }
+
+    EXPECT_TRUE(run.Check([&]() -> StepFailure {
+        ++ran;
+        return std::nullopt;
+    }));
+    EXPECT_EQ(desktop.boxes.size(), 3u) << "a step that returns no failure shows nothing";
+    EXPECT_FALSE(run.Check([]() -> StepFailure { throw Failure(QStringLiteral("thrown after all")); }));
+    EXPECT_EQ(run.LastFailure(), QStringLiteral("thrown after all"));
+    EXPECT_EQ(desktop.boxes.size(), 6u);
+    EXPECT_EQ(ran, 2);
+}
+
 TEST_F(StepRunning, AFailedStepLeavesTheValueItWouldHaveSet) {
     StepRunner run = Runner();
     QString page = QStringLiteral("previous page");
