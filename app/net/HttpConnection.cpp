@@ -85,6 +85,7 @@ void HttpConnection::Open(const QUrl& address) {
     connect(socket_.get(), &QTcpSocket::readyRead, this, &HttpConnection::OnReadyRead);
     connect(socket_.get(), &QTcpSocket::disconnected, this, &HttpConnection::OnClosed);
     connect(socket_.get(), &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+        const QScopedValueRollback<int> handling(handling_, handling_ + 1);
         if (error == QAbstractSocket::RemoteHostClosedError)
             OnClosed();
         else if (inFlight_)
