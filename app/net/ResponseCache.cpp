@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryFile>
 #include <QThreadPool>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
@@ -31,27 +32,33 @@ struct ResponseCache::Shared {
 
     // Runs on a worker thread until nothing waits.
     void Drain() {
+        std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
-            QByteArray content;
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                if (!next) {
-                    writing = false;
-                    idle.notify_all();
-                    return;
-                }
-                content = std::move(*next);
-                next.reset();
+            if (!next) {
+                writing = false;
+                idle.notify_all();
+                return;
             }
+            const QByteArray content = std::move(*next);
+            next.reset();
+            lock.unlock();
             WriteWhole(path, content);
+            lock.lock();
+            // A rest after each write: contents handed over meanwhile are written as the latest one
+            // only, so that posts coming faster than this do not keep a core busy with the file. The
+            // last content of a run is written at most a rest later; Finish() cuts the rest short.
+            rested.wait_for(lock, kRest, [this] { return hurry; });
         }
     }
 
+    static constexpr std::chrono::milliseconds kRest{20};
     const QString path;
     std::mutex mutex;
     std::condition_variable idle;
+    std::condition_variable rested;
     std::optional<QByteArray> next; // only the latest content waits: each replaces the file whole
     bool writing = false;
+    bool hurry = false; // someone waits for the writes: no rest
 };
 
 ResponseCache::ResponseCache(const QString& path) : shared_(std::make_shared<Shared>(path)) {}
@@ -101,7 +108,10 @@ void ResponseCache::Remove() {
 
 void ResponseCache::Finish() {
     std::unique_lock<std::mutex> lock(shared_->mutex);
+    shared_->hurry = true;
+    shared_->rested.notify_all();
     shared_->idle.wait(lock, [this] { return !shared_->writing; });
+    shared_->hurry = false;
 }
 
 } // namespace tolvam

@@ -14,8 +14,9 @@ namespace tolvam {
 // over the old one, so an old, longer file leaves no tail behind and the file is always either the
 // previous content or the new one, complete. Unlike a QSaveFile it is not synced to disk: a file nobody
 // reads needs no durability. The writing happens on a worker thread, so that it never holds the next
-// post back; when posts come faster than the disk, only the latest content is written, since each
-// replaces the one before whole.
+// post back; the file is rewritten at most every 20 ms, and contents handed over faster than that (or
+// than the disk takes them) are written as the latest one only, since each replaces the one before
+// whole.
 class ResponseCache {
 public:
     explicit ResponseCache(const QString& path);
