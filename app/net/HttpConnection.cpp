@@ -1,5 +1,6 @@
 #include "net/HttpConnection.h"
 
+#include "net/HttpRequest.h"
 #include "net/NetTexts.h"
 
 #include <QScopedValueRollback>
@@ -14,12 +15,6 @@ namespace {
 // A site ends a kept connection after some seconds of quiet (five is common); a request sent just then
 // is lost with it. A connection quiet for longer than this is not used again.
 constexpr qint64 kReuseWithinMs = 2000;
-
-QString OriginOf(const QUrl& address) {
-    const bool secure = address.scheme() == QLatin1String("https");
-    return address.scheme() + QLatin1String("://") + address.host() + QLatin1Char(':') +
-           QString::number(address.port(secure ? 443 : 80));
-}
 
 } // namespace
 
@@ -58,7 +53,7 @@ void HttpConnection::Send(const QUrl& address, const QByteArray& request, bool r
     repeatable_ = repeatable;
     request_ = request;
     reader_.emplace(maxBody_);
-    reused_ = socket_ && ready_ && origin_ == OriginOf(address) &&
+    reused_ = socket_ && ready_ && SameOrigin(origin_, address) &&
               socket_->state() == QAbstractSocket::ConnectedState && idle_.isValid() &&
               idle_.elapsed() < kReuseWithinMs;
     if (reused_) {
@@ -72,8 +67,8 @@ void HttpConnection::Send(const QUrl& address, const QByteArray& request, bool r
 
 void HttpConnection::Open(const QUrl& address) {
     const bool secure = address.scheme() == QLatin1String("https");
-    origin_ = OriginOf(address);
-    const auto port = static_cast<quint16>(address.port(secure ? 443 : 80));
+    origin_ = address;
+    const auto port = static_cast<quint16>(PortOf(address));
     if (secure) {
         auto* socket = new QSslSocket;
         socket_.reset(socket);
@@ -147,9 +142,9 @@ void HttpConnection::OnClosed() {
         // The site closed the kept connection as the request went out on it. A post is not sent twice
         // on a guess (the site may have taken it); anything else goes again on a new connection, once.
         retried_ = true;
-        const QString origin = origin_;
+        const QUrl address = origin_;
         Retire();
-        Open(QUrl(origin));
+        Open(address);
         return;
     }
     if (reader_->End() == HttpResponseReader::State::Done) {

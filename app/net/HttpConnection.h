@@ -51,7 +51,7 @@ private:
     qint64 maxBody_;
     std::unique_ptr<QTcpSocket> socket_;
     std::vector<std::unique_ptr<QTcpSocket>> retired_;
-    QString origin_;     // scheme, host and port of socket_
+    QUrl origin_;        // an address on socket_'s scheme, host and port
     bool ready_ = false; // socket_ is connected (and encrypted, for https)
     bool inFlight_ = false;
     QElapsedTimer idle_;  // since socket_ last finished a request

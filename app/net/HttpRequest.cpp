@@ -4,16 +4,28 @@ namespace tolvam {
 
 namespace {
 
+int DefaultPort(const QUrl& address) {
+    return address.scheme() == QLatin1String("https") ? 443 : 80;
+}
+
 QByteArray HostField(const QUrl& address) {
     QByteArray host = address.host(QUrl::FullyEncoded).toLatin1();
     if (host.contains(':'))
         host = '[' + host + ']';
-    const int defaultPort = address.scheme() == QLatin1String("https") ? 443 : 80;
-    const int port = address.port(defaultPort);
-    return port == defaultPort ? host : host + ':' + QByteArray::number(port);
+    const int port = PortOf(address);
+    return port == DefaultPort(address) ? host : host + ':' + QByteArray::number(port);
 }
 
 } // namespace
+
+int PortOf(const QUrl& address) {
+    return address.port(DefaultPort(address));
+}
+
+bool SameOrigin(const QUrl& a, const QUrl& b) {
+    return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+           PortOf(a) == PortOf(b);
+}
 
 QByteArray HttpRequestBytes(QByteArrayView method, const QUrl& address, const QByteArray& cookies,
                             const QByteArray* formBody) {

@@ -16,12 +16,6 @@ namespace {
 // As many as a browser follows before it gives up.
 constexpr int kMaxRedirects = 20;
 
-bool SameOrigin(const QUrl& a, const QUrl& b) {
-    return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
-           a.port(a.scheme() == QLatin1String("https") ? 443 : 80) ==
-               b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
-}
-
 // The cookies the jar holds for the address, as a Cookie field's value.
 QByteArray CookieField(const QNetworkCookieJar& jar, const QUrl& address) {
     QByteArray field;

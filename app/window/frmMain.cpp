@@ -298,8 +298,6 @@ void frmMain::InitGrid() {
 
 void frmMain::SetCounter(const QString& text) {
     counterFit_->SetText(text);
-    // Painted without waiting for the event loop: the retrieval keeps the thread busy with the next
-    // record.
     repaints_->Request(lblFeedbacks, lblFeedbacks->rect());
 }
 
@@ -407,7 +405,6 @@ QRect frmMain::StatusPlace() {
 
 void frmMain::ShowStatusText(const QString& text) {
     statusFit_->SetText(text);
-    // Painted without waiting for the event loop: the caller may keep the thread busy.
     repaints_->Request(lblStatus, lblStatus->rect());
 }
 

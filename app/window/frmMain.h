@@ -55,8 +55,8 @@ public:
     // The retrieved transactions; the grid is a view of them.
     TransactionList* transactions = nullptr;
 
-    // The status line: replaces the text at once; paints it before returning unless a paint came less
-    // than a frame ago, and then with the next frame (RepaintPacer).
+    // The status line: replaces the text at once and paints it with the next frame, from the event loop
+    // or at the end of a page or run (RepaintPacer).
     void Status(const QString& text) override;
     QString StatusText() const override;
     // Where the status line stands, the label sized to its text (sized when painted or asked for).
