@@ -1,5 +1,6 @@
 #include "core/AppInfo.h"
 #include "core/Installation.h"
+#include "core/Language.h"
 #include "core/Settings.h"
 #include "submission/SubmissionTexts.h"
 #include "window/HoverButtons.h"
@@ -14,6 +15,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QString::fromLatin1(tolvam::kProductName));
     tolvam::look::ApplyApplicationFont();
     tolvam::QtDesktop desktop;
+    const QString dataDirectory = tolvam::DefaultDataDirectory();
+    tolvam::Language::Install(
+        tolvam::Language::Choose(tolvam::Settings::LanguageIn(dataDirectory), QLocale::system()));
 
     QString error;
     if (!tolvam::HoverButtons::Load(&error)) {
@@ -21,7 +25,7 @@ int main(int argc, char* argv[]) {
                            tolvam::Desktop::Icon::Critical);
         return 1;
     }
-    const tolvam::Settings settings = tolvam::Settings::Load(tolvam::DefaultDataDirectory());
+    const tolvam::Settings settings = tolvam::Settings::Load(dataDirectory);
     // An installed program starts with the shipped comment list in the user's data folder.
     tolvam::SeedDataFile(tolvam::InstalledSharedFolder(QCoreApplication::applicationDirPath()),
                          settings.dataDirectory, tolvam::SubmissionTexts::kCommentFile);

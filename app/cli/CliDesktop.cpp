@@ -1,5 +1,6 @@
 #include "cli/CliDesktop.h"
 
+#include "cli/CliTexts.h"
 #include "core/BackgroundWrites.h"
 #include "core/ErrorReport.h"
 
@@ -10,10 +11,10 @@ namespace tolvam::cli {
 Desktop::Answer CliDesktop::MessageBox(QWidget*, const QString& text, const QString& title, Buttons buttons,
                                        Icon) {
     if (buttons == Buttons::YesNoCancel) {
-        const char* said = questionAnswer == Answer::Yes  ? "yes"
-                           : questionAnswer == Answer::No ? "no"
-                                                          : "cancel";
-        std::fprintf(stderr, "tolvam-cli: %s %s\n", qUtf8Printable(text), said);
+        const QString said = questionAnswer == Answer::Yes  ? CliTexts::kAnswerYes
+                             : questionAnswer == Answer::No ? CliTexts::kAnswerNo
+                                                            : CliTexts::kAnswerCancel;
+        std::fprintf(stderr, "tolvam-cli: %s %s\n", qUtf8Printable(text), qUtf8Printable(said));
         return questionAnswer;
     }
     if (buttons == Buttons::YesNo) {

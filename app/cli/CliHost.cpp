@@ -1,5 +1,6 @@
 #include "cli/CliHost.h"
 
+#include "cli/CliTexts.h"
 #include "core/Settings.h"
 #include "core/TransactionRow.h"
 #include "history/RunHistory.h"
@@ -60,8 +61,8 @@ void CliHost::ShowProgress(int done, int total) {
     if (!terminal_)
         return;
     const int filled = total > 0 ? done * kBarWidth / total : 0;
-    std::fprintf(stderr, "\r[%s%s] %d of %d\033[K", QByteArray(filled, '#').constData(),
-                 QByteArray(kBarWidth - filled, ' ').constData(), done, total);
+    std::fprintf(stderr, "\r[%s%s] %s\033[K", QByteArray(filled, '#').constData(),
+                 QByteArray(kBarWidth - filled, ' ').constData(), qUtf8Printable(CliTexts::kBarCount.arg(done).arg(total)));
     std::fflush(stderr);
 }
 
@@ -78,8 +79,8 @@ bool CliHost::StopRequested() const {
 void CliHost::PostEnded(int row, const QString& comment, const PostResult& result) {
     if (!terminal_) {
         const QString partner = list_.CellText(row, kColumnUserId);
-        std::fprintf(stderr, "%d of %d: %s %s\n", done_ + 1, total_, qUtf8Printable(partner),
-                     result.outcome == Outcome::Left ? "left" : "could not be left");
+        const UiText& line = result.outcome == Outcome::Left ? CliTexts::kPostLeft : CliTexts::kPostNotLeft;
+        std::fprintf(stderr, "%s\n", qUtf8Printable(line.arg(done_ + 1).arg(total_).arg(partner)));
     }
     if (history)
         TellHistoryFailure(history->RecordPost(list_, row, userId, comment, result));

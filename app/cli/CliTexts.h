@@ -1,56 +1,84 @@
 #pragma once
 
+#include "core/UiText.h"
+
 #include <QString>
 
 namespace tolvam::cli::CliTexts {
 
-inline const QString kProgramDescription = QStringLiteral(
-    "Leaves feedback on the auction site without the window, on the window's own settings and files.");
-inline const QString kUsage =
-    QStringLiteral("usage: tolvam-cli COMMAND [OPTIONS]   (tolvam-cli COMMAND --help)");
-inline const QString kUnknownCommand = QStringLiteral("unknown command \"%1\"; the commands are: %2");
+inline constexpr UiText kProgramDescription = TOLVAM_TEXT(
+    "Cli", "Leaves feedback on the auction site without the window, on the window's own settings and files.");
+inline constexpr UiText kUsage =
+    TOLVAM_TEXT("Cli", "usage: tolvam-cli COMMAND [OPTIONS]   (tolvam-cli COMMAND --help)");
+inline constexpr UiText kCommands = TOLVAM_TEXT("Cli", "Commands:");
+inline constexpr UiText kUnknownCommand = TOLVAM_TEXT("Cli", "unknown command \"%1\"; the commands are: %2");
 
-inline const QString kListDescription = QStringLiteral("Lists the transactions awaiting feedback.");
-inline const QString kLeaveDescription =
-    QStringLiteral("Leaves positive feedback for the transactions awaiting it, one after another.");
+inline constexpr UiText kListDescription = TOLVAM_TEXT("Cli", "Lists the transactions awaiting feedback.");
+inline constexpr UiText kLeaveDescription =
+    TOLVAM_TEXT("Cli", "Leaves positive feedback for the transactions awaiting it, one after another.");
 
-inline const QString kHistoryDescription =
-    QStringLiteral("Prints the feedback history: every feedback posted by the window or the command line.");
+inline constexpr UiText kHistoryDescription = TOLVAM_TEXT(
+    "Cli", "Prints the feedback history: every feedback posted by the window or the command line.");
 
-inline const QString kUserHelp = QStringLiteral("The user id to sign in with.");
-inline const QString kOlderThanHelp = QStringLiteral("Only transactions that ended more than DAYS days ago.");
-inline const QString kBeforeHelp =
-    QStringLiteral("Only transactions that ended before DATE (month/day/year).");
-inline const QString kPasswordStdinHelp =
-    QStringLiteral("Read the password from the first line of standard input (otherwise the saved password).");
-inline const QString kFormatHelp = QStringLiteral("Output format: %1 (default %2).");
-inline const QString kCommentHelp = QStringLiteral("The one comment for every feedback.");
-inline const QString kRandomHelp = QStringLiteral("A comment drawn from the comment list for each feedback.");
-inline const QString kDryRunHelp =
-    QStringLiteral("Print each partner with the comment it would get; post nothing.");
-inline const QString kLimitHelp = QStringLiteral("Leave feedback for at most N transactions.");
+inline constexpr UiText kUserHelp = TOLVAM_TEXT("Cli", "The user id to sign in with.");
+inline constexpr UiText kOlderThanHelp =
+    TOLVAM_TEXT("Cli", "Only transactions that ended more than DAYS days ago.");
+inline constexpr UiText kBeforeHelp =
+    TOLVAM_TEXT("Cli", "Only transactions that ended before DATE (month/day/year).");
+inline constexpr UiText kPasswordStdinHelp = TOLVAM_TEXT(
+    "Cli", "Read the password from the first line of standard input (otherwise the saved password).");
+inline constexpr UiText kFormatHelp = TOLVAM_TEXT("Cli", "Output format: %1 (default %2).");
+inline constexpr UiText kCommentHelp = TOLVAM_TEXT("Cli", "The one comment for every feedback.");
+inline constexpr UiText kRandomHelp =
+    TOLVAM_TEXT("Cli", "A comment drawn from the comment list for each feedback.");
+inline constexpr UiText kDryRunHelp =
+    TOLVAM_TEXT("Cli", "Print each partner with the comment it would get; post nothing.");
+inline constexpr UiText kLimitHelp = TOLVAM_TEXT("Cli", "Leave feedback for at most N transactions.");
 
-inline const QString kSinceHelp = QStringLiteral("Only feedback posted from DATE on: 2026-12-16 or "
-                                                 "12/16/2026 (from local midnight), or an ISO 8601 time.");
+inline constexpr UiText kSinceHelp =
+    TOLVAM_TEXT("Cli", "Only feedback posted from DATE on: 2026-12-16 or "
+                       "12/16/2026 (from local midnight), or an ISO 8601 time.");
 
-inline const QString kUnexpectedArgument = QStringLiteral("unexpected argument \"%1\"");
-inline const QString kNoUser = QStringLiteral("--user ID is required");
-inline const QString kNoPassword = QStringLiteral(
+// The placeholders of the options' values in --help; the descriptions above name them.
+inline constexpr UiText kIdValue = TOLVAM_TEXT("Cli", "ID");
+inline constexpr UiText kDaysValue = TOLVAM_TEXT("Cli", "DAYS");
+inline constexpr UiText kDateValue = TOLVAM_TEXT("Cli", "DATE");
+inline constexpr UiText kFormatValue = TOLVAM_TEXT("Cli", "FORMAT");
+inline constexpr UiText kTextValue = TOLVAM_TEXT("Cli", "TEXT");
+inline constexpr UiText kNumberValue = TOLVAM_TEXT("Cli", "N");
+
+// A line on standard error after each post when it is not a terminal (%1 of %2: the post's number
+// and the run's, %3 the partner), and the bar's count on a terminal.
+inline constexpr UiText kPostLeft = TOLVAM_TEXT("Cli", "%1 of %2: %3 left");
+inline constexpr UiText kPostNotLeft = TOLVAM_TEXT("Cli", "%1 of %2: %3 could not be left");
+inline constexpr UiText kBarCount = TOLVAM_TEXT("Cli", "%1 of %2");
+// The answer the command line gives, for the user, to a question a window would ask.
+inline constexpr UiText kAnswerYes = TOLVAM_TEXT("Cli", "yes");
+inline constexpr UiText kAnswerNo = TOLVAM_TEXT("Cli", "no");
+inline constexpr UiText kAnswerCancel = TOLVAM_TEXT("Cli", "cancel");
+
+inline constexpr UiText kUnexpectedArgument = TOLVAM_TEXT("Cli", "unexpected argument \"%1\"");
+inline constexpr UiText kNoUser = TOLVAM_TEXT("Cli", "--user ID is required");
+inline constexpr UiText kNoPassword = TOLVAM_TEXT(
+    "Cli",
     "no password: give it on standard input with --password-stdin, or save it in the window's sign-in");
-inline const QString kOlderThanOrBefore = QStringLiteral("give --older-than or --before, not both");
-inline const QString kBadDays =
-    QStringLiteral("--older-than needs a number of days from 0 to 36500, not \"%1\"");
-inline const QString kBadDate = QStringLiteral(
-    "--before: the date \"%1\" cannot be read; write it as month/day/year, for example 4/20/2003");
-inline const QString kBadFormat = QStringLiteral("--format must be one of: %1");
-inline const QString kCommentOrRandom = QStringLiteral("give exactly one of --comment TEXT and --random");
-inline const QString kEmptyComment = QStringLiteral("--comment needs a text");
-inline const QString kBadLimit = QStringLiteral("--limit needs a positive number, not \"%1\"");
-inline const QString kEmptyList = QStringLiteral("--random: the comment list %1 holds no comment");
-inline const QString kBadSince = QStringLiteral(
+inline constexpr UiText kOlderThanOrBefore = TOLVAM_TEXT("Cli", "give --older-than or --before, not both");
+inline constexpr UiText kBadDays =
+    TOLVAM_TEXT("Cli", "--older-than needs a number of days from 0 to 36500, not \"%1\"");
+inline constexpr UiText kBadDate = TOLVAM_TEXT(
+    "Cli", "--before: the date \"%1\" cannot be read; write it as month/day/year, for example 4/20/2003");
+inline constexpr UiText kBadFormat = TOLVAM_TEXT("Cli", "--format must be one of: %1");
+inline constexpr UiText kCommentOrRandom =
+    TOLVAM_TEXT("Cli", "give exactly one of --comment TEXT and --random");
+inline constexpr UiText kEmptyComment = TOLVAM_TEXT("Cli", "--comment needs a text");
+inline constexpr UiText kBadLimit = TOLVAM_TEXT("Cli", "--limit needs a positive number, not \"%1\"");
+inline constexpr UiText kEmptyList = TOLVAM_TEXT("Cli", "--random: the comment list %1 holds no comment");
+inline constexpr UiText kBadSince = TOLVAM_TEXT(
+    "Cli",
     "--since: the date \"%1\" cannot be read; write it as 2026-12-16, 12/16/2026 or 2026-12-16T09:30:00");
-inline const QString kHistoryUnavailable = QStringLiteral("the feedback history cannot be read: %1");
-inline const QString kNotSignedIn = QStringLiteral("the site did not list the transactions: not signed in");
+inline constexpr UiText kHistoryUnavailable = TOLVAM_TEXT("Cli", "the feedback history cannot be read: %1");
+inline constexpr UiText kNotSignedIn =
+    TOLVAM_TEXT("Cli", "the site did not list the transactions: not signed in");
 
 constexpr int kMostDays = 36500;
 

@@ -20,11 +20,11 @@ namespace tolvam::cli {
 using namespace CliTexts;
 
 Command::Command(QString name, QString description)
-    : userOption(QStringLiteral("user"), kUserHelp, QStringLiteral("ID")),
-      olderThanOption(QStringLiteral("older-than"), kOlderThanHelp, QStringLiteral("DAYS")),
-      beforeOption(QStringLiteral("before"), kBeforeHelp, QStringLiteral("DATE")),
+    : userOption(QStringLiteral("user"), kUserHelp, kIdValue),
+      olderThanOption(QStringLiteral("older-than"), kOlderThanHelp, kDaysValue),
+      beforeOption(QStringLiteral("before"), kBeforeHelp, kDateValue),
       passwordStdinOption(QStringLiteral("password-stdin"), kPasswordStdinHelp),
-      formatOption(QStringLiteral("format"), kFormatHelp, QStringLiteral("FORMAT")), name_(std::move(name)),
+      formatOption(QStringLiteral("format"), kFormatHelp, kFormatValue), name_(std::move(name)),
       description_(std::move(description)) {
     parser.setApplicationDescription(description_);
     parser.addHelpOption();

@@ -46,7 +46,7 @@ QJsonObject AttemptObject(const FeedbackAttempt& attempt) {
 
 History::History()
     : Command(QStringLiteral("history"), kHistoryDescription),
-      sinceOption(QStringLiteral("since"), kSinceHelp, QStringLiteral("DATE")) {
+      sinceOption(QStringLiteral("since"), kSinceHelp, kDateValue) {
     parser.addOption(sinceOption);
     parser.addOption(QCommandLineOption(
         formatOption.names(), kFormatHelp.arg(QStringLiteral("table, csv, json"), QStringLiteral("table")),
@@ -86,7 +86,7 @@ int History::Run() {
         rows.reserve(std::size_t(attempts.size()));
         for (const FeedbackAttempt& attempt : attempts)
             rows.push_back(HistoryCells(attempt));
-        out = (format == Format::Csv ? CsvText : TableText)(HistoryHeader(), rows);
+        out = format == Format::Csv ? CsvText(HistoryHeader(), rows) : TableText(HistoryTitles(), rows);
     }
     std::fputs(qUtf8Printable(out), stdout);
     return kExitDone;

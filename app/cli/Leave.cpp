@@ -65,10 +65,10 @@ void DryRun(SiteSession& site, Format format) {
 
 Leave::Leave()
     : Command(QStringLiteral("leave"), kLeaveDescription),
-      commentOption(QStringLiteral("comment"), kCommentHelp, QStringLiteral("TEXT")),
+      commentOption(QStringLiteral("comment"), kCommentHelp, kTextValue),
       randomOption(QStringLiteral("random"), kRandomHelp),
       dryRunOption(QStringLiteral("dry-run"), kDryRunHelp),
-      limitOption(QStringLiteral("limit"), kLimitHelp, QStringLiteral("N")) {
+      limitOption(QStringLiteral("limit"), kLimitHelp, kNumberValue) {
     parser.addOptions({userOption, olderThanOption, beforeOption, passwordStdinOption, commentOption,
                        randomOption, dryRunOption, limitOption});
     parser.addOption(QCommandLineOption(formatOption.names(),

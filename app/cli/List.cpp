@@ -48,8 +48,8 @@ int List::Run() {
                              {QStringLiteral("endTime"), list.CellText(row, kColumnEndTime)},
                              {QStringLiteral("transaction"), list.CellText(row, kColumnTransactId)}});
     } else {
-        const auto text = format == Format::Csv ? CsvText : TableText;
-        out = text(TransactionHeader(list), TransactionCells(list));
+        out = format == Format::Csv ? CsvText(TransactionFieldNames(), TransactionCells(list))
+                                    : TableText(TransactionHeader(list), TransactionCells(list));
     }
     std::fputs(qUtf8Printable(out), stdout);
     return site->host.StopRequested() ? 128 + CliHost::StopSignal() : kExitDone;

@@ -1,6 +1,7 @@
 #include "cli/TransactionRows.h"
 
 #include "core/TransactionList.h"
+#include "core/TransactionRow.h"
 
 namespace tolvam::cli {
 
@@ -9,6 +10,13 @@ QStringList TransactionHeader(const TransactionList& list) {
     for (int column = 0; column < list.ColumnCount(); ++column)
         header << list.CellText(0, column);
     return header;
+}
+
+QStringList TransactionFieldNames() {
+    QStringList names;
+    for (const UiText& header : kTransactionHeaders)
+        names << QLatin1String(header.source);
+    return names;
 }
 
 std::vector<QStringList> TransactionCells(const TransactionList& list) {

@@ -3,6 +3,8 @@
 #include "cli/Command.h"
 #include "cli/SiteSession.h"
 #include "core/AppInfo.h"
+#include "core/Language.h"
+#include "core/Settings.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -12,8 +14,8 @@ using namespace tolvam::cli;
 namespace {
 
 void PrintHelp(const std::vector<std::unique_ptr<Command>>& commands) {
-    std::printf("%s\n\n%s\n\nCommands:\n", qUtf8Printable(CliTexts::kProgramDescription),
-                qUtf8Printable(CliTexts::kUsage));
+    std::printf("%s\n\n%s\n\n%s\n", qUtf8Printable(CliTexts::kProgramDescription),
+                qUtf8Printable(CliTexts::kUsage), qUtf8Printable(CliTexts::kCommands));
     for (const auto& command : commands)
         std::printf("  %-8s %s\n", qUtf8Printable(command->Name()), qUtf8Printable(command->Description()));
 }
@@ -24,6 +26,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(tolvam::kProductName));
     CliHost::CatchStopSignals();
+    tolvam::Language::Install(tolvam::Language::Choose(
+        tolvam::Settings::LanguageIn(tolvam::DefaultDataDirectory()), QLocale::system()));
 
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const std::vector<std::unique_ptr<Command>> commands = Command::All();

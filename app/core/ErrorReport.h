@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/UiText.h"
+
 #include <QString>
 
 class QWidget;
@@ -12,14 +14,14 @@ namespace ErrorReportTexts {
 inline const QString kProcedure = QStringLiteral("Procedure: ");
 inline const QString kError = QStringLiteral("Error: ");
 inline const QString kStatusPoint = QStringLiteral("Status Point:");
-inline const QString kMailRequest =
-    QStringLiteral("This error has been pasted to your clipboard.  Please email it to ");
-inline const QString kMailTitle = QStringLiteral("Application Error");
-inline const QString kResumeQuestion = QStringLiteral("Attempt to resume?");
-inline const QString kResumeTitle = QStringLiteral("Attempt to resume application");
+inline constexpr UiText kMailRequest =
+    TOLVAM_TEXT("ErrorReport", "This error has been pasted to your clipboard.  Please email it to ");
+inline constexpr UiText kMailTitle = TOLVAM_TEXT("ErrorReport", "Application Error");
+inline constexpr UiText kResumeQuestion = TOLVAM_TEXT("ErrorReport", "Attempt to resume?");
+inline constexpr UiText kResumeTitle = TOLVAM_TEXT("ErrorReport", "Attempt to resume application");
 // The report's file in the data directory, named after the address in the mail request.
 inline const QString kReportFile = QStringLiteral("error-report.txt");
-inline const QString kSavedIn = QStringLiteral("\n\nThe report has also been saved in %1");
+inline constexpr UiText kSavedIn = TOLVAM_TEXT("ErrorReport", "\n\nThe report has also been saved in %1");
 } // namespace ErrorReportTexts
 
 // The report text, to the letter: "Procedure: " name CR LF "Error: " message "Status Point:" status,

@@ -3,6 +3,7 @@
 #include "core/CodePage.h"
 #include "core/Desktop.h"
 #include "core/Installation.h"
+#include "core/UiText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,9 +18,14 @@
 namespace tolvam {
 namespace {
 
-const QString kEmptyPasswordFileKey =
-    QStringLiteral("The setting passwordFileKey in %1 is empty. An empty key would not protect the "
-                   "saved password, so the default key is used.");
+constexpr UiText kEmptyPasswordFileKey =
+    TOLVAM_TEXT("Settings", "The setting passwordFileKey in %1 is empty. An empty key would not protect the "
+                            "saved password, so the default key is used.");
+constexpr const char* kLanguageKey = "ui/language";
+
+QString IniPath(const QString& dataDirectory) {
+    return QDir(dataDirectory).filePath(QStringLiteral("tolvam.ini"));
+}
 
 QString ReadText(const QSettings& ini, const char* key, const QString& fallback) {
     const QVariant value = ini.value(QLatin1String(key));
@@ -72,7 +78,7 @@ QString Settings::FilePath(const QString& fileName) const {
 Settings Settings::Load(const QString& dataDirectory) {
     Settings s;
     s.dataDirectory = dataDirectory;
-    const QString path = QDir(dataDirectory).filePath(QStringLiteral("tolvam.ini"));
+    const QString path = IniPath(dataDirectory);
     if (!QFileInfo(path).isReadable())
         return s;
     QSettings ini(path, QSettings::IniFormat);
@@ -91,6 +97,7 @@ Settings Settings::Load(const QString& dataDirectory) {
     s.homePage = ReadText(ini, "links/homePage", s.homePage);
     s.productPage = ReadText(ini, "links/productPage", s.productPage);
     s.supportAddress = ReadText(ini, "links/supportAddress", s.supportAddress);
+    s.language = ReadText(ini, kLanguageKey, s.language);
     const QByteArray key = ToAnsi(ReadText(ini, "security/passwordFileKey", FromAnsi(s.passwordFileKey)));
     // An empty key would leave the saved password encrypted with the cipher's bare tables.
     if (key.isEmpty())
@@ -98,6 +105,14 @@ Settings Settings::Load(const QString& dataDirectory) {
     else
         s.passwordFileKey = key;
     return s;
+}
+
+QString Settings::LanguageIn(const QString& dataDirectory) {
+    const QString path = IniPath(dataDirectory);
+    if (!QFileInfo(path).isReadable())
+        return QString();
+    const QSettings ini(path, QSettings::IniFormat);
+    return ReadText(ini, kLanguageKey, QString());
 }
 
 void WarnAboutSettings(const Settings& settings, Desktop& desktop, QWidget* owner) {

@@ -26,6 +26,8 @@ struct Settings {
     QString supportAddress = QStringLiteral("support@tolvamere.example");
     // Bytes of the key that encrypts the saved password (Windows-1252 text in the file).
     QByteArray passwordFileKey = QByteArrayLiteral("#%z407&*Wq61958!k?x");
+    // ui/language: empty for the system's language, or "en", "de", "fr" (Language::Choose).
+    QString language;
 
     // Values refused while reading (the default kept instead), one warning text each.
     QStringList warnings;
@@ -38,6 +40,8 @@ struct Settings {
     QString FilePath(const QString& fileName) const;
 
     static Settings Load(const QString& dataDirectory);
+    // ui/language alone: the language is installed before anything is read that could warn.
+    static QString LanguageIn(const QString& dataDirectory);
 };
 
 // One warning box for each value the settings refused, at start-up.

@@ -8,7 +8,7 @@ namespace tolvam {
 namespace {
 
 // The tooltip of a row the user left feedback for before: %1 the date, %2 the comment.
-const QString kLeftBeforeTip = QStringLiteral("Left on %1 with \"%2\"; the site still lists it.");
+constexpr UiText kLeftBeforeTip = TOLVAM_TEXT("Grid", "Left on %1 with \"%2\"; the site still lists it.");
 
 } // namespace
 
@@ -31,7 +31,7 @@ void TransactionList::InitColumns() {
     SetColumnCount(kTransactionColumnCount);
     SetRowCount(1);
     for (int column = 0; column < kTransactionColumnCount; ++column)
-        SetCellText(0, column, QString::fromLatin1(kTransactionHeaders[static_cast<std::size_t>(column)]));
+        SetCellText(0, column, kTransactionHeaders[static_cast<std::size_t>(column)]);
 }
 
 void TransactionList::SetColumnCount(int columns) {

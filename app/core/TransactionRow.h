@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/UiText.h"
+
 #include <QString>
 #include <array>
 
@@ -17,9 +19,11 @@ enum TransactionColumn : int {
 };
 constexpr int kTransactionColumnCount = 6;
 
-// Header texts (row 0 of the grid) and column widths in twips (1440 to the inch), per column.
-constexpr std::array<const char*, kTransactionColumnCount> kTransactionHeaders = {
-    "Type", "User ID", "Title", "Item#", "End Time", "TransactID"};
+// Header texts (row 0 of the grid) and column widths in twips (1440 to the inch), per column. The
+// English headers are also the field names of the command line's CSV, which never change.
+constexpr std::array<UiText, kTransactionColumnCount> kTransactionHeaders = {
+    TOLVAM_TEXT("Grid", "Type"),  TOLVAM_TEXT("Grid", "User ID"),  TOLVAM_TEXT("Grid", "Title"),
+    TOLVAM_TEXT("Grid", "Item#"), TOLVAM_TEXT("Grid", "End Time"), TOLVAM_TEXT("Grid", "TransactID")};
 constexpr std::array<int, kTransactionColumnCount> kTransactionColumnTwips = {720,  1695, 3780,
                                                                               1200, 1995, 1845};
 

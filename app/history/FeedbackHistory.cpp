@@ -64,7 +64,7 @@ FeedbackAttempt ReadAttempt(const QSqlQuery& query) {
 
 FeedbackHistory::FeedbackHistory(QString filePath, std::vector<SchemaMigration> migrations)
     : filePath_(std::move(filePath)), migrations_(std::move(migrations)),
-      connectionName_(NewConnectionName()), unavailableReason_(QStringLiteral("it was not opened")) {}
+      connectionName_(NewConnectionName()), unavailableReason_(HistoryTexts::kNotOpened) {}
 
 FeedbackHistory::~FeedbackHistory() {
     Disconnect();

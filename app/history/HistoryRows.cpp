@@ -1,16 +1,34 @@
 #include "history/HistoryRows.h"
 
 #include "history/HistoryQuery.h"
+#include "history/HistoryTexts.h"
 
 namespace tolvam {
 
 QStringList HistoryHeader() {
-    static const QStringList header = {
-        QStringLiteral("Time"),    QStringLiteral("User ID"),    QStringLiteral("Partner"),
-        QStringLiteral("Item#"),   QStringLiteral("TransactID"), QStringLiteral("Title"),
-        QStringLiteral("Comment"), QStringLiteral("Outcome"),    QStringLiteral("Failure")};
-    Q_ASSERT(header.size() == kHistoryColumnCount);
+    QStringList header;
+    for (const UiText& title : HistoryTexts::kColumnTitles)
+        header << QLatin1String(title.source);
     return header;
+}
+
+QStringList HistoryTitles() {
+    QStringList titles;
+    for (const UiText& title : HistoryTexts::kColumnTitles)
+        titles << title.Text();
+    return titles;
+}
+
+QString OutcomeShown(FeedbackOutcome outcome) {
+    switch (outcome) {
+    case FeedbackOutcome::Left:
+        return HistoryTexts::kLeftShown;
+    case FeedbackOutcome::CouldNotBeLeft:
+        return HistoryTexts::kCouldNotBeLeftShown;
+    case FeedbackOutcome::RefusedBySite:
+        return HistoryTexts::kRefusedShown;
+    }
+    return QString();
 }
 
 QStringList HistoryCells(const FeedbackAttempt& attempt) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/UiText.h"
+
 #include <QString>
+#include <array>
 
 // The texts of the feedback history: its file, what the user is told, and the reasons a write fails.
 namespace tolvam::HistoryTexts {
@@ -9,18 +12,33 @@ namespace tolvam::HistoryTexts {
 inline const QString kFileName = QStringLiteral("history.sqlite");
 
 // One warning box after a start that found the file unreadable: %1 the file, %2 where it went.
-inline const QString kSetAside =
-    QStringLiteral("The feedback history %1 was not a database it could read. It was renamed to %2 and "
-                   "a new history was started.");
+inline constexpr UiText kSetAside = TOLVAM_TEXT(
+    "History", "The feedback history %1 was not a database it could read. It was renamed to %2 and "
+               "a new history was started.");
 // Shown once in a run, on the status line; %1 is the reason (no full stop of its own).
-inline const QString kWriteFailed = QStringLiteral("The feedback history could not be written: %1.");
+inline constexpr UiText kWriteFailed =
+    TOLVAM_TEXT("History", "The feedback history could not be written: %1.");
+
+// The columns' titles, in HistoryColumn order; their English words are the CSV files' field names.
+inline constexpr std::array<UiText, 9> kColumnTitles = {
+    TOLVAM_TEXT("History", "Time"),    TOLVAM_TEXT("History", "User ID"),    TOLVAM_TEXT("History", "Partner"),
+    TOLVAM_TEXT("History", "Item#"),   TOLVAM_TEXT("History", "TransactID"), TOLVAM_TEXT("History", "Title"),
+    TOLVAM_TEXT("History", "Comment"), TOLVAM_TEXT("History", "Outcome"),    TOLVAM_TEXT("History", "Failure")};
+// The outcomes as the window shows them; the file keeps its own words for them.
+inline constexpr UiText kLeftShown = TOLVAM_TEXT("History", "left");
+inline constexpr UiText kCouldNotBeLeftShown = TOLVAM_TEXT("History", "could not be left");
+inline constexpr UiText kRefusedShown = TOLVAM_TEXT("History", "refused by the site");
 
 // Reasons.
-inline const QString kNoDriver = QStringLiteral("the SQLite driver of Qt (QSQLITE) is not installed");
-inline const QString kNoFolder = QStringLiteral("the folder %1 could not be created");
-inline const QString kCannotSetAside = QStringLiteral("%1 is not a database and could not be renamed");
-inline const QString kNewerSchema =
-    QStringLiteral("it was written by a newer version of the program (schema %1, this one knows %2)");
-inline const QString kNotWal = QStringLiteral("its journal could not be switched to WAL (it is %1)");
+inline constexpr UiText kNotOpened = TOLVAM_TEXT("History", "it was not opened");
+inline constexpr UiText kNoDriver =
+    TOLVAM_TEXT("History", "the SQLite driver of Qt (QSQLITE) is not installed");
+inline constexpr UiText kNoFolder = TOLVAM_TEXT("History", "the folder %1 could not be created");
+inline constexpr UiText kCannotSetAside =
+    TOLVAM_TEXT("History", "%1 is not a database and could not be renamed");
+inline constexpr UiText kNewerSchema =
+    TOLVAM_TEXT("History", "it was written by a newer version of the program (schema %1, this one knows %2)");
+inline constexpr UiText kNotWal =
+    TOLVAM_TEXT("History", "its journal could not be switched to WAL (it is %1)");
 
 } // namespace tolvam::HistoryTexts

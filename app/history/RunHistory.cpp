@@ -1,6 +1,7 @@
 #include "history/RunHistory.h"
 
 #include "core/TransactionList.h"
+#include "core/Language.h"
 #include "core/TransactionRow.h"
 #include "history/HistoryTexts.h"
 
@@ -73,7 +74,7 @@ FeedbackAttempt AttemptOf(const TransactionList& list, int row, const QString& u
 }
 
 QString HistoryDateText(const QDateTime& time) {
-    return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd"));
+    return LocalDateText(time.toLocalTime().date());
 }
 
 } // namespace tolvam

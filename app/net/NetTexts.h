@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/UiText.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,25 +13,25 @@ inline const QString kCacheFile = QStringLiteral("cache.htm");
 
 // Completion handling of a form post.
 inline const QByteArray kNotValid = QByteArrayLiteral("not valid");
-inline const QString kLoginFailedText =
-    QStringLiteral("Login appears to have failed. Check userid or password.");
-inline const QString kLoginFailedTitle = QStringLiteral("Login Failed");
-inline const QString kLoginFailedStatus = QStringLiteral("Login failed.");
-inline const QString kRetrievingBefore = QStringLiteral("Retrieving ");
-inline const QString kRetrievingAfter = QStringLiteral(" byte.");
-inline const QString kRetrievalComplete = QStringLiteral("Retrieval complete.");
+inline constexpr UiText kLoginFailedText =
+    TOLVAM_TEXT("Net", "Login appears to have failed. Check userid or password.");
+inline constexpr UiText kLoginFailedTitle = TOLVAM_TEXT("Net", "Login Failed");
+inline constexpr UiText kLoginFailedStatus = TOLVAM_TEXT("Net", "Login failed.");
+inline constexpr UiText kRetrievingBefore = TOLVAM_TEXT("Net", "Retrieving ");
+inline constexpr UiText kRetrievingAfter = TOLVAM_TEXT("Net", " byte.");
+inline constexpr UiText kRetrievalComplete = TOLVAM_TEXT("Net", "Retrieval complete.");
 
 // Transport failures, as the error report quotes them.
-inline const QString kStillExecuting = QStringLiteral("Still executing last request.");
-inline const QString kBadAddress = QStringLiteral("The address is not a valid web address: %1");
-inline const QString kTimedOut = QStringLiteral("The request timed out after %1 seconds.");
-inline const QString kTooLarge = QStringLiteral("The response is larger than 32 MiB.");
-inline const QString kHttpStatus = QStringLiteral("The site answered with HTTP status %1.");
-inline const QString kCancelled = QStringLiteral("The request was cancelled.");
-inline const QString kRedirected = QStringLiteral("The site redirected to another address: %1");
-inline const QString kTooManyRedirects = QStringLiteral("The site redirected more than %1 times.");
-inline const QString kBadResponse = QStringLiteral("The site's answer is not valid HTTP.");
-inline const QString kClosedEarly =
-    QStringLiteral("The site closed the connection before its answer was complete.");
+inline constexpr UiText kStillExecuting = TOLVAM_TEXT("Net", "Still executing last request.");
+inline constexpr UiText kBadAddress = TOLVAM_TEXT("Net", "The address is not a valid web address: %1");
+inline constexpr UiText kTimedOut = TOLVAM_TEXT("Net", "The request timed out after %1 seconds.");
+inline constexpr UiText kTooLarge = TOLVAM_TEXT("Net", "The response is larger than 32 MiB.");
+inline constexpr UiText kHttpStatus = TOLVAM_TEXT("Net", "The site answered with HTTP status %1.");
+inline constexpr UiText kCancelled = TOLVAM_TEXT("Net", "The request was cancelled.");
+inline constexpr UiText kRedirected = TOLVAM_TEXT("Net", "The site redirected to another address: %1");
+inline constexpr UiText kTooManyRedirects = TOLVAM_TEXT("Net", "The site redirected more than %1 times.");
+inline constexpr UiText kBadResponse = TOLVAM_TEXT("Net", "The site's answer is not valid HTTP.");
+inline constexpr UiText kClosedEarly =
+    TOLVAM_TEXT("Net", "The site closed the connection before its answer was complete.");
 
 } // namespace tolvam::NetTexts

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/UiText.h"
+
 #include <QDate>
 #include <QString>
 #include <array>
@@ -8,11 +10,13 @@ namespace tolvam {
 
 // The date filter's preset buttons, left to right; the Tag drives what a button writes.
 struct DatePreset {
-    const char* caption;
+    UiText caption;
     const char* tag;
 };
-constexpr std::array<DatePreset, 4> kDatePresets = {
-    {{"60 Days", "60"}, {"30 Days", "30"}, {"15 Days", "15"}, {"All", "All"}}};
+constexpr std::array<DatePreset, 4> kDatePresets = {{{TOLVAM_TEXT("Retrieval", "60 Days"), "60"},
+                                                     {TOLVAM_TEXT("Retrieval", "30 Days"), "30"},
+                                                     {TOLVAM_TEXT("Retrieval", "15 Days"), "15"},
+                                                     {TOLVAM_TEXT("Retrieval", "All"), "All"}}};
 constexpr const char* kDatePresetAllTag = "All";
 
 // The threshold text a preset writes into the date box on the given day: empty for the tag "All"

@@ -22,20 +22,21 @@ void TransactionPage::Set(QByteArray page) {
 
 PageReader::PageReader(StepRunner& run, Hooks hooks) : run_(run), hooks_(std::move(hooks)) {}
 
-bool PageReader::Do(const QString& problem, FunctionRef<TextFault()> step) {
+bool PageReader::Do(const UiText& problemText, FunctionRef<TextFault()> step) {
     return run_.Check([&]() -> StepFailure {
         const TextFault fault = step();
         if (!fault)
             return std::nullopt;
+        const QString problem = problemText.Text(); // translated only for a report
+        const QString why = fault.Message();
         // What the page lacked (only the record steps' messages name the record's position), then why
         // the text operation could not be done, in brackets; made in one piece.
         const QLatin1String opening(" (");
         QString message;
-        message.reserve(problem.size() + NumberText::kMostCharacters + opening.size() +
-                        fault.pattern->size() + NumberText::kMostCharacters + 1);
+        message.reserve(problem.size() + NumberText::kMostCharacters + opening.size() + why.size() + 1);
         AppendWithNumber(message, problem, values.m);
         message += opening;
-        fault.AppendMessageTo(message);
+        message += why;
         message += QLatin1Char(')');
         return message;
     });

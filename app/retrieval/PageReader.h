@@ -60,7 +60,7 @@ public:
 private:
     // Runs one reading step, which returns the fault of its text operations (a position that cannot be);
     // the report then names what the page lacked at the record (problem, with %1 the record's position).
-    bool Do(const QString& problem, FunctionRef<PageText::TextFault()> step);
+    bool Do(const UiText& problem, FunctionRef<PageText::TextFault()> step);
 
     StepRunner& run_;
     Hooks hooks_;

@@ -55,7 +55,7 @@ TextResult<QByteArrayView> Cut(QByteArrayView cut) {
     return {cut, TextFault()};
 }
 
-template <typename T> TextResult<T> Fault(const QString& pattern, qsizetype number) {
+template <typename T> TextResult<T> Fault(const UiText& pattern, qsizetype number) {
     return {T(), TextFault{&pattern, number}};
 }
 
@@ -77,8 +77,9 @@ QString TextFault::Message() const {
 void TextFault::AppendMessageTo(QString& text) const {
     if (!pattern)
         return;
-    text.reserve(text.size() + pattern->size() + NumberText::kMostCharacters);
-    AppendWithNumber(text, *pattern, number);
+    const QString words = pattern->Text();
+    text.reserve(text.size() + words.size() + NumberText::kMostCharacters);
+    AppendWithNumber(text, words, number);
 }
 
 TextResult<qsizetype> Find(qsizetype start, QByteArrayView text, const Needle& needle) {

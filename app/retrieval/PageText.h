@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/UiText.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -15,7 +17,7 @@ namespace tolvam::PageText {
 // Why a text operation could not be done: the pattern of its message and the number that cannot be.
 // The text is made only when a report asks for it.
 struct TextFault {
-    const QString* pattern = nullptr; // none: the operation was done
+    const UiText* pattern = nullptr; // none: the operation was done; a text table's entry
     qsizetype number = 0;
 
     explicit operator bool() const { return pattern != nullptr; }

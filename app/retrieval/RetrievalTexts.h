@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/UiText.h"
+
 #include "retrieval/PageText.h"
 
 #include <QByteArray>
@@ -15,31 +17,32 @@ inline const QString kPagePath =
     QStringLiteral("/aw-cgi/eBayISAPI.dll?GetAndShowTransactions&item=0&nflw=1&page=");
 
 // The counter label and the status line.
-inline const QString kCounterStart = QStringLiteral("-- Feedbacks Retrieved");
-inline const QString kCounterCount = QStringLiteral(" Feedbacks Retrieved.");
-inline const QString kCounterComplete = QStringLiteral(" -- COMPLETE.");
+inline constexpr UiText kCounterStart = TOLVAM_TEXT("Retrieval", "-- Feedbacks Retrieved");
+inline constexpr UiText kCounterCount = TOLVAM_TEXT("Retrieval", " Feedbacks Retrieved.");
+inline constexpr UiText kCounterComplete = TOLVAM_TEXT("Retrieval", " -- COMPLETE.");
 // Instead of " -- COMPLETE." when the retrieval was stopped before the list's end.
-inline const QString kCounterStopped = QStringLiteral(" -- STOPPED.");
-inline const QString kOpeningPage = QStringLiteral("Opening feedback page ");
+inline constexpr UiText kCounterStopped = TOLVAM_TEXT("Retrieval", " -- STOPPED.");
+inline constexpr UiText kOpeningPage = TOLVAM_TEXT("Retrieval", "Opening feedback page ");
 inline const QString kOpeningPageEnd = QStringLiteral("...");
-inline const QString kPageRetrieved = QStringLiteral("Feedback page retrieved.");
-inline const QString kStage1 = QStringLiteral("Parsing stage 1...");
-inline const QString kStage1Complete = QStringLiteral("Parsing stage 1 complete.");
-inline const QString kNeedToLogin = QStringLiteral("Need to login...");
-inline const QString kRecordDone = QStringLiteral("Completed Retrieval of Feedback # ");
-inline const QString kThresholdReached = QStringLiteral("Date threshold reached.");
-inline const QString kRetrievalComplete = QStringLiteral("Feedback retrieval complete.");
-inline const QString kLoginFirst = QStringLiteral("You must login first.");
+inline constexpr UiText kPageRetrieved = TOLVAM_TEXT("Retrieval", "Feedback page retrieved.");
+inline constexpr UiText kStage1 = TOLVAM_TEXT("Retrieval", "Parsing stage 1...");
+inline constexpr UiText kStage1Complete = TOLVAM_TEXT("Retrieval", "Parsing stage 1 complete.");
+inline constexpr UiText kNeedToLogin = TOLVAM_TEXT("Retrieval", "Need to login...");
+inline constexpr UiText kRecordDone = TOLVAM_TEXT("Retrieval", "Completed Retrieval of Feedback # ");
+inline constexpr UiText kThresholdReached = TOLVAM_TEXT("Retrieval", "Date threshold reached.");
+inline constexpr UiText kRetrievalComplete = TOLVAM_TEXT("Retrieval", "Feedback retrieval complete.");
+inline constexpr UiText kLoginFirst = TOLVAM_TEXT("Retrieval", "You must login first.");
 // Before anything is fetched, for a date box the date reader cannot read (%1: the text as typed).
-inline const QString kDateUnreadable = QStringLiteral(
+inline constexpr UiText kDateUnreadable = TOLVAM_TEXT(
+    "Retrieval",
     "The date %1 cannot be read. Write it as month/day/year, for example 4/20/2003, or choose All.");
 // Ends of our own, against a site that would never let the retrieval end.
-inline const QString kStoppedRepeat = QStringLiteral("Stopped: the site repeated page %1.");
-inline const QString kStoppedPageLimit =
-    QStringLiteral("Stopped: the site still listed transactions after page %1.");
+inline constexpr UiText kStoppedRepeat = TOLVAM_TEXT("Retrieval", "Stopped: the site repeated page %1.");
+inline constexpr UiText kStoppedPageLimit =
+    TOLVAM_TEXT("Retrieval", "Stopped: the site still listed transactions after page %1.");
 constexpr int kMostPages = 1000;
 // The user stopped the retrieval (Esc); the page in flight, if any, was cancelled.
-inline const QString kRetrievalStopped = QStringLiteral("Retrieval stopped.");
+inline constexpr UiText kRetrievalStopped = TOLVAM_TEXT("Retrieval", "Retrieval stopped.");
 
 // What the page reader looks for. The marker and the labels are looked up in the upper-case copy.
 inline const PageText::Needle kPassField("name=\"pass");
@@ -56,39 +59,46 @@ inline const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 constexpr qsizetype kTimeZoneLength = 4; // " PDT": the end time's last characters, not read as a date
 
 // Failures of the text operations (what the step was asked to do).
-inline const QString kFindStart = QStringLiteral("a search cannot start at position %1");
-inline const QString kFindBackStart = QStringLiteral("a backward search cannot start at position %1");
-inline const QString kMidStart = QStringLiteral("a cut cannot start at position %1");
-inline const QString kMidCount = QStringLiteral("a cut cannot be %1 characters long");
-inline const QString kLeftCount = QStringLiteral("a cut cannot be %1 characters long");
+inline constexpr UiText kFindStart = TOLVAM_TEXT("Retrieval", "a search cannot start at position %1");
+inline constexpr UiText kFindBackStart =
+    TOLVAM_TEXT("Retrieval", "a backward search cannot start at position %1");
+inline constexpr UiText kMidStart = TOLVAM_TEXT("Retrieval", "a cut cannot start at position %1");
+inline constexpr UiText kMidCount = TOLVAM_TEXT("Retrieval", "a cut cannot be %1 characters long");
+inline constexpr UiText kLeftCount = TOLVAM_TEXT("Retrieval", "a cut cannot be %1 characters long");
 
 // Failures of the reading steps, as the error report shows them (%1: the record's position).
-inline const QString kNoPassField =
-    QStringLiteral("The page has no pass field (name=\"pass): it is not a page of transactions.");
-inline const QString kPassUnclosed =
-    QStringLiteral("The pass field has no closing double quote after its \".\".");
-inline const QString kNoTagBeforeRecord = QStringLiteral("No '>' before the record at position %1.");
-inline const QString kTypeUnclosed =
-    QStringLiteral("The type of the record at position %1 has no end: a '<' follows its '>' too closely.");
-inline const QString kNoUserLink = QStringLiteral("No link end after the type of the record at position %1.");
-inline const QString kUserUnclosed = QStringLiteral("The user id of the record at position %1 has no end.");
-inline const QString kNoTitleLink =
-    QStringLiteral("No link end after \"Item Title:\" of the record at position %1.");
-inline const QString kTitleAtPageStart =
-    QStringLiteral("The title of the record at position %1 has no '>' before it but the page's first.");
-inline const QString kTitleUnclosed = QStringLiteral("The title of the record at position %1 has no end.");
-inline const QString kItemUnclosed = QStringLiteral(
+inline constexpr UiText kNoPassField =
+    TOLVAM_TEXT("Retrieval", "The page has no pass field (name=\"pass): it is not a page of transactions.");
+inline constexpr UiText kPassUnclosed =
+    TOLVAM_TEXT("Retrieval", "The pass field has no closing double quote after its \".\".");
+inline constexpr UiText kNoTagBeforeRecord =
+    TOLVAM_TEXT("Retrieval", "No '>' before the record at position %1.");
+inline constexpr UiText kTypeUnclosed = TOLVAM_TEXT(
+    "Retrieval", "The type of the record at position %1 has no end: a '<' follows its '>' too closely.");
+inline constexpr UiText kNoUserLink =
+    TOLVAM_TEXT("Retrieval", "No link end after the type of the record at position %1.");
+inline constexpr UiText kUserUnclosed =
+    TOLVAM_TEXT("Retrieval", "The user id of the record at position %1 has no end.");
+inline constexpr UiText kNoTitleLink =
+    TOLVAM_TEXT("Retrieval", "No link end after \"Item Title:\" of the record at position %1.");
+inline constexpr UiText kTitleAtPageStart = TOLVAM_TEXT(
+    "Retrieval", "The title of the record at position %1 has no '>' before it but the page's first.");
+inline constexpr UiText kTitleUnclosed =
+    TOLVAM_TEXT("Retrieval", "The title of the record at position %1 has no end.");
+inline constexpr UiText kItemUnclosed = TOLVAM_TEXT(
+    "Retrieval",
     "The item number of the record at position %1 has no end: no double quote after its \"item=\".");
-inline const QString kNoEndTimeEnd =
-    QStringLiteral("No second \"</FONT>\" after \"Time:\" of the record at position %1.");
-inline const QString kEndTimeUnclosed =
-    QStringLiteral("The end time of the record at position %1 has no end.");
-inline const QString kEndTimeNotDate =
-    QStringLiteral("The end time \"%2\" of the record at position %1 is not a date.");
-inline const QString kThresholdNotDate = QStringLiteral(
+inline constexpr UiText kNoEndTimeEnd =
+    TOLVAM_TEXT("Retrieval", "No second \"</FONT>\" after \"Time:\" of the record at position %1.");
+inline constexpr UiText kEndTimeUnclosed =
+    TOLVAM_TEXT("Retrieval", "The end time of the record at position %1 has no end.");
+inline constexpr UiText kEndTimeNotDate =
+    TOLVAM_TEXT("Retrieval", "The end time \"%2\" of the record at position %1 is not a date.");
+inline constexpr UiText kThresholdNotDate = TOLVAM_TEXT(
+    "Retrieval",
     "The date box holds \"%1\", which is not a date; write it as month/day/year, e.g. 4/20/2003.");
-inline const QString kTransactIdUnclosed =
-    QStringLiteral("The transaction id of the record at position %1 has no end: no value in double quotes "
-                   "after \"TransactID\".");
+inline constexpr UiText kTransactIdUnclosed = TOLVAM_TEXT(
+    "Retrieval", "The transaction id of the record at position %1 has no end: no value in double quotes "
+                 "after \"TransactID\".");
 
 } // namespace tolvam::RetrievalTexts

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/UiText.h"
+
 #include <QString>
 
 // The texts of the sign-in subsystem: what the user sees, the file names and the fixed wire texts.
@@ -10,8 +12,8 @@ inline const QString kPasswordFile = QStringLiteral("qlux.pwd");
 
 // The sign-in.
 inline const QString kProcedure = QStringLiteral("cmdLogin");
-inline const QString kLoggingIn = QStringLiteral("Logging in to auction site...");
-inline const QString kLoginComplete = QStringLiteral("Login complete.");
+inline constexpr UiText kLoggingIn = TOLVAM_TEXT("SignIn", "Logging in to auction site...");
+inline constexpr UiText kLoginComplete = TOLVAM_TEXT("SignIn", "Login complete.");
 inline const QString kSignInPath = QStringLiteral("/aw-cgi/eBayISAPI.dll");
 inline const QByteArray kBodyStart =
     QByteArrayLiteral("MfcISAPICommand=SignInWelcome&siteid=0&co_partnerId=2&UsingSSL=0&ru=http://");
@@ -20,19 +22,20 @@ inline const QByteArray kBodyReturnPath =
 inline const QByteArray kBodyPassword = QByteArrayLiteral("&pass=");
 
 // The sign-in dialog.
-inline const QString kDialogCaption = QStringLiteral("Login");
-inline const QString kUserIdLabel = QStringLiteral("User ID");
-inline const QString kPasswordLabel = QStringLiteral("Password");
-inline const QString kSavePassword = QStringLiteral("Save Password For Future Use");
-inline const QString kOk = QStringLiteral("OK");
-inline const QString kCancel = QStringLiteral("Cancel");
-inline const QString kUserIdName = QStringLiteral("user ID");
-inline const QString kPasswordName = QStringLiteral("password");
-inline const QString kCannotSend =
-    QStringLiteral("The %1 contains the character \"%2\", which the auction site cannot receive. "
-                   "Please type it without that character.");
-inline const QString kPasswordNotSaved = QStringLiteral("The password could not be saved in %1: %2");
-inline const QString kPasswordNotDeleted =
-    QStringLiteral("The saved password could not be deleted from %1: %2");
+inline constexpr UiText kDialogCaption = TOLVAM_TEXT("SignIn", "Login");
+inline constexpr UiText kUserIdLabel = TOLVAM_TEXT("SignIn", "User ID");
+inline constexpr UiText kPasswordLabel = TOLVAM_TEXT("SignIn", "Password");
+inline constexpr UiText kSavePassword = TOLVAM_TEXT("SignIn", "Save Password For Future Use");
+inline constexpr UiText kOk = TOLVAM_TEXT("SignIn", "OK");
+inline constexpr UiText kCancel = TOLVAM_TEXT("SignIn", "Cancel");
+inline constexpr UiText kUserIdName = TOLVAM_TEXT("SignIn", "user ID");
+inline constexpr UiText kPasswordName = TOLVAM_TEXT("SignIn", "password");
+inline constexpr UiText kCannotSend =
+    TOLVAM_TEXT("SignIn", "The %1 contains the character \"%2\", which the auction site cannot receive. "
+                          "Please type it without that character.");
+inline constexpr UiText kPasswordNotSaved =
+    TOLVAM_TEXT("SignIn", "The password could not be saved in %1: %2");
+inline constexpr UiText kPasswordNotDeleted =
+    TOLVAM_TEXT("SignIn", "The saved password could not be deleted from %1: %2");
 
 } // namespace tolvam::SignInTexts

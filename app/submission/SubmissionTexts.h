@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/UiText.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,45 +12,46 @@ namespace tolvam::SubmissionTexts {
 inline const QString kCommentFile = QStringLiteral("fb.txt");
 inline constexpr char kCommentSeparator = '~';
 inline const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
-inline const QString kCommentFileUnreadable =
-    QStringLiteral("The comment list could not be read from %1: %2\n\nThe file was left as it is; it is "
-                   "replaced only if you change the list here.");
-inline const QString kCommentFileUnwritable = QStringLiteral("The comment list could not be saved in %1: %2");
+inline constexpr UiText kCommentFileUnreadable = TOLVAM_TEXT(
+    "Submission", "The comment list could not be read from %1: %2\n\nThe file was left as it is; it is "
+                  "replaced only if you change the list here.");
+inline constexpr UiText kCommentFileUnwritable =
+    TOLVAM_TEXT("Submission", "The comment list could not be saved in %1: %2");
 
 // The comment list editor.
-inline const QString kEditorCaption = QStringLiteral("Feedbacks");
-inline const QString kAdd = QStringLiteral("Add");
-inline const QString kEdit = QStringLiteral("Edit");
-inline const QString kDelete = QStringLiteral("Delete");
-inline const QString kOk = QStringLiteral("OK");
-inline const QString kAddPrompt = QStringLiteral("Add feedback:");
-inline const QString kAddTitle = QStringLiteral("Add Feedback");
-inline const QString kEditPrompt = QStringLiteral("Edit feedback:");
-inline const QString kEditTitle = QStringLiteral("Edit Feedback");
-inline const QString kCannotStore =
-    QStringLiteral("The comment holds \"%1\", which the comment list cannot store. Nothing was changed.");
+inline constexpr UiText kEditorCaption = TOLVAM_TEXT("Submission", "Feedbacks");
+inline constexpr UiText kAdd = TOLVAM_TEXT("Submission", "Add");
+inline constexpr UiText kEdit = TOLVAM_TEXT("Submission", "Edit");
+inline constexpr UiText kDelete = TOLVAM_TEXT("Submission", "Delete");
+inline constexpr UiText kOk = TOLVAM_TEXT("Submission", "OK");
+inline constexpr UiText kAddPrompt = TOLVAM_TEXT("Submission", "Add feedback:");
+inline constexpr UiText kAddTitle = TOLVAM_TEXT("Submission", "Add Feedback");
+inline constexpr UiText kEditPrompt = TOLVAM_TEXT("Submission", "Edit feedback:");
+inline constexpr UiText kEditTitle = TOLVAM_TEXT("Submission", "Edit Feedback");
+inline constexpr UiText kCannotStore = TOLVAM_TEXT(
+    "Submission", "The comment holds \"%1\", which the comment list cannot store. Nothing was changed.");
 
 // The submission.
 inline const QString kProcedure = QStringLiteral("cmdLeaveFeedback");
-inline const QString kNoFeedbackText = QStringLiteral("You need to get some feedback first.");
-inline const QString kNoFeedbackTitle = QStringLiteral("Leave Feedback Error");
-inline const QString kNoSelectionText = QStringLiteral("You must select a transaction first.");
-inline const QString kNoSelectionTitle = QStringLiteral("Leave Feedback");
-inline const QString kBlankText = QStringLiteral("You tried to specify blank feedback!");
-inline const QString kBlankTitle = QStringLiteral("Blank Feedback");
-inline const QString kEmptyListText =
-    QStringLiteral("Your comment list is empty. Add comments with the ... button, or type a comment.");
-inline const QString kEmptyListTitle = QStringLiteral("Leave Feedback");
-inline const QString kLeavingBefore = QStringLiteral("Leaving feed feedback for ");
-inline const QString kLeftBefore = QStringLiteral("Left feed feedback for ");
-inline const QString kNotLeftBefore = QStringLiteral("Could not leave feedback for ");
+inline constexpr UiText kNoFeedbackText = TOLVAM_TEXT("Submission", "You need to get some feedback first.");
+inline constexpr UiText kNoFeedbackTitle = TOLVAM_TEXT("Submission", "Leave Feedback Error");
+inline constexpr UiText kNoSelectionText = TOLVAM_TEXT("Submission", "You must select a transaction first.");
+inline constexpr UiText kNoSelectionTitle = TOLVAM_TEXT("Submission", "Leave Feedback");
+inline constexpr UiText kBlankText = TOLVAM_TEXT("Submission", "You tried to specify blank feedback!");
+inline constexpr UiText kBlankTitle = TOLVAM_TEXT("Submission", "Blank Feedback");
+inline constexpr UiText kEmptyListText = TOLVAM_TEXT(
+    "Submission", "Your comment list is empty. Add comments with the ... button, or type a comment.");
+inline constexpr UiText kEmptyListTitle = TOLVAM_TEXT("Submission", "Leave Feedback");
+inline constexpr UiText kLeavingBefore = TOLVAM_TEXT("Submission", "Leaving feed feedback for ");
+inline constexpr UiText kLeftBefore = TOLVAM_TEXT("Submission", "Left feed feedback for ");
+inline constexpr UiText kNotLeftBefore = TOLVAM_TEXT("Submission", "Could not leave feedback for ");
 inline const QString kStatusAfter = QStringLiteral(".");
-inline const QString kCannotSend =
-    QStringLiteral("The comment or user id holds \"%1\", which the site's code page cannot carry.");
-inline const QString kOperationComplete = QStringLiteral("Feedback operation complete.");
+inline constexpr UiText kCannotSend = TOLVAM_TEXT(
+    "Submission", "The comment or user id holds \"%1\", which the site's code page cannot carry.");
+inline constexpr UiText kOperationComplete = TOLVAM_TEXT("Submission", "Feedback operation complete.");
 inline const QString kFeedbackPath = QStringLiteral("/aw-cgi/eBayISAPI.dll");
 // Progress beside the counter label while a run posts: "3 of 40".
-inline const QString kProgressFormat = QStringLiteral("%v of %m");
+inline constexpr UiText kProgressFormat = TOLVAM_TEXT("Submission", "%v of %m");
 
 // The request body: the literal pieces between the values, with the group number after each field
 // name of the one transaction group a request carries.
@@ -65,32 +68,36 @@ inline const QByteArray kBodyEquals = QByteArrayLiteral("=");
 inline const QByteArray kBodyGroup = QByteArrayLiteral("1");
 
 // The report: three lines per transaction.
-inline const QString kHasBeenLeft = QStringLiteral(" has been left:");
-inline const QString kCouldNotBeLeft = QStringLiteral(" could not be left:");
+inline constexpr UiText kHasBeenLeft = TOLVAM_TEXT("Submission", " has been left:");
+inline constexpr UiText kCouldNotBeLeft = TOLVAM_TEXT("Submission", " could not be left:");
 inline const QString kReportRule = QStringLiteral("**************************");
 inline const QString kReportLineEnd = QStringLiteral("\r\n");
 // A row left before and skipped on the user's word: %1 the date it was left on.
-inline const QString kSkippedLeftBefore = QStringLiteral(" skipped, left before on %1:");
+inline constexpr UiText kSkippedLeftBefore = TOLVAM_TEXT("Submission", " skipped, left before on %1:");
 // The status line at once when the user asks a run to stop: the post in flight completes first.
-inline const QString kStoppingAfterThis = QStringLiteral("Stopping after this feedback...");
+inline constexpr UiText kStoppingAfterThis = TOLVAM_TEXT("Submission", "Stopping after this feedback...");
 // The status line when the site refused a feedback (its session has ended): the run stops there.
-inline const QString kRefused = QStringLiteral(
+inline constexpr UiText kRefused = TOLVAM_TEXT(
+    "Submission",
     "The site refused the feedback for %1. Sign in again, then leave feedback for the rows not yet left.");
 // Asked once before "Leave Feedback For All Listed" when the history says some rows were left before:
 // Yes posts them again, No skips them, Cancel posts nothing. %1 is how many.
-inline const QString kLeftBeforeQuestion =
-    QStringLiteral("%1 of these transactions were left before. Leave feedback for them again?");
-inline const QString kLeftBeforeTitle = QStringLiteral("Leave Feedback");
+inline constexpr UiText kLeftBeforeQuestion =
+    TOLVAM_TEXT("Submission", "%1 of these transactions were left before. Leave feedback for them again?");
+inline constexpr UiText kLeftBeforeTitle = TOLVAM_TEXT("Submission", "Leave Feedback");
 // The failure a post's record carries when the site refused it, or when its answer did not arrive in
 // full without a failure of its own.
-inline const QString kRefusedFailure = QStringLiteral("the site answered that the session is not valid");
-inline const QString kNoFullAnswer = QStringLiteral("the site's answer did not arrive in full");
+inline constexpr UiText kRefusedFailure =
+    TOLVAM_TEXT("Submission", "the site answered that the session is not valid");
+inline constexpr UiText kNoFullAnswer = TOLVAM_TEXT("Submission", "the site's answer did not arrive in full");
 // The report's last line when the run was stopped, by the user or by a refusal.
-inline const QString kStoppedAfter = QStringLiteral("Stopped after %1 of %2; %3 not attempted.");
+inline constexpr UiText kStoppedAfter =
+    TOLVAM_TEXT("Submission", "Stopped after %1 of %2; %3 not attempted.");
 
 // The results window.
-inline const QString kResultsCaption = QStringLiteral("Feedback Results");
-inline const QString kSummary = QStringLiteral("%1 left, %2 could not be left.");
-inline const QString kSummaryStopped = QStringLiteral("%1 left, %2 could not be left, %3 not attempted.");
+inline constexpr UiText kResultsCaption = TOLVAM_TEXT("Submission", "Feedback Results");
+inline constexpr UiText kSummary = TOLVAM_TEXT("Submission", "%1 left, %2 could not be left.");
+inline constexpr UiText kSummaryStopped =
+    TOLVAM_TEXT("Submission", "%1 left, %2 could not be left, %3 not attempted.");
 
 } // namespace tolvam::SubmissionTexts

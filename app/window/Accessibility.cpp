@@ -1,5 +1,6 @@
 #include "window/Accessibility.h"
 
+#include "core/UiText.h"
 #include "window/KeyboardAccess.h"
 #include "window/TransactionGrid.h"
 #include "window/frmMain.h"
@@ -14,22 +15,22 @@ namespace tolvam {
 namespace {
 
 // What assistive technology announces for controls whose screen text says too little or nothing.
-constexpr const char* kCommentListButtonName = "Edit the comment list";
-constexpr const char* kSpecificCommentName = "Specific comment";
-constexpr const char* kCommentBoxName = "Comment";
-constexpr const char* kGridName = "Transactions awaiting feedback";
+constexpr UiText kCommentListButtonName = TOLVAM_TEXT("Accessibility", "Edit the comment list");
+constexpr UiText kSpecificCommentName = TOLVAM_TEXT("Accessibility", "Specific comment");
+constexpr UiText kCommentBoxName = TOLVAM_TEXT("Accessibility", "Comment");
+constexpr UiText kGridName = TOLVAM_TEXT("Accessibility", "Transactions awaiting feedback");
 
 } // namespace
 
 void SetUpAccessibility(frmMain& window) {
-    window.cmdFeedbackList->setAccessibleName(QString::fromLatin1(kCommentListButtonName));
-    window.optSpecific->setAccessibleName(QString::fromLatin1(kSpecificCommentName));
-    window.txtFB->setAccessibleName(QString::fromLatin1(kCommentBoxName));
+    window.cmdFeedbackList->setAccessibleName(kCommentListButtonName);
+    window.optSpecific->setAccessibleName(kSpecificCommentName);
+    window.txtFB->setAccessibleName(kCommentBoxName);
     // The date box is named by the label in front of it, as it reads on screen.
     window.Label2[0]->setBuddy(window.txtDate);
     window.txtDate->setAccessibleName(window.Label2[0]->text());
     QTableView* table = window.grid1->Table();
-    table->setAccessibleName(QString::fromLatin1(kGridName));
+    table->setAccessibleName(kGridName);
     // Tab leaves the grid for the next control instead of walking its cells (arrows still do).
     table->setTabKeyNavigation(false);
 

@@ -1,24 +1,28 @@
 #pragma once
 
+#include "core/UiText.h"
+
 #include <QString>
 
 // The texts of the feedback history as the window shows it.
 namespace tolvam::HistoryWindowTexts {
 
 // The grid's context menu and the main window's key for the history window.
-inline const QString kMenuItem = QStringLiteral("Feedback history...");
+inline constexpr UiText kMenuItem = TOLVAM_TEXT("HistoryWindow", "Feedback history...");
 // The window's caption with the number of rows it shows.
-inline const QString kCaptionOne = QStringLiteral("Feedback History (1 row)");
-inline const QString kCaptionMany = QStringLiteral("Feedback History (%1 rows)");
-inline const QString kSearchLabel = QStringLiteral("Search:");
-inline const QString kSearchHint = QStringLiteral("partner, item, title or comment");
-inline const QString kExport = QStringLiteral("Export CSV...");
-inline const QString kClose = QStringLiteral("Close");
+inline constexpr UiText kCaptionOne = TOLVAM_TEXT("HistoryWindow", "Feedback History (1 row)");
+inline constexpr UiText kCaptionMany = TOLVAM_TEXT("HistoryWindow", "Feedback History (%1 rows)");
+inline constexpr UiText kSearchLabel = TOLVAM_TEXT("HistoryWindow", "Search:");
+inline constexpr UiText kSearchHint = TOLVAM_TEXT("HistoryWindow", "partner, item, title or comment");
+inline constexpr UiText kExport = TOLVAM_TEXT("HistoryWindow", "Export CSV...");
+inline constexpr UiText kClose = TOLVAM_TEXT("HistoryWindow", "Close");
 // The save-file choice of the export and its failure (%1 the file, %2 the reason).
-inline const QString kExportTitle = QStringLiteral("Export CSV");
-inline const QString kExportFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
+inline constexpr UiText kExportTitle = TOLVAM_TEXT("HistoryWindow", "Export CSV");
+inline constexpr UiText kExportFilter = TOLVAM_TEXT("HistoryWindow", "CSV files (*.csv);;All files (*)");
 inline const QString kExportName = QStringLiteral("feedback-history.csv");
-inline const QString kExportFailed = QStringLiteral("The history could not be saved in %1: %2");
-inline const QString kUnavailable = QStringLiteral("The feedback history cannot be shown: %1");
+inline constexpr UiText kExportFailed =
+    TOLVAM_TEXT("HistoryWindow", "The history could not be saved in %1: %2");
+inline constexpr UiText kUnavailable =
+    TOLVAM_TEXT("HistoryWindow", "The feedback history cannot be shown: %1");
 
 } // namespace tolvam::HistoryWindowTexts

@@ -1,5 +1,6 @@
 #include "window/HoverButtons.h"
 
+#include "core/UiText.h"
 #include "quivctl/Component.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,9 @@ namespace tolvam::HoverButtons {
 namespace {
 
 constexpr const char* kLibraryFile = "libquivctl.so";
+// Why the buttons cannot be made: the library (%1), then what each candidate file said.
+constexpr UiText kNotLoaded = TOLVAM_TEXT("Shell", "The control library %1 could not be loaded.");
+constexpr UiText kNoFactory = TOLVAM_TEXT("Shell", "%1: no class factory for %2");
 
 using GetClassObjectFn = quivctl::Result (*)(const char*, const char*, void**);
 
@@ -83,14 +87,12 @@ bool LoadFrom(const QStringList& candidates, QString* error) {
             factory->LockServer(true);
             return true;
         }
-        tried << QStringLiteral("%1: no class factory for %2")
-                     .arg(path, QLatin1String(quivctl::kHoverControlClassId));
+        tried << kNoFactory.Text().arg(path, QLatin1String(quivctl::kHoverControlClassId));
         library->unload();
         delete library;
     }
     if (error) {
-        *error =
-            QStringLiteral("The control library %1 could not be loaded.").arg(QLatin1String(kLibraryFile));
+        *error = kNotLoaded.arg(QLatin1String(kLibraryFile));
         if (!tried.isEmpty())
             *error += QStringLiteral("\n\n") + tried.join(QLatin1Char('\n'));
     }

@@ -41,6 +41,10 @@ QString Text(const char* text) {
     return QString::fromLatin1(text);
 }
 
+QString Text(const UiText& text) {
+    return text.Text();
+}
+
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place, const QFont& font) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -93,7 +97,7 @@ frmHelp::frmHelp(Desktop& desktop, const Settings& settings, QWidget* parent)
     connect(logo, &ClickLabel::Click, this, &frmHelp::Image1_Click);
     Image1 = logo;
 
-    const std::array<const char*, 6> steps = {texts::kHelpStep1, texts::kHelpStep1Note, texts::kHelpStep2,
+    const std::array<UiText, 6> steps = {texts::kHelpStep1, texts::kHelpStep1Note, texts::kHelpStep2,
                                               texts::kHelpStep3, texts::kHelpStep4,     texts::kHelpTip};
     for (std::size_t i = 0; i < steps.size(); ++i)
         Label9[i] = MakeLabel(this, Text(steps[i]), kLabel9Places[i], look::Arial(kTextPoints));

@@ -2,6 +2,7 @@
 
 #include "core/Csv.h"
 #include "core/Desktop.h"
+#include "core/Language.h"
 #include "history/FeedbackHistory.h"
 #include "history/HistoryRows.h"
 #include "window/HistoryWindowTexts.h"
@@ -33,15 +34,17 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         const QVariant value = QSqlQueryModel::data(index, role);
         if (role == Qt::DisplayRole && index.column() == int(HistoryColumn::Time))
-            return HistoryTimeFromText(value.toString())
-                .toLocalTime()
-                .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            return LocalDateTimeText(HistoryTimeFromText(value.toString()));
+        if (role == Qt::DisplayRole && index.column() == int(HistoryColumn::Outcome)) {
+            const std::optional<FeedbackOutcome> outcome = OutcomeFromText(value.toString());
+            return outcome ? OutcomeShown(*outcome) : value;
+        }
         return value;
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
             section < kHistoryColumnCount)
-            return HistoryHeader().at(section);
+            return HistoryTitles().at(section);
         return QSqlQueryModel::headerData(section, orientation, role);
     }
     void sort(int column, Qt::SortOrder order) override { sort_(column, order); }

@@ -91,8 +91,12 @@ QString Text(const char* text) {
     return QString::fromLatin1(text);
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* text, const QRect& place) {
-    auto* label = new QLabel(Text(text), parent);
+QString Text(const UiText& text) {
+    return text.Text();
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place) {
+    auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     look::PlaceLabel(label, place);
     look::SetTextColour(label, kLabelText);
@@ -212,7 +216,7 @@ void frmMain::CreateStepBadges() {
         const QRect place(kBadgeOrigins[i], kBadgeSize);
         Shape1[i] = new CircleShape(kLabelText, this);
         Shape1[i]->setGeometry(place);
-        Label3[i] = MakeLabel(this, "", place);
+        Label3[i] = MakeLabel(this, QString(), place);
         Label3[i]->setGeometry(place);
         Label3[i]->setText(QString::number(i + 1));
         Label3[i]->setAlignment(Qt::AlignCenter);
@@ -261,7 +265,7 @@ void frmMain::CreateButtons() {
     HoverButtons::OnClick(cmdGetFeedback, this, [this] { cmdGetFeedback_Click(); });
     cmdFeedbackList = look::CommandButton(Frame1, Text(texts::kFeedbackListButton), kFeedbackListPlace);
     HoverButtons::OnClick(cmdFeedbackList, this, [this] { cmdFeedbackList_Click(); });
-    const std::array<const char*, 2> leaveCaptions = {texts::kLeaveForAll, texts::kLeaveForSelected};
+    const std::array<UiText, 2> leaveCaptions = {texts::kLeaveForAll, texts::kLeaveForSelected};
     for (std::size_t i = 0; i < cmdLeaveFeedback.size(); ++i) {
         cmdLeaveFeedback[i] = look::CommandButton(this, Text(leaveCaptions[i]), kLeaveFeedbackPlaces[i]);
         const int index = static_cast<int>(i);
