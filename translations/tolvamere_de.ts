@@ -2,711 +2,792 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>Edit the comment list</source>
+        <translation>Kommentarliste bearbeiten</translation>
+    </message>
+    <message>
+        <source>Specific comment</source>
+        <translation>Eigener Kommentar</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Transactions awaiting feedback</source>
+        <translation>Transaktionen, die auf Bewertung warten</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>Leaves feedback on the auction site without the window, on the window&apos;s own settings and files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt Bewertungen auf der Auktionsseite ohne das Fenster ab, mit den Einstellungen und Dateien des Fensters.</translation>
     </message>
     <message>
         <source>usage: tolvam-cli COMMAND [OPTIONS]   (tolvam-cli COMMAND --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tolvam-cli BEFEHL [OPTIONEN]   (tolvam-cli BEFEHL --help)</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle:</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;; the commands are: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl „%1“; die Befehle sind: %2</translation>
     </message>
     <message>
         <source>Lists the transactions awaiting feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listet die Transaktionen auf, die noch auf eine Bewertung warten.</translation>
     </message>
     <message>
         <source>Leaves positive feedback for the transactions awaiting it, one after another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt für die wartenden Transaktionen nacheinander positive Bewertungen ab.</translation>
     </message>
     <message>
         <source>Prints the feedback history: every feedback posted by the window or the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt den Bewertungsverlauf aus: jede Bewertung, die das Fenster oder die Befehlszeile abgegeben hat.</translation>
     </message>
     <message>
         <source>The user id to sign in with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nutzer-ID für die Anmeldung.</translation>
     </message>
     <message>
         <source>Only transactions that ended more than DAYS days ago.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Transaktionen, die vor mehr als TAGE Tagen endeten.</translation>
     </message>
     <message>
         <source>Only transactions that ended before DATE (month/day/year).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Transaktionen, die vor DATUM endeten (Monat/Tag/Jahr).</translation>
     </message>
     <message>
         <source>Read the password from the first line of standard input (otherwise the saved password).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort aus der ersten Zeile der Standardeingabe lesen (sonst das gespeicherte Passwort).</translation>
     </message>
     <message>
         <source>Output format: %1 (default %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeformat: %1 (Vorgabe %2).</translation>
     </message>
     <message>
         <source>The one comment for every feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der eine Kommentar für jede Bewertung.</translation>
     </message>
     <message>
         <source>A comment drawn from the comment list for each feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für jede Bewertung ein aus der Kommentarliste gezogener Kommentar.</translation>
     </message>
     <message>
         <source>Print each partner with the comment it would get; post nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Partner mit dem Kommentar ausgeben, den er bekäme; nichts senden.</translation>
     </message>
     <message>
         <source>Leave feedback for at most N transactions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für höchstens N Transaktionen bewerten.</translation>
     </message>
     <message>
         <source>Only feedback posted from DATE on: 2026-12-16 or 12/16/2026 (from local midnight), or an ISO 8601 time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Bewertungen ab DATUM: 2026-12-16 oder 12/16/2026 (ab Mitternacht Ortszeit) oder eine Zeit nach ISO 8601.</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
         <source>--user ID is required</source>
-        <translation type="unfinished"></translation>
+        <translation>--user ID ist erforderlich</translation>
     </message>
     <message>
         <source>no password: give it on standard input with --password-stdin, or save it in the window&apos;s sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Passwort: über die Standardeingabe mit --password-stdin angeben oder bei der Anmeldung im Fenster speichern</translation>
     </message>
     <message>
         <source>give --older-than or --before, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>--older-than oder --before angeben, nicht beides</translation>
     </message>
     <message>
         <source>--older-than needs a number of days from 0 to 36500, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--older-than braucht eine Zahl von Tagen zwischen 0 und 36500, nicht „%1“</translation>
     </message>
     <message>
         <source>--before: the date &quot;%1&quot; cannot be read; write it as month/day/year, for example 4/20/2003</source>
-        <translation type="unfinished"></translation>
+        <translation>--before: das Datum „%1“ ist nicht lesbar; als Monat/Tag/Jahr schreiben, zum Beispiel 4/20/2003</translation>
     </message>
     <message>
         <source>--format must be one of: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--format muss eines davon sein: %1</translation>
     </message>
     <message>
         <source>give exactly one of --comment TEXT and --random</source>
-        <translation type="unfinished"></translation>
+        <translation>genau eines von --comment TEXT und --random angeben</translation>
     </message>
     <message>
         <source>--comment needs a text</source>
-        <translation type="unfinished"></translation>
+        <translation>--comment braucht einen Text</translation>
     </message>
     <message>
         <source>--limit needs a positive number, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--limit braucht eine positive Zahl, nicht „%1“</translation>
     </message>
     <message>
         <source>--random: the comment list %1 holds no comment</source>
-        <translation type="unfinished"></translation>
+        <translation>--random: die Kommentarliste %1 enthält keinen Kommentar</translation>
     </message>
     <message>
         <source>--since: the date &quot;%1&quot; cannot be read; write it as 2026-12-16, 12/16/2026 or 2026-12-16T09:30:00</source>
-        <translation type="unfinished"></translation>
+        <translation>--since: das Datum „%1“ ist nicht lesbar; als 2026-12-16, 12/16/2026 oder 2026-12-16T09:30:00 schreiben</translation>
     </message>
     <message>
         <source>the feedback history cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Bewertungsverlauf ist nicht lesbar: %1</translation>
     </message>
     <message>
         <source>the site did not list the transactions: not signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>die Seite hat die Transaktionen nicht aufgelistet: nicht angemeldet</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>DAYS</source>
+        <translation>TAGE</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATUM</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3 left</source>
+        <translation>%1 von %2: %3 bewertet</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3 could not be left</source>
+        <translation>%1 von %2: %3 konnte nicht bewertet werden</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>abbrechen</translation>
     </message>
 </context>
 <context>
     <name>ErrorReport</name>
     <message>
         <source>This error has been pasted to your clipboard.  Please email it to </source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Fehler wurde in die Zwischenablage kopiert.  Bitte senden Sie ihn per E-Mail an </translation>
     </message>
     <message>
         <source>Application Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmfehler</translation>
     </message>
     <message>
         <source>Attempt to resume?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen versuchen?</translation>
     </message>
     <message>
         <source>Attempt to resume application</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm fortsetzen</translation>
     </message>
     <message>
         <source>
 
 The report has also been saved in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Der Bericht wurde außerdem in %1 gespeichert</translation>
     </message>
 </context>
 <context>
     <name>Grid</name>
     <message>
         <source>Left on %1 with &quot;%2&quot;; the site still lists it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am %1 bewertet mit „%2“; die Seite führt die Transaktion noch auf.</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>User ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzer-ID</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Item#</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikelnr.</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>TransactID</source>
-        <translation type="unfinished"></translation>
+        <translation>Transaktions-ID</translation>
     </message>
 </context>
 <context>
     <name>History</name>
     <message>
         <source>The feedback history %1 was not a database it could read. It was renamed to %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bewertungsverlauf %1 war keine lesbare Datenbank. Er wurde in %2 umbenannt, und ein neuer Verlauf wurde begonnen.</translation>
     </message>
     <message>
         <source>The feedback history could not be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bewertungsverlauf konnte nicht geschrieben werden: %1.</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>User ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzer-ID</translation>
     </message>
     <message>
         <source>Partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Partner</translation>
     </message>
     <message>
         <source>Item#</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikelnr.</translation>
     </message>
     <message>
         <source>TransactID</source>
-        <translation type="unfinished"></translation>
+        <translation>Transaktions-ID</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>abgegeben</translation>
     </message>
     <message>
         <source>could not be left</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht möglich</translation>
     </message>
     <message>
         <source>refused by the site</source>
-        <translation type="unfinished"></translation>
+        <translation>von der Seite abgelehnt</translation>
     </message>
     <message>
         <source>the SQLite driver of Qt (QSQLITE) is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>der SQLite-Treiber von Qt (QSQLITE) ist nicht installiert</translation>
     </message>
     <message>
         <source>the folder %1 could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>%1 is not a database and could not be renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datenbank und konnte nicht umbenannt werden</translation>
     </message>
     <message>
         <source>it was written by a newer version of the program (schema %1, this one knows %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>er wurde von einer neueren Version des Programms geschrieben (Schema %1, diese kennt %2)</translation>
     </message>
     <message>
         <source>its journal could not be switched to WAL (it is %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Journal konnte nicht auf WAL umgestellt werden (es ist %1)</translation>
+    </message>
+    <message>
+        <source>it was not opened</source>
+        <translation>er wurde nicht geöffnet</translation>
     </message>
 </context>
 <context>
     <name>HistoryWindow</name>
     <message>
         <source>Feedback history...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertungsverlauf...</translation>
     </message>
     <message>
         <source>Feedback History (1 row)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertungsverlauf (1 Zeile)</translation>
     </message>
     <message>
         <source>Feedback History (%1 rows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertungsverlauf (%1 Zeilen)</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen:</translation>
     </message>
     <message>
         <source>partner, item, title or comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Partner, Artikel, Titel oder Kommentar</translation>
     </message>
     <message>
         <source>Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als CSV exportieren...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Als CSV exportieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>The history could not be saved in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <source>The feedback history cannot be shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bewertungsverlauf kann nicht angezeigt werden: %1</translation>
     </message>
 </context>
 <context>
     <name>Net</name>
     <message>
         <source>Login appears to have failed. Check userid or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldung ist anscheinend fehlgeschlagen. Bitte Nutzer-ID und Passwort prüfen.</translation>
     </message>
     <message>
         <source>Login Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Login failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Retrieving </source>
-        <translation type="unfinished"></translation>
+        <translation>Empfange </translation>
     </message>
     <message>
         <source> byte.</source>
-        <translation type="unfinished"></translation>
+        <translation> Byte.</translation>
     </message>
     <message>
         <source>Retrieval complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfang abgeschlossen.</translation>
     </message>
     <message>
         <source>Still executing last request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Anfrage läuft noch.</translation>
     </message>
     <message>
         <source>The address is not a valid web address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse ist keine gültige Webadresse: %1</translation>
     </message>
     <message>
         <source>The request timed out after %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfrage wurde nach %1 Sekunden abgebrochen.</translation>
     </message>
     <message>
         <source>The response is larger than 32 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort ist größer als 32 MiB.</translation>
     </message>
     <message>
         <source>The site answered with HTTP status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite antwortete mit HTTP-Status %1.</translation>
     </message>
     <message>
         <source>The request was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfrage wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The site redirected to another address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite leitete an eine andere Adresse weiter: %1</translation>
     </message>
     <message>
         <source>The site redirected more than %1 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite leitete mehr als %1-mal weiter.</translation>
     </message>
     <message>
         <source>The site&apos;s answer is not valid HTTP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort der Seite ist kein gültiges HTTP.</translation>
     </message>
     <message>
         <source>The site closed the connection before its answer was complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite schloss die Verbindung, bevor ihre Antwort vollständig war.</translation>
     </message>
 </context>
 <context>
     <name>Retrieval</name>
     <message>
         <source>60 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>60 Tage</translation>
     </message>
     <message>
         <source>30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 Tage</translation>
     </message>
     <message>
         <source>15 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>15 Tage</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>-- Feedbacks Retrieved</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Transaktionen abgerufen</translation>
     </message>
     <message>
         <source> Feedbacks Retrieved.</source>
-        <translation type="unfinished"></translation>
+        <translation> Transaktionen abgerufen.</translation>
     </message>
     <message>
         <source> -- COMPLETE.</source>
-        <translation type="unfinished"></translation>
+        <translation> -- VOLLSTÄNDIG.</translation>
     </message>
     <message>
         <source> -- STOPPED.</source>
-        <translation type="unfinished"></translation>
+        <translation> -- ANGEHALTEN.</translation>
     </message>
     <message>
         <source>Opening feedback page </source>
-        <translation type="unfinished"></translation>
+        <translation>Öffne Bewertungsseite </translation>
     </message>
     <message>
         <source>Feedback page retrieved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertungsseite abgerufen.</translation>
     </message>
     <message>
         <source>Parsing stage 1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen, Stufe 1...</translation>
     </message>
     <message>
         <source>Parsing stage 1 complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen, Stufe 1 abgeschlossen.</translation>
     </message>
     <message>
         <source>Need to login...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung nötig...</translation>
     </message>
     <message>
         <source>Completed Retrieval of Feedback # </source>
-        <translation type="unfinished"></translation>
+        <translation>Transaktion abgerufen: Nr. </translation>
     </message>
     <message>
         <source>Date threshold reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumsgrenze erreicht.</translation>
     </message>
     <message>
         <source>Feedback retrieval complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abruf abgeschlossen.</translation>
     </message>
     <message>
         <source>You must login first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen sich zuerst anmelden.</translation>
     </message>
     <message>
         <source>The date %1 cannot be read. Write it as month/day/year, for example 4/20/2003, or choose All.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datum %1 ist nicht lesbar. Schreiben Sie es als Monat/Tag/Jahr, zum Beispiel 4/20/2003, oder wählen Sie Alle.</translation>
     </message>
     <message>
         <source>Stopped: the site repeated page %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten: die Seite wiederholte Seite %1.</translation>
     </message>
     <message>
         <source>Stopped: the site still listed transactions after page %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten: die Seite listete nach Seite %1 noch Transaktionen auf.</translation>
     </message>
     <message>
         <source>Retrieval stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abruf angehalten.</translation>
     </message>
     <message>
         <source>a search cannot start at position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Suche kann nicht an Position %1 beginnen</translation>
     </message>
     <message>
         <source>a backward search cannot start at position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Rückwärtssuche kann nicht an Position %1 beginnen</translation>
     </message>
     <message>
         <source>a cut cannot start at position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ausschnitt kann nicht an Position %1 beginnen</translation>
     </message>
     <message>
         <source>a cut cannot be %1 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ausschnitt kann nicht %1 Zeichen lang sein</translation>
     </message>
     <message>
         <source>The page has no pass field (name=&quot;pass): it is not a page of transactions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite hat kein Pass-Feld (name=&quot;pass): sie ist keine Transaktionsseite.</translation>
     </message>
     <message>
         <source>The pass field has no closing double quote after its &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Pass-Feld hat nach seinem „.“ kein schließendes doppeltes Anführungszeichen.</translation>
     </message>
     <message>
         <source>No &apos;&gt;&apos; before the record at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein &apos;&gt;&apos; vor dem Eintrag an Position %1.</translation>
     </message>
     <message>
         <source>The type of the record at position %1 has no end: a &apos;&lt;&apos; follows its &apos;&gt;&apos; too closely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Art des Eintrags an Position %1 hat kein Ende: ein &apos;&lt;&apos; folgt zu dicht auf sein &apos;&gt;&apos;.</translation>
     </message>
     <message>
         <source>No link end after the type of the record at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Linkende nach der Art des Eintrags an Position %1.</translation>
     </message>
     <message>
         <source>The user id of the record at position %1 has no end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nutzer-ID des Eintrags an Position %1 hat kein Ende.</translation>
     </message>
     <message>
         <source>No link end after &quot;Item Title:&quot; of the record at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Linkende nach „Item Title:“ des Eintrags an Position %1.</translation>
     </message>
     <message>
         <source>The title of the record at position %1 has no &apos;&gt;&apos; before it but the page&apos;s first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Titel des Eintrags an Position %1 steht kein &apos;&gt;&apos; außer dem ersten der Seite.</translation>
     </message>
     <message>
         <source>The title of the record at position %1 has no end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel des Eintrags an Position %1 hat kein Ende.</translation>
     </message>
     <message>
         <source>The item number of the record at position %1 has no end: no double quote after its &quot;item=&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Artikelnummer des Eintrags an Position %1 hat kein Ende: kein doppeltes Anführungszeichen nach „item=“.</translation>
     </message>
     <message>
         <source>No second &quot;&lt;/FONT&gt;&quot; after &quot;Time:&quot; of the record at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein zweites „&lt;/FONT&gt;“ nach „Time:“ des Eintrags an Position %1.</translation>
     </message>
     <message>
         <source>The end time of the record at position %1 has no end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ende des Eintrags an Position %1 hat kein Ende.</translation>
     </message>
     <message>
         <source>The end time &quot;%2&quot; of the record at position %1 is not a date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ende „%2“ des Eintrags an Position %1 ist kein Datum.</translation>
     </message>
     <message>
         <source>The date box holds &quot;%1&quot;, which is not a date; write it as month/day/year, e.g. 4/20/2003.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Datumsfeld steht „%1“, das ist kein Datum; als Monat/Tag/Jahr schreiben, z. B. 4/20/2003.</translation>
     </message>
     <message>
         <source>The transaction id of the record at position %1 has no end: no value in double quotes after &quot;TransactID&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Transaktions-ID des Eintrags an Position %1 hat kein Ende: kein Wert in doppelten Anführungszeichen nach „TransactID“.</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>The setting passwordFileKey in %1 is empty. An empty key would not protect the saved password, so the default key is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellung passwordFileKey in %1 ist leer. Ein leerer Schlüssel würde das gespeicherte Passwort nicht schützen, daher wird der Standardschlüssel verwendet.</translation>
     </message>
 </context>
 <context>
     <name>Shell</name>
     <message>
         <source>Tolvamere - by Quiverly Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvamere - von Quiverly Software</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Get Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste abrufen</translation>
     </message>
     <message>
         <source>older than</source>
-        <translation type="unfinished"></translation>
+        <translation>älter als</translation>
     </message>
     <message>
         <source>Random (from list)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällig (aus Liste)</translation>
     </message>
     <message>
         <source>Leave Feedback For All Listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aufgelisteten bewerten</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>oder</translation>
     </message>
     <message>
         <source>Leave Feedback For Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte bewerten</translation>
     </message>
     <message>
         <source>-- Feedbacks Retrieved</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Transaktionen abgerufen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Comment for this transaction...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar für diese Transaktion...</translation>
     </message>
     <message>
         <source>Clear comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar entfernen</translation>
     </message>
     <message>
         <source>Leave feedback for the rows not yet left</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht bewertete Zeilen bewerten</translation>
     </message>
     <message>
         <source>Comment for this transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar für diese Transaktion</translation>
     </message>
     <message>
         <source>Comment for %1, posted instead of the chosen one:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar für %1, der statt des gewählten gesendet wird:</translation>
     </message>
     <message>
         <source>The item page could not be opened: no web browser is set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Artikelseite konnte nicht geöffnet werden: kein Webbrowser eingerichtet.</translation>
     </message>
     <message>
         <source>Step 1 - Login - Provide your ebay user id and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 1 - Anmelden - Geben Sie Ihre eBay-Nutzer-ID und Ihr Passwort ein.</translation>
     </message>
     <message>
         <source>You can optionally save your password by checking &apos;Save Password For Future Use&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahlweise können Sie Ihr Passwort mit &apos;Passwort merken&apos; speichern.</translation>
     </message>
     <message>
         <source>Step 2 -Get Feedback -Click the &apos;Get Feedback&apos; button and the grid will fill with outstanding feedback.  By filling out the date field, you can limit the feedback returned to just transactions before that date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 2 - Liste abrufen - Klicken Sie auf &apos;Liste abrufen&apos;, und die Tabelle füllt sich mit den offenen Bewertungen. Mit dem Datumsfeld beschränken Sie die Liste auf Transaktionen vor diesem Datum.</translation>
     </message>
     <message>
         <source>Step 3 -Select Feedback - Select the random feedback option to leave feedback from a list of various feedback choices.  (You can manage the provided list by clicking the     button.)  Or, you may fill out the feedback field to leave just that specified feedback for each person in that list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 3 - Bewertung wählen - Wählen Sie &apos;Zufällig&apos;, um Bewertungen aus einer Liste verschiedener Texte abzugeben. (Die Liste bearbeiten Sie mit der Schaltfläche     .) Oder füllen Sie das Bewertungsfeld aus, um jeder Person der Liste genau diese Bewertung zu geben.</translation>
     </message>
     <message>
         <source>Step 4 -Leave Feedback - The program will leave the feedbacks and offer a report of its results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 4 - Bewerten - Das Programm gibt die Bewertungen ab und zeigt einen Bericht über das Ergebnis.</translation>
     </message>
     <message>
         <source>TIP: Double click on any line of the grid to pop open a browser window that directs you straight to that auction.</source>
-        <translation type="unfinished"></translation>
+        <translation>TIPP: Ein Doppelklick auf eine Zeile der Tabelle öffnet ein Browserfenster direkt mit dieser Auktion.</translation>
     </message>
     <message>
         <source>For additional help/comments, feel free to e-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Für weitere Hilfe oder Anmerkungen schreiben Sie an:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The control library %1 could not be loaded.</source>
+        <translation>Die Steuerelement-Bibliothek %1 konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>%1: no class factory for %2</source>
+        <translation>%1: keine Klassenfabrik für %2</translation>
     </message>
 </context>
 <context>
     <name>SignIn</name>
     <message>
         <source>Logging in to auction site...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung bei der Auktionsseite...</translation>
     </message>
     <message>
         <source>Login complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung abgeschlossen.</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>User ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzer-ID</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Save Password For Future Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort merken</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>user ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzer-ID</translation>
     </message>
     <message>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>The %1 contains the character &quot;%2&quot;, which the auction site cannot receive. Please type it without that character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld %1 enthält das Zeichen „%2“, das die Auktionsseite nicht empfangen kann. Bitte ohne dieses Zeichen eingeben.</translation>
     </message>
     <message>
         <source>The password could not be saved in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <source>The saved password could not be deleted from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gespeicherte Passwort konnte nicht aus %1 gelöscht werden: %2</translation>
     </message>
 </context>
 <context>
@@ -715,151 +796,153 @@ The report has also been saved in %1</source>
         <source>The comment list could not be read from %1: %2
 
 The file was left as it is; it is replaced only if you change the list here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kommentarliste konnte nicht aus %1 gelesen werden: %2
+
+Die Datei bleibt unverändert; sie wird nur ersetzt, wenn Sie die Liste hier ändern.</translation>
     </message>
     <message>
         <source>The comment list could not be saved in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kommentarliste konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <source>Feedbacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertungen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Add feedback:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Bewertung:</translation>
     </message>
     <message>
         <source>Add Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung hinzufügen</translation>
     </message>
     <message>
         <source>Edit feedback:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung ändern:</translation>
     </message>
     <message>
         <source>Edit Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung ändern</translation>
     </message>
     <message>
         <source>The comment holds &quot;%1&quot;, which the comment list cannot store. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kommentar enthält „%1“, das die Kommentarliste nicht speichern kann. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>You need to get some feedback first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufen Sie zuerst die Liste ab.</translation>
     </message>
     <message>
         <source>Leave Feedback Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Bewerten</translation>
     </message>
     <message>
         <source>You must select a transaction first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst eine Transaktion aus.</translation>
     </message>
     <message>
         <source>Leave Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerten</translation>
     </message>
     <message>
         <source>You tried to specify blank feedback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben eine leere Bewertung angegeben!</translation>
     </message>
     <message>
         <source>Blank Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Bewertung</translation>
     </message>
     <message>
         <source>Your comment list is empty. Add comments with the ... button, or type a comment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Kommentarliste ist leer. Fügen Sie mit der Schaltfläche ... Kommentare hinzu oder tippen Sie einen Kommentar ein.</translation>
     </message>
     <message>
         <source>Leaving feed feedback for </source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerte </translation>
     </message>
     <message>
         <source>Left feed feedback for </source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertet: </translation>
     </message>
     <message>
         <source>Could not leave feedback for </source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung nicht möglich für </translation>
     </message>
     <message>
         <source>The comment or user id holds &quot;%1&quot;, which the site&apos;s code page cannot carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kommentar oder die Nutzer-ID enthält „%1“, das die Codepage der Seite nicht übertragen kann.</translation>
     </message>
     <message>
         <source>Feedback operation complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerten abgeschlossen.</translation>
     </message>
     <message>
         <source>%v of %m</source>
-        <translation type="unfinished"></translation>
+        <translation>%v von %m</translation>
     </message>
     <message>
         <source> has been left:</source>
-        <translation type="unfinished"></translation>
+        <translation> – Bewertung abgegeben:</translation>
     </message>
     <message>
         <source> could not be left:</source>
-        <translation type="unfinished"></translation>
+        <translation> – Bewertung nicht möglich:</translation>
     </message>
     <message>
         <source> skipped, left before on %1:</source>
-        <translation type="unfinished"></translation>
+        <translation> – übersprungen, schon am %1 bewertet:</translation>
     </message>
     <message>
         <source>Stopping after this feedback...</source>
-        <translation type="unfinished"></translation>
+        <translation>Halte nach dieser Bewertung an...</translation>
     </message>
     <message>
         <source>The site refused the feedback for %1. Sign in again, then leave feedback for the rows not yet left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite hat die Bewertung für %1 abgelehnt. Melden Sie sich erneut an und bewerten Sie dann die noch nicht bewerteten Zeilen.</translation>
     </message>
     <message>
         <source>%1 of these transactions were left before. Leave feedback for them again?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dieser Transaktionen wurden schon bewertet. Erneut bewerten?</translation>
     </message>
     <message>
         <source>the site answered that the session is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>die Seite antwortete, dass die Sitzung nicht gültig ist</translation>
     </message>
     <message>
         <source>the site&apos;s answer did not arrive in full</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort der Seite kam nicht vollständig an</translation>
     </message>
     <message>
         <source>Stopped after %1 of %2; %3 not attempted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten nach %1 von %2; %3 nicht versucht.</translation>
     </message>
     <message>
         <source>Feedback Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis der Bewertungen</translation>
     </message>
     <message>
         <source>%1 left, %2 could not be left.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 abgegeben, %2 nicht möglich.</translation>
     </message>
     <message>
         <source>%1 left, %2 could not be left, %3 not attempted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 abgegeben, %2 nicht möglich, %3 nicht versucht.</translation>
     </message>
 </context>
 </TS>

@@ -2,711 +2,792 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>Edit the comment list</source>
+        <translation>Modifier la liste des commentaires</translation>
+    </message>
+    <message>
+        <source>Specific comment</source>
+        <translation>Commentaire précis</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Transactions awaiting feedback</source>
+        <translation>Transactions en attente d&apos;évaluation</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>Leaves feedback on the auction site without the window, on the window&apos;s own settings and files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisse des évaluations sur le site d&apos;enchères sans la fenêtre, avec les réglages et les fichiers de la fenêtre.</translation>
     </message>
     <message>
         <source>usage: tolvam-cli COMMAND [OPTIONS]   (tolvam-cli COMMAND --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>usage : tolvam-cli COMMANDE [OPTIONS]   (tolvam-cli COMMANDE --help)</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes :</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;; the commands are: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>commande « %1 » inconnue ; les commandes sont : %2</translation>
     </message>
     <message>
         <source>Lists the transactions awaiting feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste les transactions en attente d&apos;évaluation.</translation>
     </message>
     <message>
         <source>Leaves positive feedback for the transactions awaiting it, one after another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisse une évaluation positive pour chaque transaction en attente, l&apos;une après l&apos;autre.</translation>
     </message>
     <message>
         <source>Prints the feedback history: every feedback posted by the window or the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche l&apos;historique des évaluations : chaque évaluation envoyée par la fenêtre ou la ligne de commande.</translation>
     </message>
     <message>
         <source>The user id to sign in with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pseudo avec lequel se connecter.</translation>
     </message>
     <message>
         <source>Only transactions that ended more than DAYS days ago.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement les transactions terminées il y a plus de JOURS jours.</translation>
     </message>
     <message>
         <source>Only transactions that ended before DATE (month/day/year).</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement les transactions terminées avant DATE (mois/jour/année).</translation>
     </message>
     <message>
         <source>Read the password from the first line of standard input (otherwise the saved password).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le mot de passe sur la première ligne de l&apos;entrée standard (sinon le mot de passe enregistré).</translation>
     </message>
     <message>
         <source>Output format: %1 (default %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de sortie : %1 (par défaut %2).</translation>
     </message>
     <message>
         <source>The one comment for every feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le commentaire unique de chaque évaluation.</translation>
     </message>
     <message>
         <source>A comment drawn from the comment list for each feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un commentaire tiré de la liste des commentaires pour chaque évaluation.</translation>
     </message>
     <message>
         <source>Print each partner with the comment it would get; post nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher chaque partenaire avec le commentaire qu&apos;il recevrait ; ne rien envoyer.</translation>
     </message>
     <message>
         <source>Leave feedback for at most N transactions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluer au plus N transactions.</translation>
     </message>
     <message>
         <source>Only feedback posted from DATE on: 2026-12-16 or 12/16/2026 (from local midnight), or an ISO 8601 time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement les évaluations envoyées à partir de DATE : 2026-12-16 ou 12/16/2026 (dès minuit, heure locale), ou une heure ISO 8601.</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu « %1 »</translation>
     </message>
     <message>
         <source>--user ID is required</source>
-        <translation type="unfinished"></translation>
+        <translation>--user PSEUDO est obligatoire</translation>
     </message>
     <message>
         <source>no password: give it on standard input with --password-stdin, or save it in the window&apos;s sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun mot de passe : donnez-le sur l&apos;entrée standard avec --password-stdin, ou enregistrez-le à la connexion dans la fenêtre</translation>
     </message>
     <message>
         <source>give --older-than or --before, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>donnez --older-than ou --before, pas les deux</translation>
     </message>
     <message>
         <source>--older-than needs a number of days from 0 to 36500, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--older-than attend un nombre de jours de 0 à 36500, pas « %1 »</translation>
     </message>
     <message>
         <source>--before: the date &quot;%1&quot; cannot be read; write it as month/day/year, for example 4/20/2003</source>
-        <translation type="unfinished"></translation>
+        <translation>--before : la date « %1 » est illisible ; écrivez-la mois/jour/année, par exemple 4/20/2003</translation>
     </message>
     <message>
         <source>--format must be one of: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--format doit être l&apos;un de : %1</translation>
     </message>
     <message>
         <source>give exactly one of --comment TEXT and --random</source>
-        <translation type="unfinished"></translation>
+        <translation>donnez exactement l&apos;un de --comment TEXTE et --random</translation>
     </message>
     <message>
         <source>--comment needs a text</source>
-        <translation type="unfinished"></translation>
+        <translation>--comment attend un texte</translation>
     </message>
     <message>
         <source>--limit needs a positive number, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--limit attend un nombre positif, pas « %1 »</translation>
     </message>
     <message>
         <source>--random: the comment list %1 holds no comment</source>
-        <translation type="unfinished"></translation>
+        <translation>--random : la liste de commentaires %1 n&apos;en contient aucun</translation>
     </message>
     <message>
         <source>--since: the date &quot;%1&quot; cannot be read; write it as 2026-12-16, 12/16/2026 or 2026-12-16T09:30:00</source>
-        <translation type="unfinished"></translation>
+        <translation>--since : la date « %1 » est illisible ; écrivez-la 2026-12-16, 12/16/2026 ou 2026-12-16T09:30:00</translation>
     </message>
     <message>
         <source>the feedback history cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;historique des évaluations est illisible : %1</translation>
     </message>
     <message>
         <source>the site did not list the transactions: not signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>le site n&apos;a pas listé les transactions : non connecté</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>PSEUDO</translation>
+    </message>
+    <message>
+        <source>DAYS</source>
+        <translation>JOURS</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXTE</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3 left</source>
+        <translation>%1 sur %2 : %3 évalué</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3 could not be left</source>
+        <translation>%1 sur %2 : %3 n&apos;a pas pu être évalué</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>annuler</translation>
     </message>
 </context>
 <context>
     <name>ErrorReport</name>
     <message>
         <source>This error has been pasted to your clipboard.  Please email it to </source>
-        <translation type="unfinished"></translation>
+        <translation>Cette erreur a été copiée dans le presse-papiers.  Veuillez l&apos;envoyer par e-mail à </translation>
     </message>
     <message>
         <source>Application Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de l&apos;application</translation>
     </message>
     <message>
         <source>Attempt to resume?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenter de reprendre ?</translation>
     </message>
     <message>
         <source>Attempt to resume application</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre l&apos;application</translation>
     </message>
     <message>
         <source>
 
 The report has also been saved in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Le rapport a aussi été enregistré dans %1</translation>
     </message>
 </context>
 <context>
     <name>Grid</name>
     <message>
         <source>Left on %1 with &quot;%2&quot;; the site still lists it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Évalué le %1 avec « %2 » ; le site la liste encore.</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>User ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Pseudo</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Item#</source>
-        <translation type="unfinished"></translation>
+        <translation>N° objet</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>TransactID</source>
-        <translation type="unfinished"></translation>
+        <translation>N° transaction</translation>
     </message>
 </context>
 <context>
     <name>History</name>
     <message>
         <source>The feedback history %1 was not a database it could read. It was renamed to %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des évaluations %1 n&apos;était pas une base de données lisible. Il a été renommé en %2 et un nouvel historique a été commencé.</translation>
     </message>
     <message>
         <source>The feedback history could not be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des évaluations n&apos;a pas pu être écrit : %1.</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>User ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Pseudo</translation>
     </message>
     <message>
         <source>Partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Partenaire</translation>
     </message>
     <message>
         <source>Item#</source>
-        <translation type="unfinished"></translation>
+        <translation>N° objet</translation>
     </message>
     <message>
         <source>TransactID</source>
-        <translation type="unfinished"></translation>
+        <translation>N° transaction</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>laissée</translation>
     </message>
     <message>
         <source>could not be left</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible</translation>
     </message>
     <message>
         <source>refused by the site</source>
-        <translation type="unfinished"></translation>
+        <translation>refusée par le site</translation>
     </message>
     <message>
         <source>the SQLite driver of Qt (QSQLITE) is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>le pilote SQLite de Qt (QSQLITE) n&apos;est pas installé</translation>
     </message>
     <message>
         <source>the folder %1 could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <source>%1 is not a database and could not be renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une base de données et n&apos;a pas pu être renommé</translation>
     </message>
     <message>
         <source>it was written by a newer version of the program (schema %1, this one knows %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>il a été écrit par une version plus récente du programme (schéma %1, celle-ci connaît %2)</translation>
     </message>
     <message>
         <source>its journal could not be switched to WAL (it is %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>son journal n&apos;a pas pu passer en WAL (il est en %1)</translation>
+    </message>
+    <message>
+        <source>it was not opened</source>
+        <translation>il n&apos;a pas été ouvert</translation>
     </message>
 </context>
 <context>
     <name>HistoryWindow</name>
     <message>
         <source>Feedback history...</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des évaluations...</translation>
     </message>
     <message>
         <source>Feedback History (1 row)</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des évaluations (1 ligne)</translation>
     </message>
     <message>
         <source>Feedback History (%1 rows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des évaluations (%1 lignes)</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher :</translation>
     </message>
     <message>
         <source>partner, item, title or comment</source>
-        <translation type="unfinished"></translation>
+        <translation>partenaire, objet, titre ou commentaire</translation>
     </message>
     <message>
         <source>Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>The history could not be saved in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique n&apos;a pas pu être enregistré dans %1 : %2</translation>
     </message>
     <message>
         <source>The feedback history cannot be shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des évaluations ne peut pas être affiché : %1</translation>
     </message>
 </context>
 <context>
     <name>Net</name>
     <message>
         <source>Login appears to have failed. Check userid or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion semble avoir échoué. Vérifiez le pseudo ou le mot de passe.</translation>
     </message>
     <message>
         <source>Login Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la connexion</translation>
     </message>
     <message>
         <source>Login failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la connexion.</translation>
     </message>
     <message>
         <source>Retrieving </source>
-        <translation type="unfinished"></translation>
+        <translation>Réception de </translation>
     </message>
     <message>
         <source> byte.</source>
-        <translation type="unfinished"></translation>
+        <translation> octets.</translation>
     </message>
     <message>
         <source>Retrieval complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réception terminée.</translation>
     </message>
     <message>
         <source>Still executing last request.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière requête est encore en cours.</translation>
     </message>
     <message>
         <source>The address is not a valid web address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse n&apos;est pas une adresse web valide : %1</translation>
     </message>
     <message>
         <source>The request timed out after %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête a expiré après %1 secondes.</translation>
     </message>
     <message>
         <source>The response is larger than 32 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse dépasse 32 Mio.</translation>
     </message>
     <message>
         <source>The site answered with HTTP status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site a répondu avec le statut HTTP %1.</translation>
     </message>
     <message>
         <source>The request was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête a été annulée.</translation>
     </message>
     <message>
         <source>The site redirected to another address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site a redirigé vers une autre adresse : %1</translation>
     </message>
     <message>
         <source>The site redirected more than %1 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site a redirigé plus de %1 fois.</translation>
     </message>
     <message>
         <source>The site&apos;s answer is not valid HTTP.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du site n&apos;est pas du HTTP valide.</translation>
     </message>
     <message>
         <source>The site closed the connection before its answer was complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site a fermé la connexion avant la fin de sa réponse.</translation>
     </message>
 </context>
 <context>
     <name>Retrieval</name>
     <message>
         <source>60 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>60 jours</translation>
     </message>
     <message>
         <source>30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 jours</translation>
     </message>
     <message>
         <source>15 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>15 jours</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>-- Feedbacks Retrieved</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Transactions récupérées</translation>
     </message>
     <message>
         <source> Feedbacks Retrieved.</source>
-        <translation type="unfinished"></translation>
+        <translation> transactions récupérées.</translation>
     </message>
     <message>
         <source> -- COMPLETE.</source>
-        <translation type="unfinished"></translation>
+        <translation> -- TERMINÉ.</translation>
     </message>
     <message>
         <source> -- STOPPED.</source>
-        <translation type="unfinished"></translation>
+        <translation> -- ARRÊTÉ.</translation>
     </message>
     <message>
         <source>Opening feedback page </source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture de la page d&apos;évaluations </translation>
     </message>
     <message>
         <source>Feedback page retrieved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d&apos;évaluations récupérée.</translation>
     </message>
     <message>
         <source>Parsing stage 1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture, étape 1...</translation>
     </message>
     <message>
         <source>Parsing stage 1 complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture, étape 1 terminée.</translation>
     </message>
     <message>
         <source>Need to login...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion nécessaire...</translation>
     </message>
     <message>
         <source>Completed Retrieval of Feedback # </source>
-        <translation type="unfinished"></translation>
+        <translation>Transaction récupérée : n° </translation>
     </message>
     <message>
         <source>Date threshold reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de date atteinte.</translation>
     </message>
     <message>
         <source>Feedback retrieval complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération terminée.</translation>
     </message>
     <message>
         <source>You must login first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez d&apos;abord vous connecter.</translation>
     </message>
     <message>
         <source>The date %1 cannot be read. Write it as month/day/year, for example 4/20/2003, or choose All.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date %1 est illisible. Écrivez-la mois/jour/année, par exemple 4/20/2003, ou choisissez Tout.</translation>
     </message>
     <message>
         <source>Stopped: the site repeated page %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté : le site a répété la page %1.</translation>
     </message>
     <message>
         <source>Stopped: the site still listed transactions after page %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté : le site listait encore des transactions après la page %1.</translation>
     </message>
     <message>
         <source>Retrieval stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération arrêtée.</translation>
     </message>
     <message>
         <source>a search cannot start at position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>une recherche ne peut pas commencer à la position %1</translation>
     </message>
     <message>
         <source>a backward search cannot start at position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>une recherche à rebours ne peut pas commencer à la position %1</translation>
     </message>
     <message>
         <source>a cut cannot start at position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un extrait ne peut pas commencer à la position %1</translation>
     </message>
     <message>
         <source>a cut cannot be %1 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>un extrait ne peut pas faire %1 caractères</translation>
     </message>
     <message>
         <source>The page has no pass field (name=&quot;pass): it is not a page of transactions.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n&apos;a pas de champ pass (name=&quot;pass) : ce n&apos;est pas une page de transactions.</translation>
     </message>
     <message>
         <source>The pass field has no closing double quote after its &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ pass n&apos;a pas de guillemet double fermant après son « . ».</translation>
     </message>
     <message>
         <source>No &apos;&gt;&apos; before the record at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de &apos;&gt;&apos; avant l&apos;entrée à la position %1.</translation>
     </message>
     <message>
         <source>The type of the record at position %1 has no end: a &apos;&lt;&apos; follows its &apos;&gt;&apos; too closely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le type de l&apos;entrée à la position %1 n&apos;a pas de fin : un &apos;&lt;&apos; suit son &apos;&gt;&apos; de trop près.</translation>
     </message>
     <message>
         <source>No link end after the type of the record at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de fin de lien après le type de l&apos;entrée à la position %1.</translation>
     </message>
     <message>
         <source>The user id of the record at position %1 has no end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pseudo de l&apos;entrée à la position %1 n&apos;a pas de fin.</translation>
     </message>
     <message>
         <source>No link end after &quot;Item Title:&quot; of the record at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de fin de lien après « Item Title: » de l&apos;entrée à la position %1.</translation>
     </message>
     <message>
         <source>The title of the record at position %1 has no &apos;&gt;&apos; before it but the page&apos;s first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de l&apos;entrée à la position %1 n&apos;a pas d&apos;autre &apos;&gt;&apos; avant lui que le premier de la page.</translation>
     </message>
     <message>
         <source>The title of the record at position %1 has no end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de l&apos;entrée à la position %1 n&apos;a pas de fin.</translation>
     </message>
     <message>
         <source>The item number of the record at position %1 has no end: no double quote after its &quot;item=&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro d&apos;objet de l&apos;entrée à la position %1 n&apos;a pas de fin : pas de guillemet double après son « item= ».</translation>
     </message>
     <message>
         <source>No second &quot;&lt;/FONT&gt;&quot; after &quot;Time:&quot; of the record at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de second « &lt;/FONT&gt; » après « Time: » de l&apos;entrée à la position %1.</translation>
     </message>
     <message>
         <source>The end time of the record at position %1 has no end.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure de fin de l&apos;entrée à la position %1 n&apos;a pas de fin.</translation>
     </message>
     <message>
         <source>The end time &quot;%2&quot; of the record at position %1 is not a date.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure de fin « %2 » de l&apos;entrée à la position %1 n&apos;est pas une date.</translation>
     </message>
     <message>
         <source>The date box holds &quot;%1&quot;, which is not a date; write it as month/day/year, e.g. 4/20/2003.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ de date contient « %1 », qui n&apos;est pas une date ; écrivez-la mois/jour/année, p. ex. 4/20/2003.</translation>
     </message>
     <message>
         <source>The transaction id of the record at position %1 has no end: no value in double quotes after &quot;TransactID&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de transaction de l&apos;entrée à la position %1 n&apos;a pas de fin : pas de valeur entre guillemets doubles après « TransactID ».</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>The setting passwordFileKey in %1 is empty. An empty key would not protect the saved password, so the default key is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le réglage passwordFileKey dans %1 est vide. Une clé vide ne protégerait pas le mot de passe enregistré : la clé par défaut est utilisée.</translation>
     </message>
 </context>
 <context>
     <name>Shell</name>
     <message>
         <source>Tolvamere - by Quiverly Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvamere - par Quiverly Software</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Get Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger la liste</translation>
     </message>
     <message>
         <source>older than</source>
-        <translation type="unfinished"></translation>
+        <translation>avant le</translation>
     </message>
     <message>
         <source>Random (from list)</source>
-        <translation type="unfinished"></translation>
+        <translation>Au hasard (liste)</translation>
     </message>
     <message>
         <source>Leave Feedback For All Listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluer toute la liste</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>ou</translation>
     </message>
     <message>
         <source>Leave Feedback For Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluer la sélection</translation>
     </message>
     <message>
         <source>-- Feedbacks Retrieved</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Transactions récupérées</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt</translation>
     </message>
     <message>
         <source>Comment for this transaction...</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire pour cette transaction...</translation>
     </message>
     <message>
         <source>Clear comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le commentaire</translation>
     </message>
     <message>
         <source>Leave feedback for the rows not yet left</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluer les lignes pas encore évaluées</translation>
     </message>
     <message>
         <source>Comment for this transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire pour cette transaction</translation>
     </message>
     <message>
         <source>Comment for %1, posted instead of the chosen one:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire pour %1, envoyé à la place de celui choisi :</translation>
     </message>
     <message>
         <source>The item page could not be opened: no web browser is set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page de l&apos;objet n&apos;a pas pu être ouverte : aucun navigateur web n&apos;est configuré.</translation>
     </message>
     <message>
         <source>Step 1 - Login - Provide your ebay user id and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 1 - Connexion - Indiquez votre pseudo eBay et votre mot de passe.</translation>
     </message>
     <message>
         <source>You can optionally save your password by checking &apos;Save Password For Future Use&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez enregistrer votre mot de passe en cochant &apos;Mémoriser le mot de passe&apos;</translation>
     </message>
     <message>
         <source>Step 2 -Get Feedback -Click the &apos;Get Feedback&apos; button and the grid will fill with outstanding feedback.  By filling out the date field, you can limit the feedback returned to just transactions before that date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 2 - Charger la liste - Cliquez sur &apos;Charger la liste&apos; et le tableau se remplit des évaluations en attente. Avec le champ de date, vous limitez la liste aux transactions antérieures à cette date.</translation>
     </message>
     <message>
         <source>Step 3 -Select Feedback - Select the random feedback option to leave feedback from a list of various feedback choices.  (You can manage the provided list by clicking the     button.)  Or, you may fill out the feedback field to leave just that specified feedback for each person in that list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 3 - Choisir l&apos;évaluation - Choisissez &apos;Au hasard&apos; pour laisser des évaluations tirées d&apos;une liste de textes variés. (Le bouton      permet de gérer cette liste.) Ou remplissez le champ d&apos;évaluation pour laisser exactement ce texte à chaque personne de la liste.</translation>
     </message>
     <message>
         <source>Step 4 -Leave Feedback - The program will leave the feedbacks and offer a report of its results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 4 - Évaluer - Le programme laisse les évaluations et présente un rapport des résultats.</translation>
     </message>
     <message>
         <source>TIP: Double click on any line of the grid to pop open a browser window that directs you straight to that auction.</source>
-        <translation type="unfinished"></translation>
+        <translation>ASTUCE : un double-clic sur une ligne du tableau ouvre une fenêtre du navigateur directement sur cette enchère.</translation>
     </message>
     <message>
         <source>For additional help/comments, feel free to e-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour toute aide ou remarque, écrivez à :</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The control library %1 could not be loaded.</source>
+        <translation>La bibliothèque de contrôles %1 n&apos;a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>%1: no class factory for %2</source>
+        <translation>%1 : aucune fabrique de classe pour %2</translation>
     </message>
 </context>
 <context>
     <name>SignIn</name>
     <message>
         <source>Logging in to auction site...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au site d&apos;enchères...</translation>
     </message>
     <message>
         <source>Login complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion terminée.</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>User ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Pseudo</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Save Password For Future Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser le mot de passe</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>user ID</source>
-        <translation type="unfinished"></translation>
+        <translation>pseudo</translation>
     </message>
     <message>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>mot de passe</translation>
     </message>
     <message>
         <source>The %1 contains the character &quot;%2&quot;, which the auction site cannot receive. Please type it without that character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ %1 contient le caractère « %2 », que le site d&apos;enchères ne peut pas recevoir. Veuillez le saisir sans ce caractère.</translation>
     </message>
     <message>
         <source>The password could not be saved in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe n&apos;a pas pu être enregistré dans %1 : %2</translation>
     </message>
     <message>
         <source>The saved password could not be deleted from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe enregistré n&apos;a pas pu être supprimé de %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -715,151 +796,153 @@ The report has also been saved in %1</source>
         <source>The comment list could not be read from %1: %2
 
 The file was left as it is; it is replaced only if you change the list here.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des commentaires n&apos;a pas pu être lue dans %1 : %2
+
+Le fichier reste tel quel ; il n&apos;est remplacé que si vous modifiez la liste ici.</translation>
     </message>
     <message>
         <source>The comment list could not be saved in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des commentaires n&apos;a pas pu être enregistrée dans %1 : %2</translation>
     </message>
     <message>
         <source>Feedbacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluations</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Add feedback:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle évaluation :</translation>
     </message>
     <message>
         <source>Add Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une évaluation</translation>
     </message>
     <message>
         <source>Edit feedback:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;évaluation :</translation>
     </message>
     <message>
         <source>Edit Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;évaluation</translation>
     </message>
     <message>
         <source>The comment holds &quot;%1&quot;, which the comment list cannot store. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le commentaire contient « %1 », que la liste des commentaires ne peut pas conserver. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>You need to get some feedback first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargez d&apos;abord la liste.</translation>
     </message>
     <message>
         <source>Leave Feedback Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;évaluation</translation>
     </message>
     <message>
         <source>You must select a transaction first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d&apos;abord une transaction.</translation>
     </message>
     <message>
         <source>Leave Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluer</translation>
     </message>
     <message>
         <source>You tried to specify blank feedback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez indiqué une évaluation vide !</translation>
     </message>
     <message>
         <source>Blank Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation vide</translation>
     </message>
     <message>
         <source>Your comment list is empty. Add comments with the ... button, or type a comment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre liste de commentaires est vide. Ajoutez-en avec le bouton ... ou tapez un commentaire.</translation>
     </message>
     <message>
         <source>Leaving feed feedback for </source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation de </translation>
     </message>
     <message>
         <source>Left feed feedback for </source>
-        <translation type="unfinished"></translation>
+        <translation>Évalué : </translation>
     </message>
     <message>
         <source>Could not leave feedback for </source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation impossible pour </translation>
     </message>
     <message>
         <source>The comment or user id holds &quot;%1&quot;, which the site&apos;s code page cannot carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le commentaire ou le pseudo contient « %1 », que la page de codes du site ne peut pas transmettre.</translation>
     </message>
     <message>
         <source>Feedback operation complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluations terminées.</translation>
     </message>
     <message>
         <source>%v of %m</source>
-        <translation type="unfinished"></translation>
+        <translation>%v sur %m</translation>
     </message>
     <message>
         <source> has been left:</source>
-        <translation type="unfinished"></translation>
+        <translation> – évaluation laissée :</translation>
     </message>
     <message>
         <source> could not be left:</source>
-        <translation type="unfinished"></translation>
+        <translation> – évaluation impossible :</translation>
     </message>
     <message>
         <source> skipped, left before on %1:</source>
-        <translation type="unfinished"></translation>
+        <translation> – ignorée, déjà évaluée le %1 :</translation>
     </message>
     <message>
         <source>Stopping after this feedback...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt après cette évaluation...</translation>
     </message>
     <message>
         <source>The site refused the feedback for %1. Sign in again, then leave feedback for the rows not yet left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site a refusé l&apos;évaluation pour %1. Reconnectez-vous, puis évaluez les lignes pas encore évaluées.</translation>
     </message>
     <message>
         <source>%1 of these transactions were left before. Leave feedback for them again?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de ces transactions ont déjà été évaluées. Les évaluer à nouveau ?</translation>
     </message>
     <message>
         <source>the site answered that the session is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>le site a répondu que la session n&apos;est pas valide</translation>
     </message>
     <message>
         <source>the site&apos;s answer did not arrive in full</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse du site n&apos;est pas arrivée en entier</translation>
     </message>
     <message>
         <source>Stopped after %1 of %2; %3 not attempted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté après %1 sur %2 ; %3 non tentées.</translation>
     </message>
     <message>
         <source>Feedback Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats des évaluations</translation>
     </message>
     <message>
         <source>%1 left, %2 could not be left.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 laissées, %2 impossibles.</translation>
     </message>
     <message>
         <source>%1 left, %2 could not be left, %3 not attempted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 laissées, %2 impossibles, %3 non tentées.</translation>
     </message>
 </context>
 </TS>

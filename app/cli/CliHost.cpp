@@ -62,7 +62,8 @@ void CliHost::ShowProgress(int done, int total) {
         return;
     const int filled = total > 0 ? done * kBarWidth / total : 0;
     std::fprintf(stderr, "\r[%s%s] %s\033[K", QByteArray(filled, '#').constData(),
-                 QByteArray(kBarWidth - filled, ' ').constData(), qUtf8Printable(CliTexts::kBarCount.arg(done).arg(total)));
+                 QByteArray(kBarWidth - filled, ' ').constData(),
+                 qUtf8Printable(CliTexts::kBarCount.arg(done).arg(total)));
     std::fflush(stderr);
 }
 

@@ -39,6 +39,14 @@ std::vector<std::unique_ptr<Command>> Command::All() {
     return commands;
 }
 
+QString Command::ProgramHelp(const std::vector<std::unique_ptr<Command>>& commands) {
+    QString help = kProgramDescription + QStringLiteral("\n\n") + kUsage + QStringLiteral("\n\n") +
+                   kCommands + QLatin1Char('\n');
+    for (const auto& command : commands)
+        help += QStringLiteral("  %1 %2\n").arg(command->Name(), -8).arg(command->Description());
+    return help;
+}
+
 int Command::Usage(const QString& problem) {
     std::fprintf(stderr, "tolvam-cli: %s\n", qUtf8Printable(problem));
     return kExitUsage;
@@ -49,7 +57,7 @@ int Command::Execute(const QStringList& arguments) {
     if (!parser.parse(QStringList{QStringLiteral("tolvam-cli")} + arguments))
         return Usage(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(qUtf8Printable(parser.helpText()), stdout);
+        std::fputs(qUtf8Printable(HelpText()), stdout);
         return kExitDone;
     }
     if (parser.positionalArguments().size() > 1)

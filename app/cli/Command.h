@@ -27,6 +27,9 @@ public:
 
     // All commands, in the order --help lists them.
     static std::vector<std::unique_ptr<Command>> All();
+    // What `tolvam-cli --help` prints, and what `tolvam-cli COMMAND --help` prints for this command.
+    static QString ProgramHelp(const std::vector<std::unique_ptr<Command>>& commands);
+    QString HelpText() const { return parser.helpText(); }
 
 protected:
     // Runs with parsed options; returns the exit code.

@@ -11,17 +11,6 @@
 
 using namespace tolvam::cli;
 
-namespace {
-
-void PrintHelp(const std::vector<std::unique_ptr<Command>>& commands) {
-    std::printf("%s\n\n%s\n\n%s\n", qUtf8Printable(CliTexts::kProgramDescription),
-                qUtf8Printable(CliTexts::kUsage), qUtf8Printable(CliTexts::kCommands));
-    for (const auto& command : commands)
-        std::printf("  %-8s %s\n", qUtf8Printable(command->Name()), qUtf8Printable(command->Description()));
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(tolvam::kProductName));
@@ -36,7 +25,7 @@ int main(int argc, char* argv[]) {
         return kExitUsage;
     }
     if (arguments.first() == QLatin1String("--help") || arguments.first() == QLatin1String("-h")) {
-        PrintHelp(commands);
+        std::fputs(qUtf8Printable(Command::ProgramHelp(commands)), stdout);
         return kExitDone;
     }
     QStringList names;

@@ -23,7 +23,8 @@ bool SaveErrorReport(const QString& path, const QString& report) {
 }
 
 ErrorReportBoxes::ErrorReportBoxes(const QString& supportAddress, QString reportFile)
-    : reportFile_(std::move(reportFile)), mailRequest_(ErrorReportTexts::kMailRequest.Text() % supportAddress) {
+    : reportFile_(std::move(reportFile)),
+      mailRequest_(ErrorReportTexts::kMailRequest.Text() % supportAddress) {
     if (!reportFile_.isEmpty())
         mailRequestNamingFile_ =
             mailRequest_ % ErrorReportTexts::kSavedIn.arg(QDir::toNativeSeparators(reportFile_));

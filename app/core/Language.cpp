@@ -51,6 +51,7 @@ bool Install(const QString& language, const QLocale& system) {
     Uninstall(programTranslator);
     Uninstall(qtTranslator);
     current = kEnglish;
+    QLocale::setDefault(system);
     if (!kTranslated.contains(language))
         return true;
 
@@ -96,7 +97,8 @@ QString LocalDateTimeText(const QDateTime& time) {
     // The locale's time with seconds, without the zone a long format ends with.
     QString format = QLocale().timeFormat(QLocale::LongFormat);
     format.remove(QLatin1Char('t'));
-    return LocalDateText(local.date()) + QLatin1Char(' ') + QLocale().toString(local.time(), format.trimmed());
+    return LocalDateText(local.date()) + QLatin1Char(' ') +
+           QLocale().toString(local.time(), format.trimmed());
 }
 
 } // namespace tolvam

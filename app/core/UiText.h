@@ -24,4 +24,7 @@ struct UiText {
 } // namespace tolvam
 
 // A table's entry. lupdate reads it as QT_TRANSLATE_NOOP (the build passes it as an alias of that).
-#define TOLVAM_TEXT(context, source) ::tolvam::UiText{context, source}
+#define TOLVAM_TEXT(context, source)                                                                         \
+    ::tolvam::UiText {                                                                                       \
+        context, source                                                                                      \
+    }

@@ -21,9 +21,11 @@ inline constexpr UiText kWriteFailed =
 
 // The columns' titles, in HistoryColumn order; their English words are the CSV files' field names.
 inline constexpr std::array<UiText, 9> kColumnTitles = {
-    TOLVAM_TEXT("History", "Time"),    TOLVAM_TEXT("History", "User ID"),    TOLVAM_TEXT("History", "Partner"),
-    TOLVAM_TEXT("History", "Item#"),   TOLVAM_TEXT("History", "TransactID"), TOLVAM_TEXT("History", "Title"),
-    TOLVAM_TEXT("History", "Comment"), TOLVAM_TEXT("History", "Outcome"),    TOLVAM_TEXT("History", "Failure")};
+    TOLVAM_TEXT("History", "Time"),       TOLVAM_TEXT("History", "User ID"),
+    TOLVAM_TEXT("History", "Partner"),    TOLVAM_TEXT("History", "Item#"),
+    TOLVAM_TEXT("History", "TransactID"), TOLVAM_TEXT("History", "Title"),
+    TOLVAM_TEXT("History", "Comment"),    TOLVAM_TEXT("History", "Outcome"),
+    TOLVAM_TEXT("History", "Failure")};
 // The outcomes as the window shows them; the file keeps its own words for them.
 inline constexpr UiText kLeftShown = TOLVAM_TEXT("History", "left");
 inline constexpr UiText kCouldNotBeLeftShown = TOLVAM_TEXT("History", "could not be left");

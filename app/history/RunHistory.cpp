@@ -1,7 +1,7 @@
 #include "history/RunHistory.h"
 
-#include "core/TransactionList.h"
 #include "core/Language.h"
+#include "core/TransactionList.h"
 #include "core/TransactionRow.h"
 #include "history/HistoryTexts.h"
 

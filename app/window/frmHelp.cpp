@@ -98,7 +98,7 @@ frmHelp::frmHelp(Desktop& desktop, const Settings& settings, QWidget* parent)
     Image1 = logo;
 
     const std::array<UiText, 6> steps = {texts::kHelpStep1, texts::kHelpStep1Note, texts::kHelpStep2,
-                                              texts::kHelpStep3, texts::kHelpStep4,     texts::kHelpTip};
+                                         texts::kHelpStep3, texts::kHelpStep4,     texts::kHelpTip};
     for (std::size_t i = 0; i < steps.size(); ++i)
         Label9[i] = MakeLabel(this, Text(steps[i]), kLabel9Places[i], look::Arial(kTextPoints));
     Label9[1]->setFont(look::Arial(8.25, false, true));

@@ -108,8 +108,8 @@ bool frmLogin::TypedTextFitsTheSite() {
         const QString character = FirstUnencodable(box->text());
         if (character.isEmpty())
             continue;
-        desktop_.MessageBox(this, kCannotSend.arg(name.Text(), character), kDialogCaption, Desktop::Buttons::Ok,
-                            Desktop::Icon::Exclamation);
+        desktop_.MessageBox(this, kCannotSend.arg(name.Text(), character), kDialogCaption,
+                            Desktop::Buttons::Ok, Desktop::Icon::Exclamation);
         box->setFocus();
         return false;
     }
