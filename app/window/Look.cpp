@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 
 namespace tolvam::look {
 namespace {
@@ -60,6 +61,45 @@ void PaintWindow(QWidget* window) {
 
 void PlaceLabel(QWidget* label, const QRect& place) {
     label->setGeometry(place.adjusted(0, 0, kLabelSlack, 0));
+}
+
+namespace {
+
+int NeededWidth(const QWidget* widget) {
+    return widget->sizeHint().width();
+}
+
+bool Fits(const QWidget* widget) {
+    return NeededWidth(widget) <= widget->width();
+}
+
+} // namespace
+
+void GiveRoom(QWidget* labelOrOption) {
+    if (!Fits(labelOrOption))
+        labelOrOption->resize(NeededWidth(labelOrOption), labelOrOption->height());
+}
+
+void GiveRowRoom(const QList<QWidget*>& row, int right) {
+    if (row.isEmpty() || std::all_of(row.begin(), row.end(), Fits))
+        return;
+    int needed = 0;
+    for (const QWidget* widget : row)
+        needed += NeededWidth(widget);
+    const int gaps = std::max(int(row.size()) - 1, 1);
+    const int gap = std::max((right - row.first()->x() - needed) / gaps, 0);
+    int x = row.first()->x();
+    for (QWidget* widget : row) {
+        widget->setGeometry(x, widget->y(), NeededWidth(widget), widget->height());
+        x += widget->width() + gap;
+    }
+}
+
+void GiveRoomBefore(QWidget* label, int boxLeft, int gap) {
+    if (Fits(label))
+        return;
+    const int width = NeededWidth(label);
+    label->setGeometry(std::min(label->x(), boxLeft - gap - width), label->y(), width, label->height());
 }
 
 void CentreOnScreen(QWidget* window) {

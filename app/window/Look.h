@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QString>
 #include <cstdint>
 
@@ -36,6 +37,14 @@ constexpr int kLabelSlack = 2;
 // A command button of the program's windows: a flat button from the control library in the
 // buttons' colours and the application font.
 QWidget* CommandButton(QWidget* parent, const QString& caption, const QRect& place);
+
+// Room for a translated text that is longer than the place drawn for the English one; a text that
+// fits leaves its widget where it is. A label or option grows to the right as far as its text needs;
+// a row of options, each as wide as its text, is spread between the first one's left and `right`; a
+// label in front of a box grows to the left, ending `gap` pixels before the box.
+void GiveRoom(QWidget* labelOrOption);
+void GiveRowRoom(const QList<QWidget*>& row, int right);
+void GiveRoomBefore(QWidget* label, int boxLeft, int gap);
 
 // Places a top-level window in the middle of the primary screen.
 void CentreOnScreen(QWidget* window);

@@ -10,6 +10,8 @@
 #include "window/ShellTexts.h"
 
 #include <QPainter>
+#include <QTextLayout>
+#include <optional>
 #include <QPixmap>
 
 // The resource file lives in a static library: register it before first use.
@@ -67,6 +69,36 @@ ClickLabel* MakeLink(QWidget* parent, const QString& text, const QRect& place) {
     return link;
 }
 
+// Where the first run of blanks at least as long as `blank` stands in a word-wrapped label's text, in
+// the label's coordinates.
+std::optional<QRect> BlankPlace(const QLabel* label, const QString& blank) {
+    const QString text = label->text();
+    const int at = text.indexOf(blank);
+    if (at < 0)
+        return std::nullopt;
+    int end = at + int(blank.size());
+    while (end < text.size() && text.at(end) == QLatin1Char(' '))
+        ++end;
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->width());
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    const QTextLine line = layout.lineForTextPosition(at);
+    if (!line.isValid())
+        return std::nullopt;
+    const qreal left = line.cursorToX(at);
+    const qreal right = line.cursorToX(end);
+    return QRectF(left, line.y(), right - left, line.height()).toRect();
+}
+
 } // namespace
 
 QString frmHelp::VersionText(int major, int minor) {
@@ -103,11 +135,19 @@ frmHelp::frmHelp(Desktop& desktop, const Settings& settings, QWidget* parent)
         Label9[i] = MakeLabel(this, Text(steps[i]), kLabel9Places[i], look::Arial(kTextPoints));
     Label9[1]->setFont(look::Arial(8.25, false, true));
     Label9[5]->setFont(look::Arial(kTextPoints, true));
+    // The first line stands beside the logo: a longer translation takes the room up to it.
+    if (Label9[0]->heightForWidth(Label9[0]->width()) > Label9[0]->height())
+        Label9[0]->resize(kLogoPlace.left() - kLabel9Places[0].left(), Label9[0]->height());
 
     // Stands in the blank of the step-3 text as a picture of the main window's list button: it
     // deliberately has no action.
     cmdFeedbackList = look::CommandButton(this, Text(texts::kFeedbackListButton), kFeedbackListPlace);
     cmdFeedbackList->setFocusPolicy(Qt::NoFocus);
+    // A translation has its blank elsewhere in the text than the English one drawn for the place.
+    if (Text(texts::kHelpStep3) != QLatin1String(texts::kHelpStep3.source))
+        if (const std::optional<QRect> blank = BlankPlace(Label9[3], QStringLiteral("     ")))
+            cmdFeedbackList->move(Label9[3]->geometry().topLeft() + blank->center() -
+                                  QPoint(kFeedbackListPlace.width() / 2, kFeedbackListPlace.height() / 2));
 
     Label6 = MakeLabel(this, Text(texts::kHelpMailUs), kMailUsPlace, look::Arial(kTextPoints));
 

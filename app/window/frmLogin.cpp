@@ -19,6 +19,8 @@
 namespace tolvam {
 namespace {
 
+constexpr int kLabelGap = 6;
+
 QLabel* WhiteBoldLabel(QWidget* parent, const QString& text, const QRect& place) {
     auto* label = new QLabel(text, parent);
     label->setGeometry(place);
@@ -49,8 +51,12 @@ frmLogin::frmLogin(Desktop& desktop, const Settings& settings, QWidget* parent)
     txtPS->setEchoMode(QLineEdit::Password);
     // Each character of the password shows as "*", whatever the style would draw.
     txtPS->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    // Labels whose words need more room than the English ones end before their boxes.
+    for (QLabel* label : {Label1, Label2})
+        look::GiveRoomBefore(label, txtUID->x(), kLabelGap);
     chkPW = new QCheckBox(kSavePassword, this);
     chkPW->setGeometry(69, 114, 220, 19);
+    look::GiveRoom(chkPW);
     look::SetTextColour(chkPW, Qt::white);
     cmdLogin = look::CommandButton(this, kOk, QRect(62, 154, 83, 26));
     cmdCancel = look::CommandButton(this, kCancel, QRect(169, 154, 83, 26));

@@ -168,6 +168,7 @@ void frmMain::CreateControls() {
     CreateCommentChoice();
 
     Label2[1] = MakeLabel(this, texts::kOr, kOrPlace);
+    look::GiveRoom(Label2[1]);
 
     grid1 = new TransactionGrid(*transactions, this);
     grid1->setGeometry(kGridPlace);
@@ -226,6 +227,7 @@ void frmMain::CreateStepBadges() {
 
 void frmMain::CreateDateFilter() {
     Label2[0] = MakeLabel(this, texts::kOlderThan, kOlderThanPlace);
+    look::GiveRoom(Label2[0]);
 
     txtDate = new QLineEdit(Text(texts::kDateBoxDesignText), this);
     txtDate->setGeometry(kDatePlace);
@@ -241,6 +243,7 @@ void frmMain::CreateDateFilter() {
         connect(Option1[i], &QRadioButton::clicked, this, [this, index] { Option1_Click(index); });
     }
     Option1[kAllPreset]->setChecked(true);
+    look::GiveRowRoom({Option1.begin(), Option1.end()}, kBannerPlace.left());
 }
 
 void frmMain::CreateCommentChoice() {
@@ -251,6 +254,7 @@ void frmMain::CreateCommentChoice() {
         QStringLiteral("QGroupBox { border: 1px solid rgba(255, 255, 255, 120); margin: 0px; }"));
 
     optRandom = MakeOption(Frame1, Text(texts::kRandomFromList), kRandomPlace);
+    look::GiveRoom(optRandom);
     optRandom->setChecked(true);
     optSpecific = MakeOption(Frame1, QString(), kSpecificPlace);
     // Created after the option so that the box lies above the option's empty caption.

@@ -2,6 +2,7 @@
 // made at test time marks each translated text), German and French texts show whole in the fixed
 // layout, and what the site receives does not depend on the language.
 #include "PseudoLanguage.h"
+#include "ScreenGrab.h"
 #include "SiteFixture.h"
 #include "VisibleTexts.h"
 #include "cli/Command.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,6 +145,70 @@ TEST_F(Translated, CommandLineHelpGoesThroughTranslation) {
         EXPECT_EQ(Unmarked(text, words), QString()) << text.toStdString();
     }
     QCoreApplication::removeTranslator(&pseudo);
+}
+
+// Where a text of the window does not show whole: a label, option or check box narrower than its text,
+// a wrapped text taller than its place, a flat button's caption wider than its face.
+QStringList CutTexts(QWidget* window) {
+    QStringList cut;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window))
+            continue;
+        const QString name = QString::fromLatin1(widget->metaObject()->className());
+        if (const auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
+            const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                                : label->sizeHint().width() <= label->width();
+            if (!fits)
+                cut << name + QStringLiteral(": ") + label->text();
+        } else if (const auto* button = qobject_cast<QAbstractButton*>(widget);
+                   button && !button->text().isEmpty() && button->sizeHint().width() > button->width()) {
+            cut << name + QStringLiteral(": ") + button->text();
+        }
+        // The control library's flat button: its caption on one line inside the 2-pixel edges, in the
+        // font the library draws it with (the family at whole points, as a character height in pixels).
+        const QString caption = widget->property("Caption").toString();
+        QFont face(widget->font().family());
+        face.setPixelSize(-qRound(1.0 - qRound(widget->font().pointSizeF()) * widget->logicalDpiY() / 72.0));
+        if (!caption.isEmpty() && QFontMetrics(face).horizontalAdvance(caption) > widget->width() - 4)
+            cut << name + QStringLiteral(": ") + caption;
+    }
+    return cut;
+}
+
+void ExpectWhole(QWidget* window) {
+    EXPECT_EQ(CutTexts(window).join(QLatin1Char('\n')).toStdString(), "") << window->metaObject()->className();
+}
+
+// Also writes the pictures of the main window, the sign-in dialog and the results in German and French.
+TEST_F(Translated, EveryTextShowsWholeInEveryLanguage) {
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr")}) {
+        SCOPED_TRACE(language.toStdString());
+        ASSERT_TRUE(Language::Install(language));
+        const auto picture = [&language](QWidget& window, const char* name) {
+            if (language != Language::kEnglish)
+                GrabShown(window, QStringLiteral("%1-%2.png").arg(QLatin1String(name), language).toLatin1().constData());
+        };
+        ASSERT_NO_FATAL_FAILURE(RunOnce([&](QWidget* window) {
+            ExpectWhole(window);
+            if (qobject_cast<frmResults*>(window))
+                picture(*window, "results-window");
+        }));
+        main->show();
+        ExpectWhole(main.get());
+        picture(*main, "main-window");
+        {
+            frmFB editor(desktop, settings, main.get());
+            editor.show();
+            ExpectWhole(&editor);
+            frmHelp help(desktop, settings, main.get());
+            help.show();
+            ExpectWhole(&help);
+            frmLogin login(desktop, settings);
+            login.Prepare(QStringLiteral("secret"));
+            picture(login, "login-dialog");
+        }
+        Close();
+    }
 }
 
 // A German run posts exactly what an English run posts: the forms' fields and values never depend on
