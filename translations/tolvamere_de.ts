@@ -23,7 +23,7 @@
 <context>
     <name>Cli</name>
     <message>
-        <source>Leaves feedback on the auction site without the window, on the window's own settings and files.</source>
+        <source>Leaves feedback on the auction site without the window, on the window&apos;s own settings and files.</source>
         <translation>Gibt Bewertungen auf der Auktionsseite ohne das Fenster ab, mit den Einstellungen und Dateien des Fensters.</translation>
     </message>
     <message>
@@ -35,7 +35,7 @@
         <translation>Befehle:</translation>
     </message>
     <message>
-        <source>unknown command "%1"; the commands are: %2</source>
+        <source>unknown command &quot;%1&quot;; the commands are: %2</source>
         <translation>unbekannter Befehl „%1“; die Befehle sind: %2</translation>
     </message>
     <message>
@@ -91,7 +91,7 @@
         <translation>Nur Bewertungen ab DATUM: 2026-12-16 oder 12/16/2026 (ab Mitternacht Ortszeit) oder eine Zeit nach ISO 8601.</translation>
     </message>
     <message>
-        <source>unexpected argument "%1"</source>
+        <source>unexpected argument &quot;%1&quot;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
@@ -99,7 +99,7 @@
         <translation>--user ID ist erforderlich</translation>
     </message>
     <message>
-        <source>no password: give it on standard input with --password-stdin, or save it in the window's sign-in</source>
+        <source>no password: give it on standard input with --password-stdin, or save it in the window&apos;s sign-in</source>
         <translation>kein Passwort: über die Standardeingabe mit --password-stdin angeben oder bei der Anmeldung im Fenster speichern</translation>
     </message>
     <message>
@@ -107,11 +107,11 @@
         <translation>--older-than oder --before angeben, nicht beides</translation>
     </message>
     <message>
-        <source>--older-than needs a number of days from 0 to 36500, not "%1"</source>
+        <source>--older-than needs a number of days from 0 to 36500, not &quot;%1&quot;</source>
         <translation>--older-than braucht eine Zahl von Tagen zwischen 0 und 36500, nicht „%1“</translation>
     </message>
     <message>
-        <source>--before: the date "%1" cannot be read; write it as month/day/year, for example 4/20/2003</source>
+        <source>--before: the date &quot;%1&quot; cannot be read; write it as month/day/year, for example 4/20/2003</source>
         <translation>--before: das Datum „%1“ ist nicht lesbar; als Monat/Tag/Jahr schreiben, zum Beispiel 4/20/2003</translation>
     </message>
     <message>
@@ -127,7 +127,7 @@
         <translation>--comment braucht einen Text</translation>
     </message>
     <message>
-        <source>--limit needs a positive number, not "%1"</source>
+        <source>--limit needs a positive number, not &quot;%1&quot;</source>
         <translation>--limit braucht eine positive Zahl, nicht „%1“</translation>
     </message>
     <message>
@@ -135,7 +135,7 @@
         <translation>--random: die Kommentarliste %1 enthält keinen Kommentar</translation>
     </message>
     <message>
-        <source>--since: the date "%1" cannot be read; write it as 2026-12-16, 12/16/2026 or 2026-12-16T09:30:00</source>
+        <source>--since: the date &quot;%1&quot; cannot be read; write it as 2026-12-16, 12/16/2026 or 2026-12-16T09:30:00</source>
         <translation>--since: das Datum „%1“ ist nicht lesbar; als 2026-12-16, 12/16/2026 oder 2026-12-16T09:30:00 schreiben</translation>
     </message>
     <message>
@@ -225,7 +225,7 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
 <context>
     <name>Grid</name>
     <message>
-        <source>Left on %1 with "%2"; the site still lists it.</source>
+        <source>Left on %1 with &quot;%2&quot;; the site still lists it.</source>
         <translation>Am %1 bewertet mit „%2“; die Seite führt die Transaktion noch auf.</translation>
     </message>
     <message>
@@ -442,7 +442,7 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
         <translation>Die Seite leitete mehr als %1-mal weiter.</translation>
     </message>
     <message>
-        <source>The site's answer is not valid HTTP.</source>
+        <source>The site&apos;s answer is not valid HTTP.</source>
         <translation>Die Antwort der Seite ist kein gültiges HTTP.</translation>
     </message>
     <message>
@@ -553,20 +553,20 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
         <translation>ein Ausschnitt kann nicht %1 Zeichen lang sein</translation>
     </message>
     <message>
-        <source>The page has no pass field (name="pass): it is not a page of transactions.</source>
-        <translation>Die Seite hat kein Pass-Feld (name="pass): sie ist keine Transaktionsseite.</translation>
+        <source>The page has no pass field (name=&quot;pass): it is not a page of transactions.</source>
+        <translation>Die Seite hat kein Pass-Feld (name=&quot;pass): sie ist keine Transaktionsseite.</translation>
     </message>
     <message>
-        <source>The pass field has no closing double quote after its ".".</source>
+        <source>The pass field has no closing double quote after its &quot;.&quot;.</source>
         <translation>Das Pass-Feld hat nach seinem „.“ kein schließendes doppeltes Anführungszeichen.</translation>
     </message>
     <message>
-        <source>No '&gt;' before the record at position %1.</source>
-        <translation>Kein '&gt;' vor dem Eintrag an Position %1.</translation>
+        <source>No &apos;&gt;&apos; before the record at position %1.</source>
+        <translation>Kein &apos;&gt;&apos; vor dem Eintrag an Position %1.</translation>
     </message>
     <message>
-        <source>The type of the record at position %1 has no end: a '&lt;' follows its '&gt;' too closely.</source>
-        <translation>Die Art des Eintrags an Position %1 hat kein Ende: ein '&lt;' folgt zu dicht auf sein '&gt;'.</translation>
+        <source>The type of the record at position %1 has no end: a &apos;&lt;&apos; follows its &apos;&gt;&apos; too closely.</source>
+        <translation>Die Art des Eintrags an Position %1 hat kein Ende: ein &apos;&lt;&apos; folgt zu dicht auf sein &apos;&gt;&apos;.</translation>
     </message>
     <message>
         <source>No link end after the type of the record at position %1.</source>
@@ -577,23 +577,23 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
         <translation>Die Nutzer-ID des Eintrags an Position %1 hat kein Ende.</translation>
     </message>
     <message>
-        <source>No link end after "Item Title:" of the record at position %1.</source>
+        <source>No link end after &quot;Item Title:&quot; of the record at position %1.</source>
         <translation>Kein Linkende nach „Item Title:“ des Eintrags an Position %1.</translation>
     </message>
     <message>
-        <source>The title of the record at position %1 has no '&gt;' before it but the page's first.</source>
-        <translation>Vor dem Titel des Eintrags an Position %1 steht kein '&gt;' außer dem ersten der Seite.</translation>
+        <source>The title of the record at position %1 has no &apos;&gt;&apos; before it but the page&apos;s first.</source>
+        <translation>Vor dem Titel des Eintrags an Position %1 steht kein &apos;&gt;&apos; außer dem ersten der Seite.</translation>
     </message>
     <message>
         <source>The title of the record at position %1 has no end.</source>
         <translation>Der Titel des Eintrags an Position %1 hat kein Ende.</translation>
     </message>
     <message>
-        <source>The item number of the record at position %1 has no end: no double quote after its "item=".</source>
+        <source>The item number of the record at position %1 has no end: no double quote after its &quot;item=&quot;.</source>
         <translation>Die Artikelnummer des Eintrags an Position %1 hat kein Ende: kein doppeltes Anführungszeichen nach „item=“.</translation>
     </message>
     <message>
-        <source>No second "&lt;/FONT&gt;" after "Time:" of the record at position %1.</source>
+        <source>No second &quot;&lt;/FONT&gt;&quot; after &quot;Time:&quot; of the record at position %1.</source>
         <translation>Kein zweites „&lt;/FONT&gt;“ nach „Time:“ des Eintrags an Position %1.</translation>
     </message>
     <message>
@@ -601,15 +601,15 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
         <translation>Das Ende des Eintrags an Position %1 hat kein Ende.</translation>
     </message>
     <message>
-        <source>The end time "%2" of the record at position %1 is not a date.</source>
+        <source>The end time &quot;%2&quot; of the record at position %1 is not a date.</source>
         <translation>Das Ende „%2“ des Eintrags an Position %1 ist kein Datum.</translation>
     </message>
     <message>
-        <source>The date box holds "%1", which is not a date; write it as month/day/year, e.g. 4/20/2003.</source>
+        <source>The date box holds &quot;%1&quot;, which is not a date; write it as month/day/year, e.g. 4/20/2003.</source>
         <translation>Im Datumsfeld steht „%1“, das ist kein Datum; als Monat/Tag/Jahr schreiben, z. B. 4/20/2003.</translation>
     </message>
     <message>
-        <source>The transaction id of the record at position %1 has no end: no value in double quotes after "TransactID".</source>
+        <source>The transaction id of the record at position %1 has no end: no value in double quotes after &quot;TransactID&quot;.</source>
         <translation>Die Transaktions-ID des Eintrags an Position %1 hat kein Ende: kein Wert in doppelten Anführungszeichen nach „TransactID“.</translation>
     </message>
 </context>
@@ -699,16 +699,16 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
         <translation>Schritt 1 - Anmelden - eBay-Nutzer-ID und Passwort eingeben.</translation>
     </message>
     <message>
-        <source>You can optionally save your password by checking 'Save Password For Future Use'</source>
-        <translation>Wahlweise können Sie Ihr Passwort mit 'Passwort merken' speichern.</translation>
+        <source>You can optionally save your password by checking &apos;Save Password For Future Use&apos;</source>
+        <translation>Wahlweise können Sie Ihr Passwort mit &apos;Passwort merken&apos; speichern.</translation>
     </message>
     <message>
-        <source>Step 2 -Get Feedback -Click the 'Get Feedback' button and the grid will fill with outstanding feedback.  By filling out the date field, you can limit the feedback returned to just transactions before that date.</source>
-        <translation>Schritt 2 - Liste abrufen - Klicken Sie auf 'Liste abrufen', und die Tabelle füllt sich mit den offenen Bewertungen. Mit dem Datumsfeld beschränken Sie die Liste auf Transaktionen vor diesem Datum.</translation>
+        <source>Step 2 -Get Feedback -Click the &apos;Get Feedback&apos; button and the grid will fill with outstanding feedback.  By filling out the date field, you can limit the feedback returned to just transactions before that date.</source>
+        <translation>Schritt 2 - Liste abrufen - Klicken Sie auf &apos;Liste abrufen&apos;, und die Tabelle füllt sich mit den offenen Bewertungen. Mit dem Datumsfeld beschränken Sie die Liste auf Transaktionen vor diesem Datum.</translation>
     </message>
     <message>
         <source>Step 3 -Select Feedback - Select the random feedback option to leave feedback from a list of various feedback choices.  (You can manage the provided list by clicking the     button.)  Or, you may fill out the feedback field to leave just that specified feedback for each person in that list.</source>
-        <translation>Schritt 3 - Bewertung wählen - Wählen Sie 'Zufällig', um Bewertungen aus einer Liste verschiedener Texte abzugeben. (Die Liste bearbeiten Sie mit der Schaltfläche       .) Oder füllen Sie das Bewertungsfeld aus, um jeder Person der Liste genau diese Bewertung zu geben.</translation>
+        <translation>Schritt 3 - Bewertung wählen - Wählen Sie &apos;Zufällig&apos;, um Bewertungen aus einer Liste verschiedener Texte abzugeben. (Die Liste bearbeiten Sie mit der Schaltfläche       .) Oder füllen Sie das Bewertungsfeld aus, um jeder Person der Liste genau diese Bewertung zu geben.</translation>
     </message>
     <message>
         <source>Step 4 -Leave Feedback - The program will leave the feedbacks and offer a report of its results.</source>
@@ -778,7 +778,7 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
         <translation>Passwort</translation>
     </message>
     <message>
-        <source>The %1 contains the character "%2", which the auction site cannot receive. Please type it without that character.</source>
+        <source>The %1 contains the character &quot;%2&quot;, which the auction site cannot receive. Please type it without that character.</source>
         <translation>Feld %1 enthält das Zeichen „%2“, das die Auktionsseite nicht empfangen kann. Bitte ohne dieses Zeichen eingeben.</translation>
     </message>
     <message>
@@ -841,7 +841,7 @@ Die Datei bleibt unverändert; sie wird nur ersetzt, wenn Sie die Liste hier än
         <translation>Bewertung ändern</translation>
     </message>
     <message>
-        <source>The comment holds "%1", which the comment list cannot store. Nothing was changed.</source>
+        <source>The comment holds &quot;%1&quot;, which the comment list cannot store. Nothing was changed.</source>
         <translation>Der Kommentar enthält „%1“, das die Kommentarliste nicht speichern kann. Es wurde nichts geändert.</translation>
     </message>
     <message>
@@ -885,7 +885,7 @@ Die Datei bleibt unverändert; sie wird nur ersetzt, wenn Sie die Liste hier än
         <translation>Bewertung nicht möglich für </translation>
     </message>
     <message>
-        <source>The comment or user id holds "%1", which the site's code page cannot carry.</source>
+        <source>The comment or user id holds &quot;%1&quot;, which the site&apos;s code page cannot carry.</source>
         <translation>Der Kommentar oder die Nutzer-ID enthält „%1“, das die Codepage der Seite nicht übertragen kann.</translation>
     </message>
     <message>
@@ -925,7 +925,7 @@ Die Datei bleibt unverändert; sie wird nur ersetzt, wenn Sie die Liste hier än
         <translation>die Seite antwortete, dass die Sitzung nicht gültig ist</translation>
     </message>
     <message>
-        <source>the site's answer did not arrive in full</source>
+        <source>the site&apos;s answer did not arrive in full</source>
         <translation>die Antwort der Seite kam nicht vollständig an</translation>
     </message>
     <message>

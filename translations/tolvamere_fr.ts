@@ -17,14 +17,14 @@
     </message>
     <message>
         <source>Transactions awaiting feedback</source>
-        <translation>Transactions en attente d'évaluation</translation>
+        <translation>Transactions en attente d&apos;évaluation</translation>
     </message>
 </context>
 <context>
     <name>Cli</name>
     <message>
-        <source>Leaves feedback on the auction site without the window, on the window's own settings and files.</source>
-        <translation>Laisse des évaluations sur le site d'enchères sans la fenêtre, avec les réglages et les fichiers de la fenêtre.</translation>
+        <source>Leaves feedback on the auction site without the window, on the window&apos;s own settings and files.</source>
+        <translation>Laisse des évaluations sur le site d&apos;enchères sans la fenêtre, avec les réglages et les fichiers de la fenêtre.</translation>
     </message>
     <message>
         <source>usage: tolvam-cli COMMAND [OPTIONS]   (tolvam-cli COMMAND --help)</source>
@@ -35,20 +35,20 @@
         <translation>Commandes :</translation>
     </message>
     <message>
-        <source>unknown command "%1"; the commands are: %2</source>
+        <source>unknown command &quot;%1&quot;; the commands are: %2</source>
         <translation>commande « %1 » inconnue ; les commandes sont : %2</translation>
     </message>
     <message>
         <source>Lists the transactions awaiting feedback.</source>
-        <translation>Liste les transactions en attente d'évaluation.</translation>
+        <translation>Liste les transactions en attente d&apos;évaluation.</translation>
     </message>
     <message>
         <source>Leaves positive feedback for the transactions awaiting it, one after another.</source>
-        <translation>Laisse une évaluation positive pour chaque transaction en attente, l'une après l'autre.</translation>
+        <translation>Laisse une évaluation positive pour chaque transaction en attente, l&apos;une après l&apos;autre.</translation>
     </message>
     <message>
         <source>Prints the feedback history: every feedback posted by the window or the command line.</source>
-        <translation>Affiche l'historique des évaluations : chaque évaluation envoyée par la fenêtre ou la ligne de commande.</translation>
+        <translation>Affiche l&apos;historique des évaluations : chaque évaluation envoyée par la fenêtre ou la ligne de commande.</translation>
     </message>
     <message>
         <source>The user id to sign in with.</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Read the password from the first line of standard input (otherwise the saved password).</source>
-        <translation>Lire le mot de passe sur la première ligne de l'entrée standard (sinon le mot de passe enregistré).</translation>
+        <translation>Lire le mot de passe sur la première ligne de l&apos;entrée standard (sinon le mot de passe enregistré).</translation>
     </message>
     <message>
         <source>Output format: %1 (default %2).</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Print each partner with the comment it would get; post nothing.</source>
-        <translation>Afficher chaque partenaire avec le commentaire qu'il recevrait ; ne rien envoyer.</translation>
+        <translation>Afficher chaque partenaire avec le commentaire qu&apos;il recevrait ; ne rien envoyer.</translation>
     </message>
     <message>
         <source>Leave feedback for at most N transactions.</source>
@@ -91,7 +91,7 @@
         <translation>Seulement les évaluations envoyées à partir de DATE : 2026-12-16 ou 12/16/2026 (dès minuit, heure locale), ou une heure ISO 8601.</translation>
     </message>
     <message>
-        <source>unexpected argument "%1"</source>
+        <source>unexpected argument &quot;%1&quot;</source>
         <translation>argument inattendu « %1 »</translation>
     </message>
     <message>
@@ -99,52 +99,52 @@
         <translation>--user PSEUDO est obligatoire</translation>
     </message>
     <message>
-        <source>no password: give it on standard input with --password-stdin, or save it in the window's sign-in</source>
-        <translation>aucun mot de passe : donnez-le sur l'entrée standard avec --password-stdin, ou enregistrez-le à la connexion dans la fenêtre</translation>
+        <source>no password: give it on standard input with --password-stdin, or save it in the window&apos;s sign-in</source>
+        <translation>aucun mot de passe : donnez-le sur l&apos;entrée standard avec --password-stdin, ou enregistrez-le à la connexion dans la fenêtre</translation>
     </message>
     <message>
         <source>give --older-than or --before, not both</source>
         <translation>donnez --older-than ou --before, pas les deux</translation>
     </message>
     <message>
-        <source>--older-than needs a number of days from 0 to 36500, not "%1"</source>
+        <source>--older-than needs a number of days from 0 to 36500, not &quot;%1&quot;</source>
         <translation>--older-than attend un nombre de jours de 0 à 36500, pas « %1 »</translation>
     </message>
     <message>
-        <source>--before: the date "%1" cannot be read; write it as month/day/year, for example 4/20/2003</source>
+        <source>--before: the date &quot;%1&quot; cannot be read; write it as month/day/year, for example 4/20/2003</source>
         <translation>--before : la date « %1 » est illisible ; écrivez-la mois/jour/année, par exemple 4/20/2003</translation>
     </message>
     <message>
         <source>--format must be one of: %1</source>
-        <translation>--format doit être l'un de : %1</translation>
+        <translation>--format doit être l&apos;un de : %1</translation>
     </message>
     <message>
         <source>give exactly one of --comment TEXT and --random</source>
-        <translation>donnez exactement l'un de --comment TEXTE et --random</translation>
+        <translation>donnez exactement l&apos;un de --comment TEXTE et --random</translation>
     </message>
     <message>
         <source>--comment needs a text</source>
         <translation>--comment attend un texte</translation>
     </message>
     <message>
-        <source>--limit needs a positive number, not "%1"</source>
+        <source>--limit needs a positive number, not &quot;%1&quot;</source>
         <translation>--limit attend un nombre positif, pas « %1 »</translation>
     </message>
     <message>
         <source>--random: the comment list %1 holds no comment</source>
-        <translation>--random : la liste de commentaires %1 n'en contient aucun</translation>
+        <translation>--random : la liste de commentaires %1 n&apos;en contient aucun</translation>
     </message>
     <message>
-        <source>--since: the date "%1" cannot be read; write it as 2026-12-16, 12/16/2026 or 2026-12-16T09:30:00</source>
+        <source>--since: the date &quot;%1&quot; cannot be read; write it as 2026-12-16, 12/16/2026 or 2026-12-16T09:30:00</source>
         <translation>--since : la date « %1 » est illisible ; écrivez-la 2026-12-16, 12/16/2026 ou 2026-12-16T09:30:00</translation>
     </message>
     <message>
         <source>the feedback history cannot be read: %1</source>
-        <translation>l'historique des évaluations est illisible : %1</translation>
+        <translation>l&apos;historique des évaluations est illisible : %1</translation>
     </message>
     <message>
         <source>the site did not list the transactions: not signed in</source>
-        <translation>le site n'a pas listé les transactions : non connecté</translation>
+        <translation>le site n&apos;a pas listé les transactions : non connecté</translation>
     </message>
     <message>
         <source>ID</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>%1 of %2: %3 could not be left</source>
-        <translation>%1 sur %2 : %3 n'a pas pu être évalué</translation>
+        <translation>%1 sur %2 : %3 n&apos;a pas pu être évalué</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -199,11 +199,11 @@
     <name>ErrorReport</name>
     <message>
         <source>This error has been pasted to your clipboard.  Please email it to </source>
-        <translation>Cette erreur a été copiée dans le presse-papiers.  Veuillez l'envoyer par e-mail à </translation>
+        <translation>Cette erreur a été copiée dans le presse-papiers.  Veuillez l&apos;envoyer par e-mail à </translation>
     </message>
     <message>
         <source>Application Error</source>
-        <translation>Erreur de l'application</translation>
+        <translation>Erreur de l&apos;application</translation>
     </message>
     <message>
         <source>Attempt to resume?</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Attempt to resume application</source>
-        <translation>Reprendre l'application</translation>
+        <translation>Reprendre l&apos;application</translation>
     </message>
     <message>
         <source>
@@ -225,7 +225,7 @@ Le rapport a aussi été enregistré dans %1</translation>
 <context>
     <name>Grid</name>
     <message>
-        <source>Left on %1 with "%2"; the site still lists it.</source>
+        <source>Left on %1 with &quot;%2&quot;; the site still lists it.</source>
         <translation>Évalué le %1 avec « %2 » ; le site la liste encore.</translation>
     </message>
     <message>
@@ -257,11 +257,11 @@ Le rapport a aussi été enregistré dans %1</translation>
     <name>History</name>
     <message>
         <source>The feedback history %1 was not a database it could read. It was renamed to %2 and a new history was started.</source>
-        <translation>L'historique des évaluations %1 n'était pas une base de données lisible. Il a été renommé en %2 et un nouvel historique a été commencé.</translation>
+        <translation>L&apos;historique des évaluations %1 n&apos;était pas une base de données lisible. Il a été renommé en %2 et un nouvel historique a été commencé.</translation>
     </message>
     <message>
         <source>The feedback history could not be written: %1.</source>
-        <translation>L'historique des évaluations n'a pas pu être écrit : %1.</translation>
+        <translation>L&apos;historique des évaluations n&apos;a pas pu être écrit : %1.</translation>
     </message>
     <message>
         <source>Time</source>
@@ -313,15 +313,15 @@ Le rapport a aussi été enregistré dans %1</translation>
     </message>
     <message>
         <source>the SQLite driver of Qt (QSQLITE) is not installed</source>
-        <translation>le pilote SQLite de Qt (QSQLITE) n'est pas installé</translation>
+        <translation>le pilote SQLite de Qt (QSQLITE) n&apos;est pas installé</translation>
     </message>
     <message>
         <source>the folder %1 could not be created</source>
-        <translation>le dossier %1 n'a pas pu être créé</translation>
+        <translation>le dossier %1 n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <source>%1 is not a database and could not be renamed</source>
-        <translation>%1 n'est pas une base de données et n'a pas pu être renommé</translation>
+        <translation>%1 n&apos;est pas une base de données et n&apos;a pas pu être renommé</translation>
     </message>
     <message>
         <source>it was written by a newer version of the program (schema %1, this one knows %2)</source>
@@ -329,11 +329,11 @@ Le rapport a aussi été enregistré dans %1</translation>
     </message>
     <message>
         <source>its journal could not be switched to WAL (it is %1)</source>
-        <translation>son journal n'a pas pu passer en WAL (il est en %1)</translation>
+        <translation>son journal n&apos;a pas pu passer en WAL (il est en %1)</translation>
     </message>
     <message>
         <source>it was not opened</source>
-        <translation>il n'a pas été ouvert</translation>
+        <translation>il n&apos;a pas été ouvert</translation>
     </message>
 </context>
 <context>
@@ -376,11 +376,11 @@ Le rapport a aussi été enregistré dans %1</translation>
     </message>
     <message>
         <source>The history could not be saved in %1: %2</source>
-        <translation>L'historique n'a pas pu être enregistré dans %1 : %2</translation>
+        <translation>L&apos;historique n&apos;a pas pu être enregistré dans %1 : %2</translation>
     </message>
     <message>
         <source>The feedback history cannot be shown: %1</source>
-        <translation>L'historique des évaluations ne peut pas être affiché : %1</translation>
+        <translation>L&apos;historique des évaluations ne peut pas être affiché : %1</translation>
     </message>
 </context>
 <context>
@@ -415,7 +415,7 @@ Le rapport a aussi été enregistré dans %1</translation>
     </message>
     <message>
         <source>The address is not a valid web address: %1</source>
-        <translation>L'adresse n'est pas une adresse web valide : %1</translation>
+        <translation>L&apos;adresse n&apos;est pas une adresse web valide : %1</translation>
     </message>
     <message>
         <source>The request timed out after %1 seconds.</source>
@@ -442,8 +442,8 @@ Le rapport a aussi été enregistré dans %1</translation>
         <translation>Le site a redirigé plus de %1 fois.</translation>
     </message>
     <message>
-        <source>The site's answer is not valid HTTP.</source>
-        <translation>La réponse du site n'est pas du HTTP valide.</translation>
+        <source>The site&apos;s answer is not valid HTTP.</source>
+        <translation>La réponse du site n&apos;est pas du HTTP valide.</translation>
     </message>
     <message>
         <source>The site closed the connection before its answer was complete.</source>
@@ -486,11 +486,11 @@ Le rapport a aussi été enregistré dans %1</translation>
     </message>
     <message>
         <source>Opening feedback page </source>
-        <translation>Ouverture de la page d'évaluations </translation>
+        <translation>Ouverture de la page d&apos;évaluations </translation>
     </message>
     <message>
         <source>Feedback page retrieved.</source>
-        <translation>Page d'évaluations récupérée.</translation>
+        <translation>Page d&apos;évaluations récupérée.</translation>
     </message>
     <message>
         <source>Parsing stage 1...</source>
@@ -518,7 +518,7 @@ Le rapport a aussi été enregistré dans %1</translation>
     </message>
     <message>
         <source>You must login first.</source>
-        <translation>Vous devez d'abord vous connecter.</translation>
+        <translation>Vous devez d&apos;abord vous connecter.</translation>
     </message>
     <message>
         <source>The date %1 cannot be read. Write it as month/day/year, for example 4/20/2003, or choose All.</source>
@@ -553,64 +553,64 @@ Le rapport a aussi été enregistré dans %1</translation>
         <translation>un extrait ne peut pas faire %1 caractères</translation>
     </message>
     <message>
-        <source>The page has no pass field (name="pass): it is not a page of transactions.</source>
-        <translation>La page n'a pas de champ pass (name="pass) : ce n'est pas une page de transactions.</translation>
+        <source>The page has no pass field (name=&quot;pass): it is not a page of transactions.</source>
+        <translation>La page n&apos;a pas de champ pass (name=&quot;pass) : ce n&apos;est pas une page de transactions.</translation>
     </message>
     <message>
-        <source>The pass field has no closing double quote after its ".".</source>
-        <translation>Le champ pass n'a pas de guillemet double fermant après son « . ».</translation>
+        <source>The pass field has no closing double quote after its &quot;.&quot;.</source>
+        <translation>Le champ pass n&apos;a pas de guillemet double fermant après son « . ».</translation>
     </message>
     <message>
-        <source>No '&gt;' before the record at position %1.</source>
-        <translation>Pas de '&gt;' avant l'entrée à la position %1.</translation>
+        <source>No &apos;&gt;&apos; before the record at position %1.</source>
+        <translation>Pas de &apos;&gt;&apos; avant l&apos;entrée à la position %1.</translation>
     </message>
     <message>
-        <source>The type of the record at position %1 has no end: a '&lt;' follows its '&gt;' too closely.</source>
-        <translation>Le type de l'entrée à la position %1 n'a pas de fin : un '&lt;' suit son '&gt;' de trop près.</translation>
+        <source>The type of the record at position %1 has no end: a &apos;&lt;&apos; follows its &apos;&gt;&apos; too closely.</source>
+        <translation>Le type de l&apos;entrée à la position %1 n&apos;a pas de fin : un &apos;&lt;&apos; suit son &apos;&gt;&apos; de trop près.</translation>
     </message>
     <message>
         <source>No link end after the type of the record at position %1.</source>
-        <translation>Pas de fin de lien après le type de l'entrée à la position %1.</translation>
+        <translation>Pas de fin de lien après le type de l&apos;entrée à la position %1.</translation>
     </message>
     <message>
         <source>The user id of the record at position %1 has no end.</source>
-        <translation>Le pseudo de l'entrée à la position %1 n'a pas de fin.</translation>
+        <translation>Le pseudo de l&apos;entrée à la position %1 n&apos;a pas de fin.</translation>
     </message>
     <message>
-        <source>No link end after "Item Title:" of the record at position %1.</source>
-        <translation>Pas de fin de lien après « Item Title: » de l'entrée à la position %1.</translation>
+        <source>No link end after &quot;Item Title:&quot; of the record at position %1.</source>
+        <translation>Pas de fin de lien après « Item Title: » de l&apos;entrée à la position %1.</translation>
     </message>
     <message>
-        <source>The title of the record at position %1 has no '&gt;' before it but the page's first.</source>
-        <translation>Le titre de l'entrée à la position %1 n'a pas d'autre '&gt;' avant lui que le premier de la page.</translation>
+        <source>The title of the record at position %1 has no &apos;&gt;&apos; before it but the page&apos;s first.</source>
+        <translation>Le titre de l&apos;entrée à la position %1 n&apos;a pas d&apos;autre &apos;&gt;&apos; avant lui que le premier de la page.</translation>
     </message>
     <message>
         <source>The title of the record at position %1 has no end.</source>
-        <translation>Le titre de l'entrée à la position %1 n'a pas de fin.</translation>
+        <translation>Le titre de l&apos;entrée à la position %1 n&apos;a pas de fin.</translation>
     </message>
     <message>
-        <source>The item number of the record at position %1 has no end: no double quote after its "item=".</source>
-        <translation>Le numéro d'objet de l'entrée à la position %1 n'a pas de fin : pas de guillemet double après son « item= ».</translation>
+        <source>The item number of the record at position %1 has no end: no double quote after its &quot;item=&quot;.</source>
+        <translation>Le numéro d&apos;objet de l&apos;entrée à la position %1 n&apos;a pas de fin : pas de guillemet double après son « item= ».</translation>
     </message>
     <message>
-        <source>No second "&lt;/FONT&gt;" after "Time:" of the record at position %1.</source>
-        <translation>Pas de second « &lt;/FONT&gt; » après « Time: » de l'entrée à la position %1.</translation>
+        <source>No second &quot;&lt;/FONT&gt;&quot; after &quot;Time:&quot; of the record at position %1.</source>
+        <translation>Pas de second « &lt;/FONT&gt; » après « Time: » de l&apos;entrée à la position %1.</translation>
     </message>
     <message>
         <source>The end time of the record at position %1 has no end.</source>
-        <translation>L'heure de fin de l'entrée à la position %1 n'a pas de fin.</translation>
+        <translation>L&apos;heure de fin de l&apos;entrée à la position %1 n&apos;a pas de fin.</translation>
     </message>
     <message>
-        <source>The end time "%2" of the record at position %1 is not a date.</source>
-        <translation>L'heure de fin « %2 » de l'entrée à la position %1 n'est pas une date.</translation>
+        <source>The end time &quot;%2&quot; of the record at position %1 is not a date.</source>
+        <translation>L&apos;heure de fin « %2 » de l&apos;entrée à la position %1 n&apos;est pas une date.</translation>
     </message>
     <message>
-        <source>The date box holds "%1", which is not a date; write it as month/day/year, e.g. 4/20/2003.</source>
-        <translation>Le champ de date contient « %1 », qui n'est pas une date ; écrivez-la mois/jour/année, p. ex. 4/20/2003.</translation>
+        <source>The date box holds &quot;%1&quot;, which is not a date; write it as month/day/year, e.g. 4/20/2003.</source>
+        <translation>Le champ de date contient « %1 », qui n&apos;est pas une date ; écrivez-la mois/jour/année, p. ex. 4/20/2003.</translation>
     </message>
     <message>
-        <source>The transaction id of the record at position %1 has no end: no value in double quotes after "TransactID".</source>
-        <translation>Le numéro de transaction de l'entrée à la position %1 n'a pas de fin : pas de valeur entre guillemets doubles après « TransactID ».</translation>
+        <source>The transaction id of the record at position %1 has no end: no value in double quotes after &quot;TransactID&quot;.</source>
+        <translation>Le numéro de transaction de l&apos;entrée à la position %1 n&apos;a pas de fin : pas de valeur entre guillemets doubles après « TransactID ».</translation>
     </message>
 </context>
 <context>
@@ -692,23 +692,23 @@ Le rapport a aussi été enregistré dans %1</translation>
     </message>
     <message>
         <source>The item page could not be opened: no web browser is set up.</source>
-        <translation>La page de l'objet n'a pas pu être ouverte : aucun navigateur web n'est configuré.</translation>
+        <translation>La page de l&apos;objet n&apos;a pas pu être ouverte : aucun navigateur web n&apos;est configuré.</translation>
     </message>
     <message>
         <source>Step 1 - Login - Provide your ebay user id and password.</source>
         <translation>Étape 1 - Connexion - Votre pseudo eBay et mot de passe.</translation>
     </message>
     <message>
-        <source>You can optionally save your password by checking 'Save Password For Future Use'</source>
-        <translation>Vous pouvez enregistrer votre mot de passe en cochant 'Mémoriser le mot de passe'</translation>
+        <source>You can optionally save your password by checking &apos;Save Password For Future Use&apos;</source>
+        <translation>Vous pouvez enregistrer votre mot de passe en cochant &apos;Mémoriser le mot de passe&apos;</translation>
     </message>
     <message>
-        <source>Step 2 -Get Feedback -Click the 'Get Feedback' button and the grid will fill with outstanding feedback.  By filling out the date field, you can limit the feedback returned to just transactions before that date.</source>
-        <translation>Étape 2 - Charger la liste - Cliquez sur 'Charger la liste' et le tableau se remplit des évaluations en attente. Avec le champ de date, vous limitez la liste aux transactions antérieures à cette date.</translation>
+        <source>Step 2 -Get Feedback -Click the &apos;Get Feedback&apos; button and the grid will fill with outstanding feedback.  By filling out the date field, you can limit the feedback returned to just transactions before that date.</source>
+        <translation>Étape 2 - Charger la liste - Cliquez sur &apos;Charger la liste&apos; et le tableau se remplit des évaluations en attente. Avec le champ de date, vous limitez la liste aux transactions antérieures à cette date.</translation>
     </message>
     <message>
         <source>Step 3 -Select Feedback - Select the random feedback option to leave feedback from a list of various feedback choices.  (You can manage the provided list by clicking the     button.)  Or, you may fill out the feedback field to leave just that specified feedback for each person in that list.</source>
-        <translation>Étape 3 - Choisir l'évaluation - Choisissez 'Au hasard' pour laisser des évaluations tirées d'une liste de textes variés. (Le bouton       permet de gérer cette liste.) Ou remplissez le champ d'évaluation pour laisser exactement ce texte à chaque personne de la liste.</translation>
+        <translation>Étape 3 - Choisir l&apos;évaluation - Choisissez &apos;Au hasard&apos; pour laisser des évaluations tirées d&apos;une liste de textes variés. (Le bouton       permet de gérer cette liste.) Ou remplissez le champ d&apos;évaluation pour laisser exactement ce texte à chaque personne de la liste.</translation>
     </message>
     <message>
         <source>Step 4 -Leave Feedback - The program will leave the feedbacks and offer a report of its results.</source>
@@ -728,7 +728,7 @@ Le rapport a aussi été enregistré dans %1</translation>
     </message>
     <message>
         <source>The control library %1 could not be loaded.</source>
-        <translation>La bibliothèque de contrôles %1 n'a pas pu être chargée.</translation>
+        <translation>La bibliothèque de contrôles %1 n&apos;a pas pu être chargée.</translation>
     </message>
     <message>
         <source>%1: no class factory for %2</source>
@@ -739,7 +739,7 @@ Le rapport a aussi été enregistré dans %1</translation>
     <name>SignIn</name>
     <message>
         <source>Logging in to auction site...</source>
-        <translation>Connexion au site d'enchères...</translation>
+        <translation>Connexion au site d&apos;enchères...</translation>
     </message>
     <message>
         <source>Login complete.</source>
@@ -778,16 +778,16 @@ Le rapport a aussi été enregistré dans %1</translation>
         <translation>mot de passe</translation>
     </message>
     <message>
-        <source>The %1 contains the character "%2", which the auction site cannot receive. Please type it without that character.</source>
-        <translation>Le champ %1 contient le caractère « %2 », que le site d'enchères ne peut pas recevoir. Veuillez le saisir sans ce caractère.</translation>
+        <source>The %1 contains the character &quot;%2&quot;, which the auction site cannot receive. Please type it without that character.</source>
+        <translation>Le champ %1 contient le caractère « %2 », que le site d&apos;enchères ne peut pas recevoir. Veuillez le saisir sans ce caractère.</translation>
     </message>
     <message>
         <source>The password could not be saved in %1: %2</source>
-        <translation>Le mot de passe n'a pas pu être enregistré dans %1 : %2</translation>
+        <translation>Le mot de passe n&apos;a pas pu être enregistré dans %1 : %2</translation>
     </message>
     <message>
         <source>The saved password could not be deleted from %1: %2</source>
-        <translation>Le mot de passe enregistré n'a pas pu être supprimé de %1 : %2</translation>
+        <translation>Le mot de passe enregistré n&apos;a pas pu être supprimé de %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -796,13 +796,13 @@ Le rapport a aussi été enregistré dans %1</translation>
         <source>The comment list could not be read from %1: %2
 
 The file was left as it is; it is replaced only if you change the list here.</source>
-        <translation>La liste des commentaires n'a pas pu être lue dans %1 : %2
+        <translation>La liste des commentaires n&apos;a pas pu être lue dans %1 : %2
 
-Le fichier reste tel quel ; il n'est remplacé que si vous modifiez la liste ici.</translation>
+Le fichier reste tel quel ; il n&apos;est remplacé que si vous modifiez la liste ici.</translation>
     </message>
     <message>
         <source>The comment list could not be saved in %1: %2</source>
-        <translation>La liste des commentaires n'a pas pu être enregistrée dans %1 : %2</translation>
+        <translation>La liste des commentaires n&apos;a pas pu être enregistrée dans %1 : %2</translation>
     </message>
     <message>
         <source>Feedbacks</source>
@@ -834,27 +834,27 @@ Le fichier reste tel quel ; il n'est remplacé que si vous modifiez la liste ici
     </message>
     <message>
         <source>Edit feedback:</source>
-        <translation>Modifier l'évaluation :</translation>
+        <translation>Modifier l&apos;évaluation :</translation>
     </message>
     <message>
         <source>Edit Feedback</source>
-        <translation>Modifier l'évaluation</translation>
+        <translation>Modifier l&apos;évaluation</translation>
     </message>
     <message>
-        <source>The comment holds "%1", which the comment list cannot store. Nothing was changed.</source>
-        <translation>Le commentaire contient « %1 », que la liste des commentaires ne peut pas conserver. Rien n'a été modifié.</translation>
+        <source>The comment holds &quot;%1&quot;, which the comment list cannot store. Nothing was changed.</source>
+        <translation>Le commentaire contient « %1 », que la liste des commentaires ne peut pas conserver. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>You need to get some feedback first.</source>
-        <translation>Chargez d'abord la liste.</translation>
+        <translation>Chargez d&apos;abord la liste.</translation>
     </message>
     <message>
         <source>Leave Feedback Error</source>
-        <translation>Erreur d'évaluation</translation>
+        <translation>Erreur d&apos;évaluation</translation>
     </message>
     <message>
         <source>You must select a transaction first.</source>
-        <translation>Sélectionnez d'abord une transaction.</translation>
+        <translation>Sélectionnez d&apos;abord une transaction.</translation>
     </message>
     <message>
         <source>Leave Feedback</source>
@@ -885,7 +885,7 @@ Le fichier reste tel quel ; il n'est remplacé que si vous modifiez la liste ici
         <translation>Évaluation impossible pour </translation>
     </message>
     <message>
-        <source>The comment or user id holds "%1", which the site's code page cannot carry.</source>
+        <source>The comment or user id holds &quot;%1&quot;, which the site&apos;s code page cannot carry.</source>
         <translation>Le commentaire ou le pseudo contient « %1 », que la page de codes du site ne peut pas transmettre.</translation>
     </message>
     <message>
@@ -914,7 +914,7 @@ Le fichier reste tel quel ; il n'est remplacé que si vous modifiez la liste ici
     </message>
     <message>
         <source>The site refused the feedback for %1. Sign in again, then leave feedback for the rows not yet left.</source>
-        <translation>Le site a refusé l'évaluation pour %1. Reconnectez-vous, puis évaluez les lignes pas encore évaluées.</translation>
+        <translation>Le site a refusé l&apos;évaluation pour %1. Reconnectez-vous, puis évaluez les lignes pas encore évaluées.</translation>
     </message>
     <message>
         <source>%1 of these transactions were left before. Leave feedback for them again?</source>
@@ -922,11 +922,11 @@ Le fichier reste tel quel ; il n'est remplacé que si vous modifiez la liste ici
     </message>
     <message>
         <source>the site answered that the session is not valid</source>
-        <translation>le site a répondu que la session n'est pas valide</translation>
+        <translation>le site a répondu que la session n&apos;est pas valide</translation>
     </message>
     <message>
-        <source>the site's answer did not arrive in full</source>
-        <translation>la réponse du site n'est pas arrivée en entier</translation>
+        <source>the site&apos;s answer did not arrive in full</source>
+        <translation>la réponse du site n&apos;est pas arrivée en entier</translation>
     </message>
     <message>
         <source>Stopped after %1 of %2; %3 not attempted.</source>
