@@ -27,7 +27,7 @@ TEST(DatePresets, WriteMonthWithoutZeroDayWithTwoDigitsAndFourDigitYear) {
 }
 
 TEST(DatePresets, TableIsInIndexOrderWithAllLast) {
-    EXPECT_STREQ(kDatePresets[0].caption, "60 Days");
+    EXPECT_STREQ(kDatePresets[0].caption.source, "60 Days");
     EXPECT_STREQ(kDatePresets[2].tag, "15");
     EXPECT_STREQ(kDatePresets[3].tag, kDatePresetAllTag);
 }

@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         grid.SetColumnCount(kTransactionColumnCount);
         for (int column = 0; column < kTransactionColumnCount; ++column)
-            grid.SetCellText(0, column, QString::fromLatin1(kTransactionHeaders[column]));
+            grid.SetCellText(0, column, kTransactionHeaders[column]);
     }
 
     void Fill(int rows) {
