@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QNetworkCookieJar>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -21,6 +22,7 @@ namespace {
 
 const QString kLoggingIn = QStringLiteral("Logging in to auction site...");
 const QString kLoginComplete = QStringLiteral("Login complete.");
+const QString kLoginFailed = QStringLiteral("Login failed.");
 const QString kAccountHost = QStringLiteral("my.account.example");
 
 // The pieces of a response cache file, or an error text when its records are malformed.
@@ -110,7 +112,7 @@ TEST_F(SignInEndToEnd, TheNextDialogShowsThePasswordTickedAndAnEmptyUserIdAndSen
     EXPECT_EQ(main->session.userId, QStringLiteral("demo"));
 }
 
-TEST_F(SignInEndToEnd, AWrongPasswordWarnsOnceAndStillEndsAsComplete) {
+TEST_F(SignInEndToEnd, AWrongPasswordWarnsOnceAndEndsAsFailed) {
     struct Case {
         const char* name;
         QStringList arguments;
@@ -129,12 +131,34 @@ TEST_F(SignInEndToEnd, AWrongPasswordWarnsOnceAndStillEndsAsComplete) {
         desktop.onBox = [&](const auto&) { statusAtBox << main->StatusText(); };
         SignIn(QStringLiteral("demo"), QStringLiteral("wrong"));
         EXPECT_EQ(BoxTitles(), QStringList(c.boxes, QStringLiteral("Login Failed")));
-        EXPECT_EQ(main->StatusText(), kLoginComplete);
+        EXPECT_EQ(main->StatusText(), kLoginFailed);
         EXPECT_EQ(desktop.beeps, 1);
         EXPECT_FALSE(main->IsBusy());
         for (const QString& status : statusAtBox)
             EXPECT_TRUE(status.startsWith(QStringLiteral("Retrieving ")) || status.startsWith(kLoggingIn))
                 << status.toStdString();
+    }
+}
+
+// The status line that stays after a sign-in says whether the site signed the user in, whatever boxes
+// were shown and closed on the way.
+TEST_F(SignInEndToEnd, TheStatusThatStaysSaysWhetherTheSiteSignedTheUserIn) {
+    const struct {
+        const char* name;
+        QStringList arguments;
+        const char* password;
+        QString stays;
+    } cases[] = {{"accepted", {}, "demo", kLoginComplete},
+                 {"refused", {}, "wrong", kLoginFailed},
+                 {"post failed, resumed", {"--fault", "status500:1"}, "demo", kLoginFailed}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Close();
+        ASSERT_NO_FATAL_FAILURE(Open(c.arguments));
+        SignIn(QStringLiteral("demo"), QString::fromLatin1(c.password));
+        QTest::qWait(200); // nothing comes after the end
+        EXPECT_EQ(main->StatusText(), c.stays);
+        EXPECT_FALSE(main->IsBusy());
     }
 }
 
@@ -193,7 +217,7 @@ TEST_F(SignInEndToEnd, AFailedPostIsReportedAndResumeGoesOnToTheEnd) {
         EXPECT_EQ(QString::fromLatin1(saved.readAll()), report) << "the report outlives the clipboard";
         EXPECT_TRUE(desktop.boxes[1].text.endsWith(saved.fileName()));
         EXPECT_EQ(desktop.boxes[2].title, QStringLiteral("Attempt to resume application"));
-        EXPECT_EQ(main->StatusText(), kLoginComplete);
+        EXPECT_EQ(main->StatusText(), kLoginFailed) << "nobody was signed in";
         EXPECT_EQ(desktop.beeps, 1);
         EXPECT_FALSE(main->IsBusy());
         EXPECT_FALSE(main->Inet1->StillExecuting());
