@@ -21,24 +21,11 @@ namespace {
 constexpr QPoint kHelpButton(752, 29);
 constexpr QPoint kHelpCloseButton(250, 376);
 
-class RunBeneathDialogs : public ::testing::Test {
+class RunBeneathDialogs : public ProgramFixture {
 protected:
-    void TearDown() override {
-        program.kill();
-        program.waitForFinished(10000);
-    }
-
     // The program on the simulator, signed in, the transactions listed and one comment typed.
     void StartListed(const QStringList& simulatorArguments) {
-        site = std::make_unique<Simulator>(simulatorArguments);
-        ASSERT_TRUE(site->Running()) << site->Problem().toStdString();
-        const QString laidOut = LayOutProgram(folder, site->HostAndPort());
-        ASSERT_TRUE(laidOut.isEmpty()) << laidOut.toStdString();
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(folder.filePath(QStringLiteral("tolvam")), {});
-        ASSERT_TRUE(program.waitForStarted(10000));
-        mainWindow = xdo.WaitForWindow(kMainTitle);
-        ASSERT_FALSE(mainWindow.isEmpty()) << "no main window: " << xdo.Problem().toStdString();
+        ASSERT_NO_FATAL_FAILURE(StartProgram(simulatorArguments));
         ASSERT_TRUE(SignInThroughTheDialog(xdo, mainWindow)) << xdo.Problem().toStdString();
         ASSERT_TRUE(WaitUntil([&] { return !site->Sessions().isEmpty(); }, deadline)) << "not signed in";
         ASSERT_TRUE(WaitForQuietSite(*site, deadline));
@@ -49,18 +36,7 @@ protected:
         ASSERT_TRUE(xdo.Type(mainWindow, QStringLiteral("Thanks")));
     }
 
-    void ClickMain(const QPoint& at) {
-        ASSERT_TRUE(xdo.Click(mainWindow, at.x(), at.y())) << xdo.Problem().toStdString();
-    }
-
     qsizetype Left() const { return site->Feedback().size(); }
-
-    const QDeadlineTimer deadline{150000};
-    std::unique_ptr<Simulator> site;
-    QTemporaryDir folder;
-    QProcess program;
-    Xdo xdo;
-    QString mainWindow;
 };
 
 TEST_F(RunBeneathDialogs, HelpOpenedAfterTheThirdPostLeavesTheRunGoingAndTheResultsComeOnceItCloses) {

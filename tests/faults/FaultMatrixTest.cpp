@@ -215,8 +215,9 @@ void FaultMatrix::RunCase(const Case& c) {
         ASSERT_EQ(results.shown.size(), 1u);
         EXPECT_EQ(results.shown[0].summary, c.results);
     }
-    if (!c.endsProgram) // an ended program has no state to look at but its files
+    if (!c.endsProgram) { // an ended program has no state to look at but its files
         EXPECT_FALSE(main->IsBusy());
+    }
     EXPECT_FALSE(main->Inet1->StillExecuting());
     // The user's files keep their bytes whatever the site did.
     EXPECT_EQ(Bytes(QStringLiteral("fb.txt")), kCommentFile);

@@ -1,6 +1,8 @@
 // The retrieval driven through the real main window against the auction-site simulator on loopback.
 #include "../net/LoopbackServer.h"
+#include "Pages.h"
 #include "SiteFixture.h"
+#include "core/TransactionRow.h"
 #include "retrieval/DateReader.h"
 #include "retrieval/HtmlText.h"
 #include "window/TransactionGrid.h"
@@ -325,6 +327,30 @@ TEST_F(RetrievalEndToEnd, AFailedDownloadIsReportedAndResumingFetchesThePageAgai
         EXPECT_EQ(Counter(), QStringLiteral("60 Feedbacks Retrieved. -- COMPLETE."));
         EXPECT_EQ(main->StatusText(), kComplete);
     }
+}
+
+// A site that lists one transaction twice: it is listed, and so posted, once.
+TEST_F(RetrievalEndToEnd, ATransactionListedTwiceBySiteIsListedOnce) {
+    ASSERT_NO_FATAL_FAILURE(Start({}, false));
+    const sitesim::Transaction first{"Seller", "pat", "Lamp", "123", "555", {2003, 4, 20, 10, 0, 0}};
+    const sitesim::Transaction second{"Buyer", "kim", "Vase", "124", "556", {2003, 4, 21, 10, 0, 0}};
+    sitesim::TransactionsPageModel model;
+    model.userId = "demo";
+    model.passValue = "Xq.Ab3";
+    model.awaitingCount = 3;
+    model.records = {&first, &second, &first};
+    LoopbackServer other;
+    other.bodies[Page(1).toLatin1()] = QByteArray::fromStdString(sitesim::TransactionsPage(model));
+    model.page = 2;
+    model.records.clear();
+    other.body = QByteArray::fromStdString(sitesim::TransactionsPage(model));
+    settings.feedbackHost = other.HostAndPort();
+    Retrieve();
+    ASSERT_EQ(Rows().size(), 2);
+    EXPECT_EQ(Rows()[0][kColumnItem], QStringLiteral("123"));
+    EXPECT_EQ(Rows()[1][kColumnItem], QStringLiteral("124"));
+    EXPECT_EQ(Counter(), QStringLiteral("2 Feedbacks Retrieved. -- COMPLETE."));
+    EXPECT_TRUE(Reports().isEmpty());
 }
 
 // "Get Feedback" reads the box before anything is asked of the site.

@@ -140,28 +140,6 @@ TEST_F(SignInEndToEnd, AWrongPasswordWarnsOnceAndEndsAsFailed) {
     }
 }
 
-// The status line that stays after a sign-in says whether the site signed the user in, whatever boxes
-// were shown and closed on the way.
-TEST_F(SignInEndToEnd, TheStatusThatStaysSaysWhetherTheSiteSignedTheUserIn) {
-    const struct {
-        const char* name;
-        QStringList arguments;
-        const char* password;
-        QString stays;
-    } cases[] = {{"accepted", {}, "demo", kLoginComplete},
-                 {"refused", {}, "wrong", kLoginFailed},
-                 {"post failed, resumed", {"--fault", "status500:1"}, "demo", kLoginFailed}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Close();
-        ASSERT_NO_FATAL_FAILURE(Open(c.arguments));
-        SignIn(QStringLiteral("demo"), QString::fromLatin1(c.password));
-        QTest::qWait(200); // nothing comes after the end
-        EXPECT_EQ(main->StatusText(), c.stays);
-        EXPECT_FALSE(main->IsBusy());
-    }
-}
-
 TEST_F(SignInEndToEnd, CancelAndTheCloseBoxSendNothingAndOnlyDeleteTheCacheFile) {
     for (DialogAnswer answer : {DialogAnswer::Cancel, DialogAnswer::CloseBox}) {
         Close();
@@ -244,7 +222,7 @@ TEST_F(SignInEndToEnd, ASecondSignInWhileOneWaitsIsRefusedWithABeep) {
     EXPECT_TRUE(waiting);
     EXPECT_EQ(desktop.beeps, 2) << "one for the refusal, one at the end of the sign-in";
     EXPECT_EQ(SiteRequests().size(), 1);
-    EXPECT_EQ(main->StatusText(), kLoginComplete);
+    EXPECT_EQ(main->StatusText(), kLoginFailed) << "the post timed out";
 }
 
 TEST_F(SignInEndToEnd, ClosingTheWindowCancelsTheTransfer) {
@@ -278,6 +256,8 @@ TEST_F(SignInEndToEnd, ASavedPasswordIsReadBackAtTheNextStart) {
     EXPECT_EQ(main->session.userPassword, QString());
 }
 
+// The table of sign-in ends: accepted, refused, post failed and resumed. The password file changes, and
+// the status line ends on "Login complete.", only when the site answered and did not refuse.
 TEST_F(SignInEndToEnd, TheSavedPasswordChangesOnlyAfterTheSiteHasAnswered) {
     struct Case {
         const char* name;
@@ -311,7 +291,8 @@ TEST_F(SignInEndToEnd, TheSavedPasswordChangesOnlyAfterTheSiteHasAnswered) {
             EXPECT_FALSE(QFile::exists(file));
             break;
         }
-        EXPECT_EQ(main->StatusText(), kLoginComplete);
+        QTest::qWait(100); // what the status line keeps: nothing comes after the end
+        EXPECT_EQ(main->StatusText(), c.file == Case::Replaced ? kLoginComplete : kLoginFailed);
     }
 }
 
