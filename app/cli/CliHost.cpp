@@ -84,7 +84,7 @@ void CliHost::PostEnded(int row, const QString& comment, const PostResult& resul
         std::fprintf(stderr, "%s\n", qUtf8Printable(line.arg(done_ + 1).arg(total_).arg(partner)));
     }
     if (history)
-        TellHistoryFailure(history->RecordPost(list_, row, userId, comment, result));
+        history->RecordPost(list_, row, userId, comment, result);
     if (onPostEnded)
         onPostEnded(row, comment, result);
 }

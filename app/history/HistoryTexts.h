@@ -31,7 +31,15 @@ inline constexpr UiText kLeftShown = TOLVAM_TEXT("History", "left");
 inline constexpr UiText kCouldNotBeLeftShown = TOLVAM_TEXT("History", "could not be left");
 inline constexpr UiText kRefusedShown = TOLVAM_TEXT("History", "refused by the site");
 
+// After kWriteFailed, when rows were not written: the error report file, and how many rows (plural).
+inline constexpr UiText kRowListed = TOLVAM_TEXT("History", " The row not written is listed in %1.");
+inline constexpr UiText kRowsListed = TOLVAM_TEXT("History", " The %1 rows not written are listed in %2.");
+// The list in the error report: kWriteFailed, this line, then a line per row (time, partner, item,
+// outcome, separated by tabs). The file is read by support: its heading stays in English.
+inline const QString kUnwrittenHeading = QStringLiteral("Rows not written (time, partner, item, outcome):");
+
 // Reasons.
+inline constexpr UiText kNotInTime = TOLVAM_TEXT("History", "the file was not free in time");
 inline constexpr UiText kNotOpened = TOLVAM_TEXT("History", "it was not opened");
 inline constexpr UiText kNoDriver =
     TOLVAM_TEXT("History", "the SQLite driver of Qt (QSQLITE) is not installed");
