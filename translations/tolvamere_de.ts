@@ -335,6 +335,18 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
         <source>it was not opened</source>
         <translation>er wurde nicht geöffnet</translation>
     </message>
+    <message>
+        <source> The row not written is listed in %1.</source>
+        <translation> Die nicht geschriebene Zeile steht in %1.</translation>
+    </message>
+    <message>
+        <source> The %1 rows not written are listed in %2.</source>
+        <translation> Die %1 nicht geschriebenen Zeilen stehen in %2.</translation>
+    </message>
+    <message>
+        <source>the file was not free in time</source>
+        <translation>die Datei wurde nicht rechtzeitig frei</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>

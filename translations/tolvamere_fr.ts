@@ -335,6 +335,18 @@ Le rapport a aussi été enregistré dans %1</translation>
         <source>it was not opened</source>
         <translation>il n&apos;a pas été ouvert</translation>
     </message>
+    <message>
+        <source> The row not written is listed in %1.</source>
+        <translation> La ligne non écrite est listée dans %1.</translation>
+    </message>
+    <message>
+        <source> The %1 rows not written are listed in %2.</source>
+        <translation> Les %1 lignes non écrites sont listées dans %2.</translation>
+    </message>
+    <message>
+        <source>the file was not free in time</source>
+        <translation>le fichier ne s&apos;est pas libéré à temps</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>
