@@ -10,7 +10,7 @@ using namespace tolvam::RetrievalTexts;
 namespace {
 
 TEST(MessageText, APatternWithItsNumberReadsAsQStringArgMakesIt) {
-    const QString* const patterns[] = {
+    const UiText* const patterns[] = {
         &kFindStart,          &kFindBackStart, &kMidStart,     &kMidCount,     &kLeftCount,
         &kNoTagBeforeRecord,  &kTypeUnclosed,  &kNoUserLink,   &kUserUnclosed, &kNoTitleLink,
         &kTitleAtPageStart,   &kTitleUnclosed, &kItemUnclosed, &kNoEndTimeEnd, &kEndTimeUnclosed,
@@ -18,14 +18,14 @@ TEST(MessageText, APatternWithItsNumberReadsAsQStringArgMakesIt) {
     };
     const qsizetype numbers[] = {
         0, 7, -1, 4096, std::numeric_limits<qsizetype>::min(), std::numeric_limits<qsizetype>::max()};
-    for (const QString* pattern : patterns) {
+    for (const UiText* text : patterns) {
+        const QString pattern = text->Text();
         for (const qsizetype number : numbers) {
-            SCOPED_TRACE(pattern->toStdString() + " with " + std::to_string(number));
+            SCOPED_TRACE(pattern.toStdString() + " with " + std::to_string(number));
             QString message = QStringLiteral("before: ");
-            AppendWithNumber(message, *pattern, number);
-            EXPECT_EQ(message,
-                      QStringLiteral("before: ") +
-                          (pattern->contains(QLatin1String("%1")) ? pattern->arg(number) : *pattern));
+            AppendWithNumber(message, pattern, number);
+            EXPECT_EQ(message, QStringLiteral("before: ") +
+                                   (pattern.contains(QLatin1String("%1")) ? pattern.arg(number) : pattern));
         }
     }
 }
