@@ -21,6 +21,8 @@ struct SiteConfig {
     std::uint64_t seed = 1;
     CivilTime clock;
     FaultPlan faults;
+    // Pages in UTF-8 and posts read as UTF-8, instead of Windows-1252.
+    bool utf8 = false;
 };
 
 // One request as it arrived, independent of the HTTP library.
@@ -28,6 +30,7 @@ struct SimRequest {
     std::string method; // "GET", "HEAD", "POST", ...
     std::string target; // path and query exactly as sent
     std::string cookieHeader;
+    std::string acceptEncoding; // the Accept-Encoding header's value
     std::string body;
 };
 
@@ -37,6 +40,7 @@ struct SimResponse {
     std::string body;
     std::string setCookie; // the Set-Cookie header's value, when not empty
     Delivery delivery = Delivery::Normal;
+    std::uint64_t number = 0; // the request's number, as /_sim/requests lists it
 };
 
 struct FeedbackRecord {
@@ -52,6 +56,9 @@ public:
 
     SimResponse Handle(const SimRequest& request);
 
+    // The answer to request `number` went out compressed.
+    void MarkCompressed(std::uint64_t number);
+
     // The transactions as generated (feedback left or not), for tests.
     std::vector<Transaction> Catalog() const;
 
@@ -64,9 +71,16 @@ private:
     struct LoggedRequest {
         std::uint64_t number;
         SimRequest request;
+        bool compressed = false;
     };
 
     void ResetLocked();
+    // The site's own text (Windows-1252) as it goes on the wire, and wire text as UTF-8 for JSON.
+    std::string Wire(const std::string& text) const;
+    std::string JsonText(const std::string& wire) const;
+    // An HTML answer in the site's character set.
+    void Encode(SimResponse& response) const;
+    SimResponse HandleLocked(const SimRequest& request, std::uint64_t number);
     SimResponse Route(const SimRequest& request);
     SimResponse HandleSignIn(const FormFields& form);
     SimResponse HandleSignOut(const SimRequest& request);

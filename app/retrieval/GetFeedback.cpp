@@ -35,8 +35,8 @@ enum class After { NextPage, Finish };
 
 } // namespace
 
-QString ShownCellText(int column, const QByteArray& cut) {
-    const QString text = FromAnsi(cut);
+QString ShownCellText(int column, const QByteArray& cut, const CodePage& codePage) {
+    const QString text = codePage.Decode(cut);
     return column == kColumnTitle ? DecodeCharacterReferences(text) : text;
 }
 
@@ -56,8 +56,10 @@ void GetFeedback(OperationContext& op) {
     bool repeated = false; // the page just downloaded is the previous one, byte for byte
     QString stopped;       // why the retrieval ended by a limit of our own, if it did
     PageReader reader(run, {[&host](const QString& text) { host.Status(text); },
-                            [&list, &row](int column, QByteArrayView cut) {
-                                list.SetCellText(row, column, ShownCellText(column, cut.toByteArray()));
+                            [&list, &row, &op](int column, QByteArrayView cut) {
+                                list.SetCellText(
+                                    row, column,
+                                    ShownCellText(column, cut.toByteArray(), op.Inet1.SiteCodePage()));
                             },
                             [&host] { return host.DateText(); }});
 
