@@ -396,8 +396,8 @@ TEST_F(CommandLine, ReachesTheSiteThroughTheProxyTheEnvironmentOrTheSettingNames
         const int reached = int(SiteRequests().size()) - siteBefore;
         if (c.throughProxy) {
             EXPECT_EQ(Lines(run.out).size(), 30);
-            // The sign-in and two pages, each through the proxy and only through it.
-            EXPECT_EQ(reached, 3);
+            // The sign-in and three pages (the last one empty), each through the proxy and only through it.
+            EXPECT_EQ(reached, 4);
             ASSERT_EQ(proxied.size(), reached);
             EXPECT_TRUE(proxied[0].startsWith(QStringLiteral("POST http://auction.invalid/")))
                 << proxied[0].toStdString();
@@ -558,6 +558,7 @@ TEST_F(CommandLine, SigtermDuringAPageThatNeverComesEndsWithinASecond) {
     QProcess process;
     ASSERT_NO_FATAL_FAILURE(Start(process, Signed({"list"})));
     QByteArray err;
+    process.setReadChannel(QProcess::StandardError);
     const QDeadlineTimer deadline(60000);
     while (!err.contains("Opening feedback page 1") && !deadline.hasExpired() &&
            process.waitForReadyRead(1000))
