@@ -159,7 +159,7 @@ TEST_F(DebianPackage, LintianFindsNoError) {
     EXPECT_FALSE(
         report.contains(QRegularExpression(QStringLiteral("^E: "), QRegularExpression::MultilineOption)))
         << report.toStdString();
-    // The warnings that remain, each explained in the README, show in the test's output.
+    // The warnings that remain, each explained in CONTRIBUTING.md, show in the test's output.
     std::cout << report.toStdString();
 }
 

@@ -1,5 +1,5 @@
 // The main window after a retrieval on a real X server: the grid filled from the simulator and the
-// counter complete. The picture is the one the README shows.
+// counter complete. The picture is the one the user's guide shows.
 #include "ScreenGrab.h"
 #include "SiteFixture.h"
 #include "window/TransactionGrid.h"

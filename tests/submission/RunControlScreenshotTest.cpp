@@ -1,5 +1,5 @@
 // The main window after a feedback run with one failed post, and the grid's context menu, on a real X
-// server: the pictures the README shows, and the row colours and the menu as the screen has them.
+// server: the pictures the user's guide shows, and the row colours and the menu as the screen has them.
 #include "GridMenu.h"
 #include "ResultsWatcher.h"
 #include "ScreenGrab.h"
