@@ -1,5 +1,6 @@
 #include "cli/StopSignals.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <csignal>
 #include <fcntl.h>
@@ -31,7 +32,8 @@ void StopSignals::Install() {
     int pipe[2];
     if (notifier_ == nullptr && ::pipe2(pipe, O_CLOEXEC | O_NONBLOCK) == 0) {
         wakeWrite = pipe[1];
-        notifier_ = new QSocketNotifier(pipe[0], QSocketNotifier::Read, this);
+        // Owned by the application, so that it goes while the event loop's machinery is still there.
+        notifier_ = new QSocketNotifier(pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
         connect(notifier_, &QSocketNotifier::activated, this, [this, readEnd = pipe[0]] {
             char byte = 0;
             while (::read(readEnd, &byte, 1) > 0) {
