@@ -156,7 +156,6 @@ void HttpServer::Serve(const httplib::Request& req, httplib::Response& res) {
     request.method = req.method;
     request.target = OriginForm(req.target);
     request.cookieHeader = req.get_header_value("Cookie");
-    request.acceptEncoding = req.get_header_value("Accept-Encoding");
     request.body = req.body;
     const SimResponse answer = site_.Handle(request);
 
@@ -175,20 +174,22 @@ void HttpServer::Serve(const httplib::Request& req, httplib::Response& res) {
     if (!answer.setCookie.empty()) {
         res.set_header("Set-Cookie", answer.setCookie);
     }
-    if (gzip_ && answer.delivery == Delivery::Normal && AcceptsGzip(request.acceptEncoding)) {
-        std::string packed = Gzip(answer.body);
-        if (!packed.empty()) {
-            site_.MarkCompressed(answer.number);
-            res.set_header("Content-Encoding", "gzip");
-            res.set_header("Vary", "Accept-Encoding");
-            const auto body = std::make_shared<std::string>(std::move(packed));
-            res.set_content_provider(body->size(), answer.contentType.c_str(),
-                                     [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                         return sink.write(body->data() + offset,
-                                                           std::min(length, body->size() - offset));
-                                     });
-            return;
-        }
+    const std::string acceptEncoding = req.get_header_value("Accept-Encoding");
+    std::string packed;
+    if (gzip_ && answer.delivery == Delivery::Normal && AcceptsGzip(acceptEncoding)) {
+        packed = Gzip(answer.body);
+    }
+    site_.RecordEncoding(answer.number, acceptEncoding, !packed.empty());
+    if (!packed.empty()) {
+        res.set_header("Content-Encoding", "gzip");
+        res.set_header("Vary", "Accept-Encoding");
+        const auto body = std::make_shared<std::string>(std::move(packed));
+        res.set_content_provider(body->size(), answer.contentType.c_str(),
+                                 [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                     return sink.write(body->data() + offset,
+                                                       std::min(length, body->size() - offset));
+                                 });
+        return;
     }
     const auto source = std::make_shared<BodySource>(
         answer.body, answer.delivery == Delivery::Huge ? kHugeBodyBytes : answer.body.size());

@@ -113,11 +113,14 @@ void Site::Encode(SimResponse& response) const {
     }
 }
 
-void Site::MarkCompressed(std::uint64_t number) {
+void Site::RecordEncoding(std::uint64_t number, const std::string& acceptEncoding, bool compressed) {
     std::lock_guard<std::mutex> lock(mutex_);
-    for (LoggedRequest& entry : log_) {
-        if (entry.number == number) {
-            entry.compressed = true;
+    // The request is among the last ones logged.
+    for (auto entry = log_.rbegin(); entry != log_.rend(); ++entry) {
+        if (entry->number == number) {
+            entry->acceptEncoding = acceptEncoding;
+            entry->compressed = compressed;
+            return;
         }
     }
 }
@@ -125,7 +128,7 @@ void Site::MarkCompressed(std::uint64_t number) {
 SimResponse Site::Handle(const SimRequest& request) {
     std::lock_guard<std::mutex> lock(mutex_);
     const std::uint64_t number = ++requestCount_;
-    log_.push_back({number, request});
+    log_.push_back({number, request, std::string(), false});
     SimResponse response = HandleLocked(request, number);
     response.number = number;
     Encode(response);
@@ -409,7 +412,7 @@ SimResponse Site::RequestsJson() const {
                         {"target", JsonText(entry.request.target)},
                         {"cookie", JsonText(entry.request.cookieHeader)},
                         {"body", JsonText(entry.request.body)},
-                        {"acceptEncoding", entry.request.acceptEncoding},
+                        {"acceptEncoding", entry.acceptEncoding},
                         {"compressed", entry.compressed}});
     }
     return Json(list);

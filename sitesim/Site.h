@@ -30,7 +30,6 @@ struct SimRequest {
     std::string method; // "GET", "HEAD", "POST", ...
     std::string target; // path and query exactly as sent
     std::string cookieHeader;
-    std::string acceptEncoding; // the Accept-Encoding header's value
     std::string body;
 };
 
@@ -56,8 +55,9 @@ public:
 
     SimResponse Handle(const SimRequest& request);
 
-    // The answer to request `number` went out compressed.
-    void MarkCompressed(std::uint64_t number);
+    // What request `number` accepted (its Accept-Encoding header) and whether its answer went out
+    // compressed, for /_sim/requests.
+    void RecordEncoding(std::uint64_t number, const std::string& acceptEncoding, bool compressed);
 
     // The transactions as generated (feedback left or not), for tests.
     std::vector<Transaction> Catalog() const;
@@ -71,6 +71,7 @@ private:
     struct LoggedRequest {
         std::uint64_t number;
         SimRequest request;
+        std::string acceptEncoding;
         bool compressed = false;
     };
 
