@@ -92,7 +92,7 @@ void CliHost::PostEnded(int row, const QString& comment, const PostResult& resul
                      result.outcome == Outcome::Left ? "left" : "could not be left");
     }
     if (history)
-        TellHistoryFailure(history->RecordPost(list_, row, userId, comment, result));
+        history->RecordPost(list_, row, userId, comment, result);
     if (onPostEnded)
         onPostEnded(row, comment, result);
 }

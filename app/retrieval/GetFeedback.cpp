@@ -17,6 +17,8 @@
 
 #include <QUrl>
 #include <optional>
+#include <set>
+#include <utility>
 
 namespace tolvam {
 namespace {
@@ -54,7 +56,8 @@ void GetFeedback(OperationContext& op) {
     bool pageEnd = false;
     TransactionPage page;
     bool repeated = false; // the page just downloaded is the previous one, byte for byte
-    QString stopped;       // why the retrieval ended by a limit of our own, if it did
+    QString stopped;       // why the retrieval ended before the end of the pages, if it did
+    std::set<std::pair<QString, QString>> listed; // item number and transaction id of every row
     PageReader reader(run, {[&host](const QString& text) { host.Status(text); },
                             [&list, &row, &op](int column, QByteArrayView cut) {
                                 list.SetCellText(
@@ -83,18 +86,28 @@ void GetFeedback(OperationContext& op) {
             stopped = kStoppedPageLimit.arg(kMostPages);
             break;
         }
-        run.Step([&] { ++pageNumber; });                                                              // 5.
-        run.Step([&] { host.Status(kOpeningPage + QString::number(pageNumber) + kOpeningPageEnd); }); // 6.
-        run.Step([&] { host.BusyOn(); });                                                             // 7.
-        run.Step([&] {                                                                                // 8.
-            std::optional<QByteArray> body = op.Inet1.OpenURL(PageAddress(settings, pageNumber));
-            if (!body)
-                return; // cancelled by the user's stop, handled below: no failure to report
-            repeated = pageNumber > 1 && *body == page.text;
-            page.Set(std::move(*body));
-        });
-        // Asked for while the page was under way: it was cancelled, the rows listed so far stay.
-        if (host.StopRequested()) {
+        run.Step([&] { ++pageNumber; }); // 5.
+        // 6. to 8., again for as long as the download fails and the user resumes: a fetch changes
+        // nothing on the site, and reading the previous page's text once more would list its records
+        // twice and leave this page's out.
+        bool received = false;
+        bool fetched = false;
+        while (!fetched && !host.StopRequested()) {
+            run.Step(
+                [&] { host.Status(kOpeningPage + QString::number(pageNumber) + kOpeningPageEnd); }); // 6.
+            run.Step([&] { host.BusyOn(); });                                                        // 7.
+            fetched = run.Step([&] {                                                                 // 8.
+                std::optional<QByteArray> body = op.Inet1.OpenURL(PageAddress(settings, pageNumber));
+                if (!body)
+                    return; // cancelled by the user's stop, handled below: no failure to report
+                repeated = pageNumber > 1 && *body == page.text;
+                page.Set(std::move(*body));
+                received = true;
+            });
+        }
+        // Asked for while the page was under way: it was cancelled, the rows listed so far stay. A page
+        // whose text did not arrive is never read.
+        if (host.StopRequested() || !received) {
             stopped = kRetrievalStopped;
             break;
         }
@@ -138,6 +151,13 @@ void GetFeedback(OperationContext& op) {
                 after = After::Finish;
                 break;
             }
+            // The same transaction twice would be posted twice: a repeated record is skipped.
+            if (!listed.insert({list.CellText(row, kColumnItem), list.CellText(row, kColumnTransactId)})
+                     .second) {
+                run.Step([&] { list.SetRowCount(row); });
+                run.Step([&] { start = reader.values.m + 2; });
+                continue;
+            }
             run.Step([&] { host.SetCounter(QString::number(row) + kCounterCount); }); // 15.
             run.Step([&] { host.Status(kRecordDone + QString::number(row)); });       // 16.
             run.Step([&] { host.RowFilled(row); });                                   // 17.
@@ -146,7 +166,7 @@ void GetFeedback(OperationContext& op) {
         }
     }
 
-    run.Step([&] { // 20. An end of our own or the user's is not a complete list.
+    run.Step([&] { // 20. Complete only when every page up to the end was read.
         host.SetCounter(host.CounterText() + (stopped.isEmpty() ? kCounterComplete : kCounterStopped));
     });
     run.Step([&] { host.Status(stopped.isEmpty() ? kRetrievalComplete : stopped); }); // 21.

@@ -37,6 +37,8 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -477,11 +479,29 @@ void frmMain::ShowResults(const QString& caption, int left, int notLeft, std::op
     // The history never stops a run; a write that failed is told once, as the run ends.
     if (const QString failure = history ? history->TakeFailure() : QString(); !failure.isEmpty())
         Status(failure);
+    // The run went on beneath a window the user opened (Help, the editor, a prompt): the results come
+    // once the user has closed it, not over it.
+    WaitForOpenDialogs();
     frmResults results(this);
     results.setWindowTitle(caption);
     results.SetSummary(left, notLeft, notAttempted);
     results.SetText(report);
     results.exec();
+}
+
+void frmMain::WaitForOpenDialogs() {
+    for (;;) {
+        QDialog* open = nullptr;
+        for (QDialog* dialog : findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly))
+            if (dialog->isVisible() && dialog->isModal())
+                open = dialog;
+        if (!open)
+            return;
+        QEventLoop closed;
+        connect(open, &QDialog::finished, &closed, &QEventLoop::quit);
+        connect(open, &QObject::destroyed, &closed, &QEventLoop::quit);
+        closed.exec();
+    }
 }
 
 // The dialog lives, hidden, as a child of the main window from its first showing until a sign-in
@@ -535,19 +555,23 @@ void frmMain::LeaveNotYetLeft_Click() {
     }
 }
 
+// The editor and Help are modal to the user but not waited for: a run under way goes on beneath them
+// (a modal loop of their own would hold the run's wait until they close).
 void frmMain::cmdFeedbackList_Click() {
     // Available during a run too. What the editor leaves in the file is what the random choice uses
     // from now on, in a run under way from its next transaction.
-    {
-        frmFB editor(desktop_, settings_, this);
-        editor.exec();
-    }
-    LoadCommentList();
+    auto* editor = new frmFB(desktop_, settings_, this);
+    connect(editor, &QDialog::finished, this, [this, editor] {
+        editor->deleteLater();
+        LoadCommentList();
+    });
+    editor->open();
 }
 
 void frmMain::cmdHelp_Click() {
-    frmHelp help(desktop_, settings_, this);
-    help.exec();
+    auto* help = new frmHelp(desktop_, settings_, this);
+    connect(help, &QDialog::finished, help, &QObject::deleteLater);
+    help->open();
 }
 
 void frmMain::cmdExit_Click() {
@@ -636,11 +660,13 @@ void frmMain::CommentForRow(int row) {
     if (comment.isEmpty() && !optRandom->isChecked())
         comment = txtFB->text();
     const QString label = Text(texts::kCommentPrompt).arg(grid1->CellText(row, kColumnUserId));
-    if (!desktop_.Prompt(this, Text(texts::kCommentTitle), label, comment))
-        return;
-    if (comment.trimmed().isEmpty())
-        return; // a blank answer keeps what the row had
-    grid1->SetRowComment(row, comment);
+    // Not waited for, like the editor: a run goes on while the user types.
+    desktop_.OpenPrompt(this, Text(texts::kCommentTitle), label, comment,
+                        [this, row](const std::optional<QString>& answer) {
+                            // A blank answer keeps what the row had.
+                            if (answer && !answer->trimmed().isEmpty() && row < grid1->RowCount())
+                                grid1->SetRowComment(row, *answer);
+                        });
 }
 
 // ---- Start-up steps of the saved password and the comment list ----
