@@ -16,7 +16,7 @@ struct FeedbackFields {
     QString partner;
     QString comment;
     QString transactId;
-    CodePage codePage; // the site's character set, the one its latest answer came in
+    CodePage codePage = CodePage(); // the site's character set, the one its latest answer came in
 };
 
 // The form body of one feedback post, fields in the site's order:
