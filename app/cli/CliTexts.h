@@ -80,6 +80,17 @@ inline constexpr UiText kHistoryUnavailable = TOLVAM_TEXT("Cli", "the feedback h
 inline constexpr UiText kNotSignedIn =
     TOLVAM_TEXT("Cli", "the site did not list the transactions: not signed in");
 
+// A failed step on the terminal: "tolvam-cli: STAGE: MESSAGE (STATUS)".
+inline const QString kFailureLine = QStringLiteral("%1: %2 (%3)");
+inline const QString kFailureLineWithoutStatus = QStringLiteral("%1: %2");
+inline constexpr UiText kStageSignIn = TOLVAM_TEXT("Cli", "sign-in");
+inline constexpr UiText kStageRetrieval = TOLVAM_TEXT("Cli", "retrieval");
+inline constexpr UiText kStagePage = TOLVAM_TEXT("Cli", "page %1");
+inline constexpr UiText kStageFeedback = TOLVAM_TEXT("Cli", "feedback");
+
+inline constexpr UiText kCannotCarry = TOLVAM_TEXT(
+    "Cli", "the comment holds \"%1\", which the site's character set (%2) cannot carry; nothing was posted");
+
 constexpr int kMostDays = 36500;
 
 } // namespace tolvam::cli::CliTexts

@@ -1,5 +1,6 @@
 #include "cli/SiteSession.h"
 
+#include "cli/StopSignals.h"
 #include "history/HistoryTexts.h"
 #include "net/CompletionHandler.h"
 #include "net/NetTexts.h"
@@ -12,14 +13,20 @@
 namespace tolvam::cli {
 
 SiteSession::SiteSession(Settings loaded)
-    : settings(std::move(loaded)), desktop(), host(desktop, settings, transactions),
-      inet(std::chrono::seconds(settings.requestTimeoutSeconds)),
+    : settings(std::move(loaded)), desktop(), host(desktop, settings, transactions), inet(settings),
       cache(settings.FilePath(NetTexts::kCacheFile)), history(settings.FilePath(HistoryTexts::kFileName)) {
     // A history that cannot be opened says why at its first write; one set aside says so now.
     const FeedbackHistory::OpenResult opened = history.Open();
     if (opened.state == FeedbackHistory::OpenState::StartedAfresh)
         std::fprintf(stderr, "tolvam-cli: %s\n", qUtf8Printable(opened.message));
     host.history = &history;
+    desktop.stage = [this](const QString& procedure) { return host.Stage(procedure); };
+    // A stop signal cancels a page in flight at once (it changes nothing on the site); a post in
+    // flight is finished, and the run stops after it.
+    QObject::connect(&StopSignals::Instance(), &StopSignals::Stopping, &inet, [this] {
+        if (inet.FetchingPage())
+            inet.Cancel();
+    });
     QObject::connect(&inet, &Transport::StateChanged, &inet, [this](int state) {
         HandleStateChanged(inet, state,
                            {desktop, nullptr, [this](const QString& text) { host.Status(text); },

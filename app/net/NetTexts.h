@@ -33,5 +33,12 @@ inline constexpr UiText kTooManyRedirects = TOLVAM_TEXT("Net", "The site redirec
 inline constexpr UiText kBadResponse = TOLVAM_TEXT("Net", "The site's answer is not valid HTTP.");
 inline constexpr UiText kClosedEarly =
     TOLVAM_TEXT("Net", "The site closed the connection before its answer was complete.");
+inline constexpr UiText kPostNotRepeated =
+    TOLVAM_TEXT("Net", "The connection closed as the post went out; it was not sent a second time.");
+// A failure of a request that went through a proxy: the message without its full stop, then the proxy.
+inline constexpr UiText kThroughProxy = TOLVAM_TEXT("Net", "%1 (proxy %2).");
+inline constexpr UiText kCertificateRefused = TOLVAM_TEXT("Net", "The site's certificate was refused: %1");
+inline constexpr UiText kNoCaCertificates =
+    TOLVAM_TEXT("Net", "The file of trusted certificate authorities holds no certificate: %1");
 
 } // namespace tolvam::NetTexts

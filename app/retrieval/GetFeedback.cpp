@@ -37,8 +37,8 @@ enum class After { NextPage, Finish };
 
 } // namespace
 
-QString ShownCellText(int column, const QByteArray& cut) {
-    const QString text = FromAnsi(cut);
+QString ShownCellText(int column, const QByteArray& cut, const CodePage& codePage) {
+    const QString text = codePage.Decode(cut);
     return column == kColumnTitle ? DecodeCharacterReferences(text) : text;
 }
 
@@ -59,8 +59,10 @@ void GetFeedback(OperationContext& op) {
     QString stopped;       // why the retrieval ended before the end of the pages, if it did
     std::set<std::pair<QString, QString>> listed; // item number and transaction id of every row
     PageReader reader(run, {[&host](const QString& text) { host.Status(text); },
-                            [&list, &row](int column, QByteArrayView cut) {
-                                list.SetCellText(row, column, ShownCellText(column, cut.toByteArray()));
+                            [&list, &row, &op](int column, QByteArrayView cut) {
+                                list.SetCellText(
+                                    row, column,
+                                    ShownCellText(column, cut.toByteArray(), op.Inet1.SiteCodePage()));
                             },
                             [&host] { return host.DateText(); }});
 

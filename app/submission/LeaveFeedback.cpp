@@ -163,11 +163,15 @@ void LeaveFeedback(OperationContext& op, int range) {
         QString partner;
         run.Step([&] { // 6.2
             partner = list.CellText(row, kColumnUserId);
-            const FeedbackFields fields{
-                session.userId, session.passToken, list.CellText(row, kColumnItem),
-                partner,        comment,           list.CellText(row, kColumnTransactId)};
+            const FeedbackFields fields{session.userId,
+                                        session.passToken,
+                                        list.CellText(row, kColumnItem),
+                                        partner,
+                                        comment,
+                                        list.CellText(row, kColumnTransactId),
+                                        inet.SiteCodePage()};
             // The site would get another character in its place: this one is not sent.
-            const QString lost = FirstUnencodable(fields.userId + fields.comment);
+            const QString lost = fields.codePage.FirstUnencodable(fields.userId + fields.comment);
             if (!lost.isEmpty())
                 throw Failure(kCannotSend.arg(lost));
             body = FeedbackBody(fields);

@@ -137,7 +137,7 @@ frmMain::frmMain(Desktop& desktop, const Settings& settings, QWidget* parent)
     transactions = new TransactionList(this);
     CreateControls();
     SetUpAccessibility(*this);
-    Inet1 = new Transport(std::chrono::seconds(settings_.requestTimeoutSeconds), this);
+    Inet1 = new Transport(settings_, this);
     connect(Inet1, &Transport::StateChanged, this, &frmMain::Inet1_StateChanged);
     // The text a page fetch waits with shows while it waits, painted as the request goes out.
     connect(Inet1, &Transport::Waiting, this, [this] {
