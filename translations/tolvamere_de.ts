@@ -194,6 +194,26 @@
         <source>cancel</source>
         <translation>abbrechen</translation>
     </message>
+    <message>
+        <source>sign-in</source>
+        <translation>Anmeldung</translation>
+    </message>
+    <message>
+        <source>retrieval</source>
+        <translation>Abruf</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>feedback</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>the comment holds &quot;%1&quot;, which the site&apos;s character set (%2) cannot carry; nothing was posted</source>
+        <translation>der Kommentar enthält „%1“, das der Zeichensatz der Seite (%2) nicht übertragen kann; nichts wurde gesendet</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -461,6 +481,22 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
         <source>The site closed the connection before its answer was complete.</source>
         <translation>Die Seite schloss die Verbindung, bevor ihre Antwort vollständig war.</translation>
     </message>
+    <message>
+        <source>The connection closed as the post went out; it was not sent a second time.</source>
+        <translation>Die Verbindung wurde geschlossen, als die Sendung hinausging; sie wurde kein zweites Mal gesendet.</translation>
+    </message>
+    <message>
+        <source>%1 (proxy %2).</source>
+        <translation>%1 (Proxy %2).</translation>
+    </message>
+    <message>
+        <source>The site&apos;s certificate was refused: %1</source>
+        <translation>Das Zertifikat der Seite wurde abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The file of trusted certificate authorities holds no certificate: %1</source>
+        <translation>Die Datei der vertrauenswürdigen Zertifizierungsstellen enthält kein Zertifikat: %1</translation>
+    </message>
 </context>
 <context>
     <name>Retrieval</name>
@@ -630,6 +666,18 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
     <message>
         <source>The setting passwordFileKey in %1 is empty. An empty key would not protect the saved password, so the default key is used.</source>
         <translation>Die Einstellung passwordFileKey in %1 ist leer. Ein leerer Schlüssel würde das gespeicherte Passwort nicht schützen, daher wird der Standardschlüssel verwendet.</translation>
+    </message>
+    <message>
+        <source>The setting proxy in %1 is neither &quot;system&quot;, &quot;none&quot; nor a proxy&apos;s address such as http://proxy.example:3128, so the system&apos;s proxy settings are used.</source>
+        <translation>Die Einstellung proxy in %1 ist weder „system“ noch „none“ noch die Adresse eines Proxys wie http://proxy.example:3128, daher werden die Proxy-Einstellungen des Systems verwendet.</translation>
+    </message>
+    <message>
+        <source>The setting charset in %1 names no character set this system knows (&quot;%2&quot;), so Windows-1252 is used.</source>
+        <translation>Die Einstellung charset in %1 nennt keinen Zeichensatz, den dieses System kennt („%2“), daher wird Windows-1252 verwendet.</translation>
+    </message>
+    <message>
+        <source>The setting caCertificates in %1 names a file that cannot be read (%2): no further certificate authority is trusted.</source>
+        <translation>Die Einstellung caCertificates in %1 nennt eine Datei, die nicht lesbar ist (%2): keiner weiteren Zertifizierungsstelle wird vertraut.</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,26 @@
         <source>cancel</source>
         <translation>annuler</translation>
     </message>
+    <message>
+        <source>sign-in</source>
+        <translation>connexion</translation>
+    </message>
+    <message>
+        <source>retrieval</source>
+        <translation>récupération</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>page %1</translation>
+    </message>
+    <message>
+        <source>feedback</source>
+        <translation>évaluation</translation>
+    </message>
+    <message>
+        <source>the comment holds &quot;%1&quot;, which the site&apos;s character set (%2) cannot carry; nothing was posted</source>
+        <translation>le commentaire contient « %1 », que le jeu de caractères du site (%2) ne peut pas transmettre ; rien n&apos;a été envoyé</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -461,6 +481,22 @@ Le rapport a aussi été enregistré dans %1</translation>
         <source>The site closed the connection before its answer was complete.</source>
         <translation>Le site a fermé la connexion avant la fin de sa réponse.</translation>
     </message>
+    <message>
+        <source>The connection closed as the post went out; it was not sent a second time.</source>
+        <translation>La connexion s&apos;est fermée pendant l&apos;envoi ; il n&apos;a pas été renvoyé une seconde fois.</translation>
+    </message>
+    <message>
+        <source>%1 (proxy %2).</source>
+        <translation>%1 (proxy %2).</translation>
+    </message>
+    <message>
+        <source>The site&apos;s certificate was refused: %1</source>
+        <translation>Le certificat du site a été refusé : %1</translation>
+    </message>
+    <message>
+        <source>The file of trusted certificate authorities holds no certificate: %1</source>
+        <translation>Le fichier des autorités de certification reconnues ne contient aucun certificat : %1</translation>
+    </message>
 </context>
 <context>
     <name>Retrieval</name>
@@ -630,6 +666,18 @@ Le rapport a aussi été enregistré dans %1</translation>
     <message>
         <source>The setting passwordFileKey in %1 is empty. An empty key would not protect the saved password, so the default key is used.</source>
         <translation>Le réglage passwordFileKey dans %1 est vide. Une clé vide ne protégerait pas le mot de passe enregistré : la clé par défaut est utilisée.</translation>
+    </message>
+    <message>
+        <source>The setting proxy in %1 is neither &quot;system&quot;, &quot;none&quot; nor a proxy&apos;s address such as http://proxy.example:3128, so the system&apos;s proxy settings are used.</source>
+        <translation>Le réglage proxy dans %1 n&apos;est ni « system », ni « none », ni l&apos;adresse d&apos;un proxy comme http://proxy.example:3128 : les réglages de proxy du système sont utilisés.</translation>
+    </message>
+    <message>
+        <source>The setting charset in %1 names no character set this system knows (&quot;%2&quot;), so Windows-1252 is used.</source>
+        <translation>Le réglage charset dans %1 ne nomme aucun jeu de caractères connu de ce système (« %2 ») : Windows-1252 est utilisé.</translation>
+    </message>
+    <message>
+        <source>The setting caCertificates in %1 names a file that cannot be read (%2): no further certificate authority is trusted.</source>
+        <translation>Le réglage caCertificates dans %1 nomme un fichier illisible (%2) : aucune autorité de certification supplémentaire n&apos;est reconnue.</translation>
     </message>
 </context>
 <context>
