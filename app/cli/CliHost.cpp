@@ -37,8 +37,8 @@ StepRunner CliHost::Steps(const QString& procedure) {
 void CliHost::Status(const QString& text) {
     status_ = text;
     // A line per page: the retrieval's own words for starting one.
-    if (text.startsWith(RetrievalTexts::kOpeningPage)) {
-        page_ = text.mid(RetrievalTexts::kOpeningPage.size());
+    if (const QString opening = RetrievalTexts::kOpeningPage; text.startsWith(opening)) {
+        page_ = text.mid(opening.size());
         page_.chop(text.endsWith(RetrievalTexts::kOpeningPageEnd) ? RetrievalTexts::kOpeningPageEnd.size()
                                                                   : 0);
         std::fprintf(stderr, terminal_ ? "\r%s\033[K" : "%s\n", qUtf8Printable(text));
