@@ -118,7 +118,7 @@ FeedbackAttempt AttemptOf(const TransactionList& list, int row, const QString& u
 }
 
 QString HistoryDateText(const QDateTime& time) {
-    return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd"));
+    return RowDateText(time);
 }
 
 } // namespace tolvam

@@ -254,6 +254,8 @@ void frmMain::CreateCommentChoice() {
     // Created after the option so that the box lies above the option's empty caption.
     txtFB = new QLineEdit(Frame1);
     txtFB->setGeometry(kCommentPlace);
+    // Typing or pasting into the box chooses its option, as a text box beside its option does.
+    connect(txtFB, &QLineEdit::textEdited, optSpecific, [this] { optSpecific->setChecked(true); });
 }
 
 void frmMain::CreateButtons() {
@@ -474,8 +476,7 @@ void frmMain::PostEnded(int row, const QString& comment, const PostResult& resul
         history->RecordPost(*transactions, row, session.userId, comment, result);
 }
 
-void frmMain::ShowResults(const QString& caption, int left, int notLeft, std::optional<int> notAttempted,
-                          const QString& report) {
+void frmMain::ShowResults(const QString& caption, const FeedbackCounts& counts, const QString& report) {
     // The history never stops a run; a write that failed is told once, as the run ends.
     if (const QString failure = history ? history->TakeFailure() : QString(); !failure.isEmpty())
         Status(failure);
@@ -484,7 +485,7 @@ void frmMain::ShowResults(const QString& caption, int left, int notLeft, std::op
     WaitForOpenDialogs();
     frmResults results(this);
     results.setWindowTitle(caption);
-    results.SetSummary(left, notLeft, notAttempted);
+    results.SetSummary(counts);
     results.SetText(report);
     results.exec();
 }

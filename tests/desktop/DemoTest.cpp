@@ -1,0 +1,127 @@
+// `./run demo` twice on a real X display (Xvfb), the programs taken as built: each demo lays its folder
+// out anew, so the second one's "For All Listed" posts every row without asking about rows left
+// before; a comment typed into the box, without touching the options, goes with every post; the
+// user's own data folder is never touched.
+#include "ProgramOnDisplay.h"
+#include "Xdo.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace program_on_display;
+
+namespace {
+
+const QString kComment = QStringLiteral("Typed, not chosen - thanks!");
+const QString kQuestionTitle = QStringLiteral("Leave Feedback");
+constexpr QPoint kCommentBoxOnly(145, 68); // the box at (22, 25) in Frame1; its option is not clicked
+
+// The demo's site, found by the port its script wrote: what a test hook (/_sim/...) answers.
+QJsonArray Hook(const QString& portFile, const QString& path) {
+    QFile file(portFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString port = QString::fromLatin1(file.readAll()).trimmed();
+    QNetworkAccessManager manager;
+    QNetworkReply* reply =
+        manager.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port, path))));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QJsonArray answer = QJsonDocument::fromJson(reply->readAll()).array();
+    reply->deleteLater();
+    return answer;
+}
+
+// The site has had no new request for a moment.
+bool Quiet(const QString& portFile, const QDeadlineTimer& deadline) {
+    qsizetype seen = -1;
+    int still = 0;
+    return WaitUntil(
+        [&] {
+            const qsizetype now = Hook(portFile, QStringLiteral("/_sim/requests")).size();
+            still = now == seen ? still + 1 : 0;
+            seen = now;
+            return still >= 8;
+        },
+        deadline);
+}
+
+TEST(Demo, EveryDemoStartsAfreshAndTheTypedCommentGoesWithEveryPost) {
+    QTemporaryDir demo;
+    QTemporaryDir home; // the user's own data folder would be under it
+    ASSERT_TRUE(demo.isValid() && home.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TOLVAM_DEMO_BIN"), qEnvironmentVariable("TOLVAM_BIN_DIR"));
+    environment.insert(QStringLiteral("TOLVAM_DEMO_DIR"), demo.path());
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("share")));
+    const QString portFile = demo.filePath(QStringLiteral("sim.port"));
+    Xdo xdo;
+
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        const QDeadlineTimer deadline(100000);
+        QProcess run;
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        QFile::remove(portFile);
+        run.start(QDir(qEnvironmentVariable("TOLVAM_SOURCE_DIR")).filePath(QStringLiteral("run")),
+                  {QStringLiteral("demo")});
+        ASSERT_TRUE(run.waitForStarted(10000));
+        const QString main = xdo.WaitForWindow(kMainTitle, 30000);
+        ASSERT_FALSE(main.isEmpty()) << "no main window: " << xdo.Problem().toStdString()
+                                     << run.readAll().toStdString();
+        EXPECT_TRUE(QFile::exists(demo.filePath(QStringLiteral("tolvam-cli"))))
+            << "the command line beside it";
+
+        ASSERT_TRUE(SignInThroughTheDialog(xdo, main)) << xdo.Problem().toStdString();
+        ASSERT_TRUE(
+            WaitUntil([&] { return !Hook(portFile, QStringLiteral("/_sim/sessions")).isEmpty(); }, deadline));
+        ASSERT_TRUE(Quiet(portFile, deadline));
+        ASSERT_TRUE(xdo.Click(main, kGetFeedbackButton.x(), kGetFeedbackButton.y()));
+        ASSERT_TRUE(WaitUntil([&] { return Hook(portFile, QStringLiteral("/_sim/requests")).size() >= 6; },
+                              deadline));
+        ASSERT_TRUE(Quiet(portFile, deadline));
+        ASSERT_EQ(Hook(portFile, QStringLiteral("/_sim/transactions")).size(), 80);
+
+        // The comment typed into its box, the options left as they were.
+        ASSERT_TRUE(xdo.Click(main, kCommentBoxOnly.x(), kCommentBoxOnly.y()));
+        ASSERT_TRUE(xdo.Type(main, kComment));
+        ASSERT_TRUE(xdo.Click(main, kLeaveForAllButton.x(), kLeaveForAllButton.y()));
+        ASSERT_TRUE(
+            WaitUntil([&] { return xdo.Showing(kResultsTitle) || xdo.Showing(kQuestionTitle); }, deadline))
+            << "no results window";
+        ASSERT_FALSE(xdo.Showing(kQuestionTitle)) << "asked about rows left before";
+        const QString results = xdo.WaitForWindow(kResultsTitle);
+        ASSERT_TRUE(xdo.Click(results, kResultsOkButton.x(), kResultsOkButton.y()));
+
+        const QJsonArray feedback = Hook(portFile, QStringLiteral("/_sim/feedback"));
+        EXPECT_EQ(feedback.size(), 80);
+        for (const QJsonValue& left : feedback)
+            EXPECT_EQ(left[QLatin1String("comment")].toString(), kComment);
+
+        // The test's own way of ending it: Exit, and the script stops its site.
+        ASSERT_TRUE(WaitUntil([&] { return !xdo.Showing(kResultsTitle); }, deadline));
+        ASSERT_TRUE(xdo.Click(main, kExitButton.x(), kExitButton.y()));
+        ASSERT_TRUE(run.waitForFinished(20000)) << "the demo did not end";
+        EXPECT_TRUE(QFile::exists(demo.filePath(QStringLiteral("history.sqlite"))));
+    }
+    EXPECT_FALSE(QDir(home.filePath(QStringLiteral("share/Tolvamere"))).exists())
+        << "the user's own data folder was touched";
+}
+
+} // namespace
