@@ -25,6 +25,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 namespace tolvam {
 
@@ -60,8 +61,16 @@ private:
 namespace {
 
 constexpr QSize kWindowSize(900, 480);
-// A column wider than this is cut: titles, comments and failures can be long.
+// A column wider than this is cut: titles, comments and failures can be long. On a screen too narrow
+// for all columns, those three are cut shorter, by steps, down to the narrowest; the time, the ids
+// and the outcome keep their width.
 constexpr int kWidestColumn = 260;
+constexpr int kNarrowestCut = 80;
+constexpr int kCutStep = 10;
+bool LongText(int column) {
+    return column == int(HistoryColumn::Title) || column == int(HistoryColumn::Comment) ||
+           column == int(HistoryColumn::FailureText);
+}
 
 // Shows a cell's whole text as its tooltip when the table cuts it.
 class CutCellTips : public QStyledItemDelegate {
@@ -145,19 +154,31 @@ frmHistory::frmHistory(Desktop& desktop, FeedbackHistory& history, QWidget* pare
 
 void frmHistory::FitToContent() {
     tblHistory->resizeColumnsToContents();
-    int width = 0;
-    for (int column = 0; column < kHistoryColumnCount; ++column) {
-        if (tblHistory->columnWidth(column) > kWidestColumn)
-            tblHistory->setColumnWidth(column, kWidestColumn);
-        width += tblHistory->columnWidth(column);
-    }
-    // The table's frame and scroll bar, and the window's margins.
-    width += tblHistory->verticalScrollBar()->sizeHint().width() + 2 * tblHistory->frameWidth() +
-             layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    std::array<int, kHistoryColumnCount> natural{};
+    for (int column = 0; column < kHistoryColumnCount; ++column)
+        natural[std::size_t(column)] = tblHistory->columnWidth(column);
     QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect room = screen ? screen->availableGeometry() : QRect(QPoint(), kWindowSize);
-    resize(std::clamp(width, kWindowSize.width(), std::max(room.width(), kWindowSize.width())),
+    // The table's frame and scroll bar, and the window's margins.
+    const int chrome = tblHistory->verticalScrollBar()->sizeHint().width() + 2 * tblHistory->frameWidth() +
+                       layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    // Every column on the screen: the long ones are cut further on a narrow screen.
+    int cut = kWidestColumn;
+    const auto width = [&natural, &cut](int column) {
+        return std::min(natural[std::size_t(column)], LongText(column) ? cut : kWidestColumn);
+    };
+    const auto total = [&width] {
+        int sum = 0;
+        for (int column = 0; column < kHistoryColumnCount; ++column)
+            sum += width(column);
+        return sum;
+    };
+    while (total() + chrome > room.width() && cut > kNarrowestCut)
+        cut -= kCutStep;
+    for (int column = 0; column < kHistoryColumnCount; ++column)
+        tblHistory->setColumnWidth(column, width(column));
+    resize(std::clamp(total() + chrome, std::min(kWindowSize.width(), room.width()), room.width()),
            std::min(kWindowSize.height(), room.height()));
     // Over the main window, inside the screen.
     QRect place(QPoint(), frameGeometry().size().expandedTo(size()));

@@ -200,17 +200,17 @@ TEST_F(HistoryWindow, ColumnsFitTheirTextAndACutCellShowsItWholeAsItsTooltip) {
     const auto cell = [&table](int row, HistoryColumn column) {
         return table.model()->index(row, int(column));
     };
-    // The newest row: the long comment is cut at the widest a column gets, and says so as its tooltip.
-    EXPECT_EQ(table.columnWidth(int(HistoryColumn::Comment)), 260);
+    // The newest row: the long comment is cut (at most 260 pixels wide, less on a narrow screen), and
+    // shows its whole text as its tooltip.
+    EXPECT_LE(table.columnWidth(int(HistoryColumn::Comment)), 260);
     EXPECT_EQ(window->CutCellTip(cell(0, HistoryColumn::Comment)), longOne.comment);
-    // The others show whole: the time, the partner, a short comment.
+    // The others show whole: the time, the partner, a short title.
     for (const HistoryColumn column : {HistoryColumn::Time, HistoryColumn::Partner, HistoryColumn::Title})
         EXPECT_EQ(window->CutCellTip(cell(0, column)), QString()) << int(column);
-    EXPECT_EQ(window->CutCellTip(cell(1, HistoryColumn::Comment)), QString());
     EXPECT_GE(table.columnWidth(int(HistoryColumn::Time)),
               table.fontMetrics().horizontalAdvance(cell(0, HistoryColumn::Time).data().toString()));
     // The failure column starts on screen, and the window lies over its owner.
-    EXPECT_LT(table.horizontalHeader()->sectionViewportPosition(int(HistoryColumn::Failure)),
+    EXPECT_LT(table.horizontalHeader()->sectionViewportPosition(int(HistoryColumn::FailureText)),
               table.viewport()->width());
     EXPECT_TRUE(window->frameGeometry().intersects(owner.frameGeometry()));
     window.reset(); // before its owner goes
