@@ -16,9 +16,12 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace program_on_display;
 
@@ -46,13 +49,22 @@ QJsonArray Hook(const QString& portFile, const QString& path) {
     return answer;
 }
 
-// The site has had no new request for a moment.
+// The program's requests, without the test's own questions (/_sim/...).
+qsizetype ProgramRequests(const QString& portFile) {
+    qsizetype count = 0;
+    for (const QJsonValue& request : Hook(portFile, QStringLiteral("/_sim/requests")))
+        if (!request[QLatin1String("target")].toString().startsWith(QLatin1String("/_sim/")))
+            ++count;
+    return count;
+}
+
+// The program has asked the site nothing new for a moment.
 bool Quiet(const QString& portFile, const QDeadlineTimer& deadline) {
     qsizetype seen = -1;
     int still = 0;
     return WaitUntil(
         [&] {
-            const qsizetype now = Hook(portFile, QStringLiteral("/_sim/requests")).size();
+            const qsizetype now = ProgramRequests(portFile);
             still = now == seen ? still + 1 : 0;
             seen = now;
             return still >= 8;
@@ -76,6 +88,14 @@ TEST(Demo, EveryDemoStartsAfreshAndTheTypedCommentGoesWithEveryPost) {
         SCOPED_TRACE(round);
         const QDeadlineTimer deadline(100000);
         QProcess run;
+        // A group of its own, so that a failed round ends the script, the program and the site together.
+        run.setChildProcessModifier([] { ::setsid(); });
+        const auto endAll = qScopeGuard([&run] {
+            if (run.state() != QProcess::NotRunning) {
+                ::kill(-pid_t(run.processId()), SIGTERM);
+                run.waitForFinished(10000);
+            }
+        });
         run.setProcessEnvironment(environment);
         run.setProcessChannelMode(QProcess::MergedChannels);
         QFile::remove(portFile);
@@ -93,8 +113,7 @@ TEST(Demo, EveryDemoStartsAfreshAndTheTypedCommentGoesWithEveryPost) {
             WaitUntil([&] { return !Hook(portFile, QStringLiteral("/_sim/sessions")).isEmpty(); }, deadline));
         ASSERT_TRUE(Quiet(portFile, deadline));
         ASSERT_TRUE(xdo.Click(main, kGetFeedbackButton.x(), kGetFeedbackButton.y()));
-        ASSERT_TRUE(WaitUntil([&] { return Hook(portFile, QStringLiteral("/_sim/requests")).size() >= 6; },
-                              deadline));
+        ASSERT_TRUE(WaitUntil([&] { return ProgramRequests(portFile) >= 5; }, deadline));
         ASSERT_TRUE(Quiet(portFile, deadline));
         ASSERT_EQ(Hook(portFile, QStringLiteral("/_sim/transactions")).size(), 80);
 
