@@ -3,22 +3,18 @@
 // before; a comment typed into the box, without touching the options, goes with every post; the
 // user's own data folder is never touched.
 #include "ProgramOnDisplay.h"
+#include "Simulator.h"
 #include "Xdo.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -36,17 +32,8 @@ QJsonArray Hook(const QString& portFile, const QString& path) {
     QFile file(portFile);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QString port = QString::fromLatin1(file.readAll()).trimmed();
-    QNetworkAccessManager manager;
-    QNetworkReply* reply =
-        manager.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port, path))));
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    loop.exec();
-    const QJsonArray answer = QJsonDocument::fromJson(reply->readAll()).array();
-    reply->deleteLater();
-    return answer;
+    return SimulatorHook(QStringLiteral("http://127.0.0.1:") + QString::fromLatin1(file.readAll()).trimmed(),
+                         path);
 }
 
 // The program's requests, without the test's own questions (/_sim/...).
@@ -58,18 +45,8 @@ qsizetype ProgramRequests(const QString& portFile) {
     return count;
 }
 
-// The program has asked the site nothing new for a moment.
 bool Quiet(const QString& portFile, const QDeadlineTimer& deadline) {
-    qsizetype seen = -1;
-    int still = 0;
-    return WaitUntil(
-        [&] {
-            const qsizetype now = ProgramRequests(portFile);
-            still = now == seen ? still + 1 : 0;
-            seen = now;
-            return still >= 8;
-        },
-        deadline);
+    return WaitForQuiet([&portFile] { return ProgramRequests(portFile); }, deadline);
 }
 
 TEST(Demo, EveryDemoStartsAfreshAndTheTypedCommentGoesWithEveryPost) {
