@@ -19,8 +19,8 @@ class Desktop;
 struct PostResult {
     Outcome outcome = Outcome::NotLeft;
     bool refusedBySite = false;
-    bool alreadyLeft = false;
     QString failureText;
+    bool alreadyLeft = false;
 };
 
 // What a feedback run came to, for the summary above its report.

@@ -238,7 +238,7 @@ void LeaveFeedback(OperationContext& op, int range) {
                 list.SetRowOutcome(row, wasLeft || refusedAgain ? Outcome::Left : Outcome::NotLeft);
             if (wasLeft)
                 list.SetRowLeftSince(row, RowDateText(QDateTime::currentDateTime()), comment);
-            PostResult result{wasLeft ? Outcome::Left : Outcome::NotLeft, refused, refusedAgain, QString()};
+            PostResult result{wasLeft ? Outcome::Left : Outcome::NotLeft, refused, QString(), refusedAgain};
             if (!wasLeft)
                 result.failureText = refused        ? kRefusedFailure
                                      : refusedAgain ? OutcomeTexts::kAlreadyLeft + kFailureAfter.arg(refusal)
