@@ -12,7 +12,7 @@
 #include "retrieval/DatePresets.h"
 #include "retrieval/GetFeedback.h"
 #include "retrieval/ItemPage.h"
-#include "signin/SavedPassword.h"
+#include "signin/PasswordKeeper.h"
 #include "signin/SignIn.h"
 #include "submission/CommentFile.h"
 #include "submission/LeaveFeedback.h"
@@ -120,9 +120,17 @@ template <typename Step> void Skipping(Step step) {
 
 } // namespace
 
-frmMain::frmMain(Desktop& desktop, const Settings& settings, QWidget* parent)
+frmMain::frmMain(Desktop& desktop, const Settings& settings, std::unique_ptr<PasswordStore> keyring,
+                 QWidget* parent)
     : QWidget(parent), desktop_(desktop), settings_(settings),
       responseCache_(std::make_unique<ResponseCache>(settings.FilePath(NetTexts::kCacheFile))) {
+    savedPassword_ = std::make_unique<PasswordKeeper>(
+        settings_, std::move(keyring),
+        PasswordKeeper::Notices{[this](const QString& text) { Status(text); },
+                                [this](const QString& text) {
+                                    desktop_.MessageBox(this, text, QString(), Desktop::Buttons::Ok,
+                                                        Desktop::Icon::Exclamation);
+                                }});
     setWindowTitle(Text(texts::kMainCaption));
     setFont(look::ApplicationFont());
     look::PaintWindow(this);
@@ -510,7 +518,7 @@ void frmMain::WaitForOpenDialogs() {
 CredentialsDialog& frmMain::LoginDialog() {
     if (auto* dialog = findChild<frmLogin*>(QString(), Qt::FindDirectChildrenOnly))
         return *dialog;
-    return *new frmLogin(desktop_, settings_, this);
+    return *new frmLogin(desktop_, *savedPassword_, this);
 }
 
 void frmMain::DiscardLoginDialog() {
@@ -673,7 +681,7 @@ void frmMain::CommentForRow(int row) {
 // ---- Start-up steps of the saved password and the comment list ----
 
 void frmMain::LoadSavedPassword() {
-    session.userPassword = SavedPassword::LoadSaved(settings_);
+    session.userPassword = savedPassword_->Load();
 }
 
 void frmMain::LoadCommentList() {
