@@ -27,10 +27,6 @@
         <translation>Gibt Bewertungen auf der Auktionsseite ohne das Fenster ab, mit den Einstellungen und Dateien des Fensters.</translation>
     </message>
     <message>
-        <source>usage: tolvam-cli COMMAND [OPTIONS]   (tolvam-cli COMMAND --help)</source>
-        <translation>Aufruf: tolvam-cli BEFEHL [OPTIONEN]   (tolvam-cli BEFEHL --help)</translation>
-    </message>
-    <message>
         <source>Commands:</source>
         <translation>Befehle:</translation>
     </message>
@@ -59,14 +55,6 @@
         <translation>Nur Transaktionen, die vor mehr als TAGE Tagen endeten.</translation>
     </message>
     <message>
-        <source>Only transactions that ended before DATE (month/day/year).</source>
-        <translation>Nur Transaktionen, die vor DATUM endeten (Monat/Tag/Jahr).</translation>
-    </message>
-    <message>
-        <source>Read the password from the first line of standard input (otherwise the saved password).</source>
-        <translation>Das Passwort aus der ersten Zeile der Standardeingabe lesen (sonst das gespeicherte Passwort).</translation>
-    </message>
-    <message>
         <source>Output format: %1 (default %2).</source>
         <translation>Ausgabeformat: %1 (Vorgabe %2).</translation>
     </message>
@@ -77,14 +65,6 @@
     <message>
         <source>A comment drawn from the comment list for each feedback.</source>
         <translation>Für jede Bewertung ein aus der Kommentarliste gezogener Kommentar.</translation>
-    </message>
-    <message>
-        <source>Print each partner with the comment it would get; post nothing.</source>
-        <translation>Jeden Partner mit dem Kommentar ausgeben, den er bekäme; nichts senden.</translation>
-    </message>
-    <message>
-        <source>Leave feedback for at most N transactions.</source>
-        <translation>Für höchstens N Transaktionen bewerten.</translation>
     </message>
     <message>
         <source>Only feedback posted from DATE on: 2026-12-16 or 12/16/2026 (from local midnight), or an ISO 8601 time.</source>
@@ -109,10 +89,6 @@
     <message>
         <source>--older-than needs a number of days from 0 to 36500, not &quot;%1&quot;</source>
         <translation>--older-than braucht eine Zahl von Tagen zwischen 0 und 36500, nicht „%1“</translation>
-    </message>
-    <message>
-        <source>--before: the date &quot;%1&quot; cannot be read; write it as month/day/year, for example 4/20/2003</source>
-        <translation>--before: das Datum „%1“ ist nicht lesbar; als Monat/Tag/Jahr schreiben, zum Beispiel 4/20/2003</translation>
     </message>
     <message>
         <source>--format must be one of: %1</source>
@@ -213,6 +189,62 @@
     <message>
         <source>the comment holds &quot;%1&quot;, which the site&apos;s character set (%2) cannot carry; nothing was posted</source>
         <translation>der Kommentar enthält „%1“, das der Zeichensatz der Seite (%2) nicht übertragen kann; nichts wurde gesendet</translation>
+    </message>
+    <message>
+        <source>usage: tolvam-cli COMMAND [OPTIONS]   (tolvam-cli COMMAND --help; tolvam-cli --version)</source>
+        <translation>Aufruf: tolvam-cli BEFEHL [OPTIONEN]   (tolvam-cli BEFEHL --help; tolvam-cli --version)</translation>
+    </message>
+    <message>
+        <source>Only transactions that ended before DATE: month/day/year (4/20/2003) or ISO (2003-04-20).</source>
+        <translation>Nur Transaktionen, die vor DATUM endeten: Monat/Tag/Jahr (4/20/2003) oder ISO (2003-04-20).</translation>
+    </message>
+    <message>
+        <source>Read the password from the first line of standard input (otherwise the saved password, from the keyring or the file).</source>
+        <translation>Das Passwort aus der ersten Zeile der Standardeingabe lesen (sonst das gespeicherte Passwort, aus dem Schlüsselbund oder der Datei).</translation>
+    </message>
+    <message>
+        <source>Print each partner with the comment it would get, or that a run would skip it; post nothing.</source>
+        <translation>Jeden Partner mit dem Kommentar ausgeben, den er bekäme, oder mit dem Hinweis, dass ein Lauf ihn überspringen würde; nichts senden.</translation>
+    </message>
+    <message>
+        <source>(%1 on %2)</source>
+        <translation>(%1 am %2)</translation>
+    </message>
+    <message>
+        <source>Post at most N feedbacks; rows skipped as left before do not count.</source>
+        <translation>Höchstens N Bewertungen senden; als schon bewertet übersprungene Zeilen zählen nicht.</translation>
+    </message>
+    <message>
+        <source>Post for transactions left before as well (otherwise they are skipped).</source>
+        <translation>Auch schon bewertete Transaktionen erneut bewerten (sonst werden sie übersprungen).</translation>
+    </message>
+    <message>
+        <source>Use the data folder DIR (settings, saved password, comment list, history) instead of the window&apos;s.</source>
+        <translation>Den Datenordner ORDNER (Einstellungen, gespeichertes Passwort, Kommentarliste, Verlauf) statt des Ordners des Fensters verwenden.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>ORDNER</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3 already left; the site refused it again</source>
+        <translation>%1 von %2: %3 schon bewertet; die Seite hat die Wiederholung abgelehnt</translation>
+    </message>
+    <message>
+        <source>the keyring holding the saved password is locked; give the password with --password-stdin, or set security/passwordStore=file in tolvam.ini and save it again</source>
+        <translation>der Schlüsselbund mit dem gespeicherten Passwort ist gesperrt; das Passwort mit --password-stdin angeben oder security/passwordStore=file in tolvam.ini setzen und es erneut speichern</translation>
+    </message>
+    <message>
+        <source>the keyring did not answer within 5 seconds; give the password with --password-stdin, or set security/passwordStore=file in tolvam.ini and save it again</source>
+        <translation>der Schlüsselbund hat nicht innerhalb von 5 Sekunden geantwortet; das Passwort mit --password-stdin angeben oder security/passwordStore=file in tolvam.ini setzen und es erneut speichern</translation>
+    </message>
+    <message>
+        <source>--before: the date &quot;%1&quot; cannot be read; write it as month/day/year (4/20/2003) or 2003-04-20</source>
+        <translation>--before: das Datum „%1“ ist nicht lesbar; als Monat/Tag/Jahr (4/20/2003) oder 2003-04-20 schreiben</translation>
+    </message>
+    <message>
+        <source>--data-dir: &quot;%1&quot; is not a folder</source>
+        <translation>--data-dir: „%1“ ist kein Ordner</translation>
     </message>
 </context>
 <context>
@@ -320,18 +352,6 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>left</source>
-        <translation>abgegeben</translation>
-    </message>
-    <message>
-        <source>could not be left</source>
-        <translation>nicht möglich</translation>
-    </message>
-    <message>
-        <source>refused by the site</source>
-        <translation>von der Seite abgelehnt</translation>
-    </message>
-    <message>
         <source>the SQLite driver of Qt (QSQLITE) is not installed</source>
         <translation>der SQLite-Treiber von Qt (QSQLITE) ist nicht installiert</translation>
     </message>
@@ -413,6 +433,14 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
     <message>
         <source>The feedback history cannot be shown: %1</source>
         <translation>Der Bewertungsverlauf kann nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>Exported 1 row to %1.</source>
+        <translation>1 Zeile nach %1 exportiert.</translation>
+    </message>
+    <message>
+        <source>Exported %1 rows to %2.</source>
+        <translation>%1 Zeilen nach %2 exportiert.</translation>
     </message>
 </context>
 <context>
@@ -496,6 +524,33 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
     <message>
         <source>The file of trusted certificate authorities holds no certificate: %1</source>
         <translation>Die Datei der vertrauenswürdigen Zertifizierungsstellen enthält kein Zertifikat: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>left</source>
+        <translation>abgegeben</translation>
+    </message>
+    <message>
+        <source>could not be left</source>
+        <translation>nicht möglich</translation>
+    </message>
+    <message>
+        <source>refused by the site</source>
+        <translation>von der Seite abgelehnt</translation>
+    </message>
+    <message>
+        <source>already left; the site refused it again</source>
+        <translation>schon abgegeben; die Seite hat sie erneut abgelehnt</translation>
+    </message>
+    <message>
+        <source>skipped as left before</source>
+        <translation>übersprungen, schon früher abgegeben</translation>
+    </message>
+    <message>
+        <source>dry run</source>
+        <translation>Probelauf</translation>
     </message>
 </context>
 <context>
@@ -679,6 +734,10 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
         <source>The setting caCertificates in %1 names a file that cannot be read (%2): no further certificate authority is trusted.</source>
         <translation>Die Einstellung caCertificates in %1 nennt eine Datei, die nicht lesbar ist (%2): keiner weiteren Zertifizierungsstelle wird vertraut.</translation>
     </message>
+    <message>
+        <source>The setting passwordStore in %1 is &quot;%2&quot;; it can be keyring or file, so the keyring is used.</source>
+        <translation>Die Einstellung passwordStore in %1 ist „%2“; möglich sind keyring oder file, daher wird der Schlüsselbund verwendet.</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -794,6 +853,10 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
         <source>%1: no class factory for %2</source>
         <translation>%1: keine Klassenfabrik für %2</translation>
     </message>
+    <message>
+        <source>Keys: Alt+L Login, Alt+G Get Feedback, Alt+E the comment list, Alt+A For All Listed, Alt+S For Selected, Alt+H Help, Alt+X Exit. F2 gives the selected row a comment of its own, Ctrl+H shows the feedback history, and Esc stops a run.</source>
+        <translation>Tasten: Alt+L Anmelden, Alt+G Liste abrufen, Alt+E Kommentarliste, Alt+A alle bewerten, Alt+S Auswahl bewerten, Alt+H Hilfe, Alt+X Beenden. F2: eigener Kommentar für die Zeile, Strg+H: Bewertungsverlauf, Esc: Lauf anhalten.</translation>
+    </message>
 </context>
 <context>
     <name>SignIn</name>
@@ -848,6 +911,18 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
     <message>
         <source>The saved password could not be deleted from %1: %2</source>
         <translation>Das gespeicherte Passwort konnte nicht aus %1 gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>the keyring</source>
+        <translation>dem Schlüsselbund</translation>
+    </message>
+    <message>
+        <source>Password saved in a file, since no keyring answered.</source>
+        <translation>Passwort in einer Datei gespeichert, da kein Schlüsselbund antwortete.</translation>
+    </message>
+    <message>
+        <source>The keyring did not answer within 5 seconds.</source>
+        <translation>Der Schlüsselbund hat nicht innerhalb von 5 Sekunden geantwortet.</translation>
     </message>
 </context>
 <context>
@@ -997,12 +1072,32 @@ Die Datei bleibt unverändert; sie wird nur ersetzt, wenn Sie die Liste hier än
         <translation>Ergebnis der Bewertungen</translation>
     </message>
     <message>
-        <source>%1 left, %2 could not be left.</source>
-        <translation>%1 abgegeben, %2 nicht möglich.</translation>
+        <source> already left; the site refused it again:</source>
+        <translation> – schon abgegeben; die Seite hat die Wiederholung abgelehnt:</translation>
     </message>
     <message>
-        <source>%1 left, %2 could not be left, %3 not attempted.</source>
-        <translation>%1 abgegeben, %2 nicht möglich, %3 nicht versucht.</translation>
+        <source>Feedback for %1 was left already.</source>
+        <translation>Die Bewertung für %1 war schon abgegeben.</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 abgegeben</translation>
+    </message>
+    <message>
+        <source>%1 could not be left</source>
+        <translation>%1 nicht möglich</translation>
+    </message>
+    <message>
+        <source>%1 refused as already left</source>
+        <translation>%1 als schon abgegeben abgelehnt</translation>
+    </message>
+    <message>
+        <source>%1 skipped as left before</source>
+        <translation>%1 übersprungen, da schon abgegeben</translation>
+    </message>
+    <message>
+        <source>%1 not attempted</source>
+        <translation>%1 nicht versucht</translation>
     </message>
 </context>
 </TS>

@@ -27,10 +27,6 @@
         <translation>Laisse des évaluations sur le site d&apos;enchères sans la fenêtre, avec les réglages et les fichiers de la fenêtre.</translation>
     </message>
     <message>
-        <source>usage: tolvam-cli COMMAND [OPTIONS]   (tolvam-cli COMMAND --help)</source>
-        <translation>usage : tolvam-cli COMMANDE [OPTIONS]   (tolvam-cli COMMANDE --help)</translation>
-    </message>
-    <message>
         <source>Commands:</source>
         <translation>Commandes :</translation>
     </message>
@@ -59,14 +55,6 @@
         <translation>Seulement les transactions terminées il y a plus de JOURS jours.</translation>
     </message>
     <message>
-        <source>Only transactions that ended before DATE (month/day/year).</source>
-        <translation>Seulement les transactions terminées avant DATE (mois/jour/année).</translation>
-    </message>
-    <message>
-        <source>Read the password from the first line of standard input (otherwise the saved password).</source>
-        <translation>Lire le mot de passe sur la première ligne de l&apos;entrée standard (sinon le mot de passe enregistré).</translation>
-    </message>
-    <message>
         <source>Output format: %1 (default %2).</source>
         <translation>Format de sortie : %1 (par défaut %2).</translation>
     </message>
@@ -77,14 +65,6 @@
     <message>
         <source>A comment drawn from the comment list for each feedback.</source>
         <translation>Un commentaire tiré de la liste des commentaires pour chaque évaluation.</translation>
-    </message>
-    <message>
-        <source>Print each partner with the comment it would get; post nothing.</source>
-        <translation>Afficher chaque partenaire avec le commentaire qu&apos;il recevrait ; ne rien envoyer.</translation>
-    </message>
-    <message>
-        <source>Leave feedback for at most N transactions.</source>
-        <translation>Évaluer au plus N transactions.</translation>
     </message>
     <message>
         <source>Only feedback posted from DATE on: 2026-12-16 or 12/16/2026 (from local midnight), or an ISO 8601 time.</source>
@@ -109,10 +89,6 @@
     <message>
         <source>--older-than needs a number of days from 0 to 36500, not &quot;%1&quot;</source>
         <translation>--older-than attend un nombre de jours de 0 à 36500, pas « %1 »</translation>
-    </message>
-    <message>
-        <source>--before: the date &quot;%1&quot; cannot be read; write it as month/day/year, for example 4/20/2003</source>
-        <translation>--before : la date « %1 » est illisible ; écrivez-la mois/jour/année, par exemple 4/20/2003</translation>
     </message>
     <message>
         <source>--format must be one of: %1</source>
@@ -213,6 +189,62 @@
     <message>
         <source>the comment holds &quot;%1&quot;, which the site&apos;s character set (%2) cannot carry; nothing was posted</source>
         <translation>le commentaire contient « %1 », que le jeu de caractères du site (%2) ne peut pas transmettre ; rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <source>usage: tolvam-cli COMMAND [OPTIONS]   (tolvam-cli COMMAND --help; tolvam-cli --version)</source>
+        <translation>usage : tolvam-cli COMMANDE [OPTIONS]   (tolvam-cli COMMANDE --help ; tolvam-cli --version)</translation>
+    </message>
+    <message>
+        <source>Only transactions that ended before DATE: month/day/year (4/20/2003) or ISO (2003-04-20).</source>
+        <translation>Seulement les transactions terminées avant DATE : mois/jour/année (4/20/2003) ou ISO (2003-04-20).</translation>
+    </message>
+    <message>
+        <source>Read the password from the first line of standard input (otherwise the saved password, from the keyring or the file).</source>
+        <translation>Lire le mot de passe sur la première ligne de l&apos;entrée standard (sinon le mot de passe enregistré, dans le trousseau ou le fichier).</translation>
+    </message>
+    <message>
+        <source>Print each partner with the comment it would get, or that a run would skip it; post nothing.</source>
+        <translation>Afficher chaque partenaire avec le commentaire qu&apos;il recevrait, ou le fait qu&apos;une exécution l&apos;ignorerait ; ne rien envoyer.</translation>
+    </message>
+    <message>
+        <source>(%1 on %2)</source>
+        <translation>(%1 le %2)</translation>
+    </message>
+    <message>
+        <source>Post at most N feedbacks; rows skipped as left before do not count.</source>
+        <translation>Envoyer au plus N évaluations ; les lignes ignorées car déjà évaluées ne comptent pas.</translation>
+    </message>
+    <message>
+        <source>Post for transactions left before as well (otherwise they are skipped).</source>
+        <translation>Évaluer aussi les transactions déjà évaluées (sinon elles sont ignorées).</translation>
+    </message>
+    <message>
+        <source>Use the data folder DIR (settings, saved password, comment list, history) instead of the window&apos;s.</source>
+        <translation>Utiliser le dossier de données DOSSIER (réglages, mot de passe enregistré, liste de commentaires, historique) au lieu de celui de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>DOSSIER</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3 already left; the site refused it again</source>
+        <translation>%1 sur %2 : %3 déjà évalué ; le site a refusé la répétition</translation>
+    </message>
+    <message>
+        <source>the keyring holding the saved password is locked; give the password with --password-stdin, or set security/passwordStore=file in tolvam.ini and save it again</source>
+        <translation>le trousseau qui contient le mot de passe enregistré est verrouillé ; donnez le mot de passe avec --password-stdin, ou réglez security/passwordStore=file dans tolvam.ini et enregistrez-le à nouveau</translation>
+    </message>
+    <message>
+        <source>the keyring did not answer within 5 seconds; give the password with --password-stdin, or set security/passwordStore=file in tolvam.ini and save it again</source>
+        <translation>le trousseau n&apos;a pas répondu dans les 5 secondes ; donnez le mot de passe avec --password-stdin, ou réglez security/passwordStore=file dans tolvam.ini et enregistrez-le à nouveau</translation>
+    </message>
+    <message>
+        <source>--before: the date &quot;%1&quot; cannot be read; write it as month/day/year (4/20/2003) or 2003-04-20</source>
+        <translation>--before : la date « %1 » est illisible ; écrivez-la mois/jour/année (4/20/2003) ou 2003-04-20</translation>
+    </message>
+    <message>
+        <source>--data-dir: &quot;%1&quot; is not a folder</source>
+        <translation>--data-dir : « %1 » n&apos;est pas un dossier</translation>
     </message>
 </context>
 <context>
@@ -320,18 +352,6 @@ Le rapport a aussi été enregistré dans %1</translation>
         <translation>Échec</translation>
     </message>
     <message>
-        <source>left</source>
-        <translation>laissée</translation>
-    </message>
-    <message>
-        <source>could not be left</source>
-        <translation>impossible</translation>
-    </message>
-    <message>
-        <source>refused by the site</source>
-        <translation>refusée par le site</translation>
-    </message>
-    <message>
         <source>the SQLite driver of Qt (QSQLITE) is not installed</source>
         <translation>le pilote SQLite de Qt (QSQLITE) n&apos;est pas installé</translation>
     </message>
@@ -413,6 +433,14 @@ Le rapport a aussi été enregistré dans %1</translation>
     <message>
         <source>The feedback history cannot be shown: %1</source>
         <translation>L&apos;historique des évaluations ne peut pas être affiché : %1</translation>
+    </message>
+    <message>
+        <source>Exported 1 row to %1.</source>
+        <translation>1 ligne exportée vers %1.</translation>
+    </message>
+    <message>
+        <source>Exported %1 rows to %2.</source>
+        <translation>%1 lignes exportées vers %2.</translation>
     </message>
 </context>
 <context>
@@ -496,6 +524,33 @@ Le rapport a aussi été enregistré dans %1</translation>
     <message>
         <source>The file of trusted certificate authorities holds no certificate: %1</source>
         <translation>Le fichier des autorités de certification reconnues ne contient aucun certificat : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>left</source>
+        <translation>laissée</translation>
+    </message>
+    <message>
+        <source>could not be left</source>
+        <translation>impossible</translation>
+    </message>
+    <message>
+        <source>refused by the site</source>
+        <translation>refusée par le site</translation>
+    </message>
+    <message>
+        <source>already left; the site refused it again</source>
+        <translation>déjà laissée ; le site l&apos;a refusée à nouveau</translation>
+    </message>
+    <message>
+        <source>skipped as left before</source>
+        <translation>ignorée, déjà laissée</translation>
+    </message>
+    <message>
+        <source>dry run</source>
+        <translation>essai à blanc</translation>
     </message>
 </context>
 <context>
@@ -679,6 +734,10 @@ Le rapport a aussi été enregistré dans %1</translation>
         <source>The setting caCertificates in %1 names a file that cannot be read (%2): no further certificate authority is trusted.</source>
         <translation>Le réglage caCertificates dans %1 nomme un fichier illisible (%2) : aucune autorité de certification supplémentaire n&apos;est reconnue.</translation>
     </message>
+    <message>
+        <source>The setting passwordStore in %1 is &quot;%2&quot;; it can be keyring or file, so the keyring is used.</source>
+        <translation>Le réglage passwordStore dans %1 vaut « %2 » ; il peut valoir keyring ou file : le trousseau est utilisé.</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -794,6 +853,10 @@ Le rapport a aussi été enregistré dans %1</translation>
         <source>%1: no class factory for %2</source>
         <translation>%1 : aucune fabrique de classe pour %2</translation>
     </message>
+    <message>
+        <source>Keys: Alt+L Login, Alt+G Get Feedback, Alt+E the comment list, Alt+A For All Listed, Alt+S For Selected, Alt+H Help, Alt+X Exit. F2 gives the selected row a comment of its own, Ctrl+H shows the feedback history, and Esc stops a run.</source>
+        <translation>Touches : Alt+L Connexion, Alt+G Charger la liste, Alt+E commentaires, Alt+A tout évaluer, Alt+S évaluer la sélection, Alt+H Aide, Alt+X Quitter. F2 : commentaire propre à la ligne, Ctrl+H : historique, Échap : arrêter.</translation>
+    </message>
 </context>
 <context>
     <name>SignIn</name>
@@ -848,6 +911,18 @@ Le rapport a aussi été enregistré dans %1</translation>
     <message>
         <source>The saved password could not be deleted from %1: %2</source>
         <translation>Le mot de passe enregistré n&apos;a pas pu être supprimé de %1 : %2</translation>
+    </message>
+    <message>
+        <source>the keyring</source>
+        <translation>votre trousseau de clés</translation>
+    </message>
+    <message>
+        <source>Password saved in a file, since no keyring answered.</source>
+        <translation>Mot de passe enregistré dans un fichier, car aucun trousseau n&apos;a répondu.</translation>
+    </message>
+    <message>
+        <source>The keyring did not answer within 5 seconds.</source>
+        <translation>Le trousseau n&apos;a pas répondu dans les 5 secondes.</translation>
     </message>
 </context>
 <context>
@@ -997,12 +1072,32 @@ Le fichier reste tel quel ; il n&apos;est remplacé que si vous modifiez la list
         <translation>Résultats des évaluations</translation>
     </message>
     <message>
-        <source>%1 left, %2 could not be left.</source>
-        <translation>%1 laissées, %2 impossibles.</translation>
+        <source> already left; the site refused it again:</source>
+        <translation> – déjà laissée ; le site a refusé la répétition :</translation>
     </message>
     <message>
-        <source>%1 left, %2 could not be left, %3 not attempted.</source>
-        <translation>%1 laissées, %2 impossibles, %3 non tentées.</translation>
+        <source>Feedback for %1 was left already.</source>
+        <translation>L&apos;évaluation de %1 avait déjà été laissée.</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 laissées</translation>
+    </message>
+    <message>
+        <source>%1 could not be left</source>
+        <translation>%1 impossibles</translation>
+    </message>
+    <message>
+        <source>%1 refused as already left</source>
+        <translation>%1 refusées car déjà laissées</translation>
+    </message>
+    <message>
+        <source>%1 skipped as left before</source>
+        <translation>%1 ignorées car déjà laissées</translation>
+    </message>
+    <message>
+        <source>%1 not attempted</source>
+        <translation>%1 non tentées</translation>
     </message>
 </context>
 </TS>

@@ -89,7 +89,9 @@ QString CliHost::Stage(const QString& procedure) const {
 void CliHost::PostEnded(int row, const QString& comment, const PostResult& result) {
     if (!terminal_) {
         const QString partner = list_.CellText(row, kColumnUserId);
-        const UiText& line = result.outcome == Outcome::Left ? CliTexts::kPostLeft : CliTexts::kPostNotLeft;
+        const UiText& line = result.outcome == Outcome::Left ? CliTexts::kPostLeft
+                             : result.alreadyLeft            ? CliTexts::kPostAlreadyLeft
+                                                             : CliTexts::kPostNotLeft;
         std::fprintf(stderr, "%s\n", qUtf8Printable(line.arg(done_ + 1).arg(total_).arg(partner)));
     }
     if (history)
@@ -111,12 +113,9 @@ void CliHost::TellHistoryFailure(const QString& failure) {
     std::fprintf(stderr, "%stolvam-cli: %s\n", terminal_ ? "\n" : "", qUtf8Printable(failure));
 }
 
-void CliHost::ShowResults(const QString&, int leftCount, int notLeftCount,
-                          std::optional<int> notAttemptedCount, const QString& text) {
+void CliHost::ShowResults(const QString&, const FeedbackCounts& runCounts, const QString& text) {
     resultsShown = true;
-    left = leftCount;
-    notLeft = notLeftCount;
-    notAttempted = notAttemptedCount;
+    counts = runCounts;
     report = text;
 }
 

@@ -36,9 +36,7 @@ public:
 
     // The results of the last feedback run, once it has ended.
     bool resultsShown = false;
-    int left = 0;
-    int notLeft = 0;
-    std::optional<int> notAttempted;
+    FeedbackCounts counts;
     QString report;
 
     Desktop& desktop() const override { return desktop_; }
@@ -64,8 +62,7 @@ public:
     int SelectedRow() const override { return 0; }
     void SetSelectedRow(int) override {}
     void PostEnded(int row, const QString& comment, const PostResult& result) override;
-    void ShowResults(const QString& caption, int left, int notLeft, std::optional<int> notAttempted,
-                     const QString& report) override;
+    void ShowResults(const QString& caption, const FeedbackCounts& counts, const QString& report) override;
     CredentialsDialog& LoginDialog() override { return *this; }
     void DiscardLoginDialog() override {}
 

@@ -8,8 +8,8 @@ namespace tolvam::cli::CliTexts {
 
 inline constexpr UiText kProgramDescription = TOLVAM_TEXT(
     "Cli", "Leaves feedback on the auction site without the window, on the window's own settings and files.");
-inline constexpr UiText kUsage =
-    TOLVAM_TEXT("Cli", "usage: tolvam-cli COMMAND [OPTIONS]   (tolvam-cli COMMAND --help)");
+inline constexpr UiText kUsage = TOLVAM_TEXT(
+    "Cli", "usage: tolvam-cli COMMAND [OPTIONS]   (tolvam-cli COMMAND --help; tolvam-cli --version)");
 inline constexpr UiText kCommands = TOLVAM_TEXT("Cli", "Commands:");
 inline constexpr UiText kUnknownCommand = TOLVAM_TEXT("Cli", "unknown command \"%1\"; the commands are: %2");
 
@@ -23,17 +23,29 @@ inline constexpr UiText kHistoryDescription = TOLVAM_TEXT(
 inline constexpr UiText kUserHelp = TOLVAM_TEXT("Cli", "The user id to sign in with.");
 inline constexpr UiText kOlderThanHelp =
     TOLVAM_TEXT("Cli", "Only transactions that ended more than DAYS days ago.");
-inline constexpr UiText kBeforeHelp =
-    TOLVAM_TEXT("Cli", "Only transactions that ended before DATE (month/day/year).");
+inline constexpr UiText kBeforeHelp = TOLVAM_TEXT(
+    "Cli", "Only transactions that ended before DATE: month/day/year (4/20/2003) or ISO (2003-04-20).");
 inline constexpr UiText kPasswordStdinHelp = TOLVAM_TEXT(
-    "Cli", "Read the password from the first line of standard input (otherwise the saved password).");
+    "Cli", "Read the password from the first line of standard input (otherwise the saved password, "
+           "from the keyring or the file).");
 inline constexpr UiText kFormatHelp = TOLVAM_TEXT("Cli", "Output format: %1 (default %2).");
 inline constexpr UiText kCommentHelp = TOLVAM_TEXT("Cli", "The one comment for every feedback.");
 inline constexpr UiText kRandomHelp =
     TOLVAM_TEXT("Cli", "A comment drawn from the comment list for each feedback.");
-inline constexpr UiText kDryRunHelp =
-    TOLVAM_TEXT("Cli", "Print each partner with the comment it would get; post nothing.");
-inline constexpr UiText kLimitHelp = TOLVAM_TEXT("Cli", "Leave feedback for at most N transactions.");
+inline constexpr UiText kDryRunHelp = TOLVAM_TEXT(
+    "Cli", "Print each partner with the comment it would get, or that a run would skip it; post nothing.");
+// A dry run's line for a row a run would skip, after the partner and a tab: %1 the outcome's words,
+// %2 the date it was left.
+inline constexpr UiText kDryRunSkipped = TOLVAM_TEXT("Cli", "(%1 on %2)");
+inline constexpr UiText kLimitHelp =
+    TOLVAM_TEXT("Cli", "Post at most N feedbacks; rows skipped as left before do not count.");
+inline constexpr UiText kAgainHelp =
+    TOLVAM_TEXT("Cli", "Post for transactions left before as well (otherwise they are skipped).");
+inline constexpr UiText kDataDirHelp =
+    TOLVAM_TEXT("Cli", "Use the data folder DIR (settings, saved password, comment list, history) instead of "
+                       "the window's.");
+// The program's name and version: the same in every language.
+inline const QString kVersion = QStringLiteral("tolvam-cli (%1) %2.%3");
 
 inline constexpr UiText kSinceHelp =
     TOLVAM_TEXT("Cli", "Only feedback posted from DATE on: 2026-12-16 or "
@@ -46,11 +58,14 @@ inline constexpr UiText kDateValue = TOLVAM_TEXT("Cli", "DATE");
 inline constexpr UiText kFormatValue = TOLVAM_TEXT("Cli", "FORMAT");
 inline constexpr UiText kTextValue = TOLVAM_TEXT("Cli", "TEXT");
 inline constexpr UiText kNumberValue = TOLVAM_TEXT("Cli", "N");
+inline constexpr UiText kFolderValue = TOLVAM_TEXT("Cli", "DIR");
 
 // A line on standard error after each post when it is not a terminal (%1 of %2: the post's number
 // and the run's, %3 the partner), and the bar's count on a terminal.
 inline constexpr UiText kPostLeft = TOLVAM_TEXT("Cli", "%1 of %2: %3 left");
 inline constexpr UiText kPostNotLeft = TOLVAM_TEXT("Cli", "%1 of %2: %3 could not be left");
+inline constexpr UiText kPostAlreadyLeft =
+    TOLVAM_TEXT("Cli", "%1 of %2: %3 already left; the site refused it again");
 inline constexpr UiText kBarCount = TOLVAM_TEXT("Cli", "%1 of %2");
 // The answer the command line gives, for the user, to a question a window would ask.
 inline constexpr UiText kAnswerYes = TOLVAM_TEXT("Cli", "yes");
@@ -62,11 +77,18 @@ inline constexpr UiText kNoUser = TOLVAM_TEXT("Cli", "--user ID is required");
 inline constexpr UiText kNoPassword = TOLVAM_TEXT(
     "Cli",
     "no password: give it on standard input with --password-stdin, or save it in the window's sign-in");
+inline constexpr UiText kKeyringLocked = TOLVAM_TEXT(
+    "Cli", "the keyring holding the saved password is locked; give the password with "
+           "--password-stdin, or set security/passwordStore=file in tolvam.ini and save it again");
+inline constexpr UiText kKeyringSilent = TOLVAM_TEXT(
+    "Cli", "the keyring did not answer within 5 seconds; give the password with "
+           "--password-stdin, or set security/passwordStore=file in tolvam.ini and save it again");
 inline constexpr UiText kOlderThanOrBefore = TOLVAM_TEXT("Cli", "give --older-than or --before, not both");
 inline constexpr UiText kBadDays =
     TOLVAM_TEXT("Cli", "--older-than needs a number of days from 0 to 36500, not \"%1\"");
 inline constexpr UiText kBadDate = TOLVAM_TEXT(
-    "Cli", "--before: the date \"%1\" cannot be read; write it as month/day/year, for example 4/20/2003");
+    "Cli", "--before: the date \"%1\" cannot be read; write it as month/day/year (4/20/2003) or 2003-04-20");
+inline constexpr UiText kBadDataDir = TOLVAM_TEXT("Cli", "--data-dir: \"%1\" is not a folder");
 inline constexpr UiText kBadFormat = TOLVAM_TEXT("Cli", "--format must be one of: %1");
 inline constexpr UiText kCommentOrRandom =
     TOLVAM_TEXT("Cli", "give exactly one of --comment TEXT and --random");

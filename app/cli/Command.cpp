@@ -8,10 +8,12 @@
 #include "core/Settings.h"
 #include "retrieval/DatePresets.h"
 #include "retrieval/DateReader.h"
-#include "signin/SavedPassword.h"
+#include "signin/KeyringPasswordStore.h"
+#include "signin/PasswordKeeper.h"
 #include "submission/RandomPick.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
 
@@ -20,15 +22,45 @@ namespace tolvam::cli {
 using namespace CliTexts;
 
 Command::Command(QString name, QString description)
-    : userOption(QStringLiteral("user"), kUserHelp, kIdValue),
+    : userOption(QStringList{QStringLiteral("u"), QStringLiteral("user")}, kUserHelp, kIdValue),
       olderThanOption(QStringLiteral("older-than"), kOlderThanHelp, kDaysValue),
       beforeOption(QStringLiteral("before"), kBeforeHelp, kDateValue),
-      passwordStdinOption(QStringLiteral("password-stdin"), kPasswordStdinHelp),
-      formatOption(QStringLiteral("format"), kFormatHelp, kFormatValue), name_(std::move(name)),
-      description_(std::move(description)) {
+      passwordStdinOption(QStringLiteral("password-stdin"), kPasswordStdinHelp), name_(std::move(name)),
+      description_(std::move(description)),
+      dataDirOption_(QStringLiteral("data-dir"), kDataDirHelp, kFolderValue) {
     parser.setApplicationDescription(description_);
     parser.addHelpOption();
     parser.addPositionalArgument(name_, description_);
+    parser.addOption(dataDirOption_);
+}
+
+void Command::Formats(std::vector<Format> allowed) {
+    formats_ = std::move(allowed);
+    format_ = formats_.front();
+    formatOption_.emplace(QStringLiteral("format"),
+                          kFormatHelp.arg(FormatNames(formats_), FormatNames({formats_.front()})),
+                          kFormatValue);
+    parser.addOption(*formatOption_);
+}
+
+bool Command::ReadSharedOptions() {
+    if (formatOption_ && parser.isSet(*formatOption_) &&
+        !ParseFormat(parser.value(*formatOption_), formats_, format_)) {
+        Usage(kBadFormat.arg(FormatNames(formats_)));
+        return false;
+    }
+    if (!parser.isSet(dataDirOption_)) {
+        dataDirectory_ = DefaultDataDirectory();
+        return true;
+    }
+    // A folder that is not there is a mistake, not a wish for a fresh one with the default settings.
+    const QFileInfo folder(parser.value(dataDirOption_));
+    if (parser.value(dataDirOption_).isEmpty() || !folder.isDir()) {
+        Usage(kBadDataDir.arg(parser.value(dataDirOption_)));
+        return false;
+    }
+    dataDirectory_ = folder.absoluteFilePath();
+    return true;
 }
 
 std::vector<std::unique_ptr<Command>> Command::All() {
@@ -62,6 +94,8 @@ int Command::Execute(const QStringList& arguments) {
     }
     if (parser.positionalArguments().size() > 1)
         return Usage(kUnexpectedArgument.arg(parser.positionalArguments().at(1)));
+    if (!ReadSharedOptions())
+        return kExitUsage;
     return Run();
 }
 
@@ -102,7 +136,7 @@ std::unique_ptr<SiteSession> Command::SignedInSite(int* exitCode) {
     if (!threshold)
         return nullptr;
 
-    auto site = std::make_unique<SiteSession>(Settings::Load(DefaultDataDirectory()));
+    auto site = std::make_unique<SiteSession>(Settings::Load(DataDirectory()));
     site->host.userId = parser.value(userOption);
     site->host.dateText = *threshold;
     site->session.randomUniform = ClockSeededUniform();
@@ -110,7 +144,18 @@ std::unique_ptr<SiteSession> Command::SignedInSite(int* exitCode) {
         QTextStream in(stdin);
         site->host.password = in.readLine();
     } else {
-        site->host.password = SavedPassword::LoadSaved(site->settings);
+        // Nobody may be there to answer an unlock prompt: a keyring that would ask ends the run.
+        PasswordKeeper saved(site->settings, std::make_unique<KeyringPasswordStore>());
+        const PasswordKeeper::Unattended read = saved.LoadUnattended();
+        if (read.refusal != PasswordKeeper::Refusal::None) {
+            std::fprintf(stderr, "tolvam-cli: %s\n",
+                         qUtf8Printable((read.refusal == PasswordKeeper::Refusal::Locked ? kKeyringLocked
+                                                                                         : kKeyringSilent)
+                                            .Text()));
+            *exitCode = kExitRefused;
+            return nullptr;
+        }
+        site->host.password = read.password;
     }
     if (site->host.password.isEmpty()) {
         Usage(kNoPassword);

@@ -4,7 +4,6 @@
 #include "cli/Formats.h"
 #include "cli/SiteSession.h"
 #include "cli/TransactionRows.h"
-#include "core/TransactionRow.h"
 #include "retrieval/RetrievalTexts.h"
 
 #include <QJsonObject>
@@ -16,17 +15,11 @@ using namespace CliTexts;
 
 List::List() : Command(QStringLiteral("list"), kListDescription) {
     parser.addOptions({userOption, olderThanOption, beforeOption, passwordStdinOption});
-    parser.addOption(QCommandLineOption(
-        formatOption.names(), kFormatHelp.arg(QStringLiteral("table, csv, json"), QStringLiteral("table")),
-        formatOption.valueName()));
+    Formats({Format::Table, Format::Csv, Format::Json});
 }
 
 int List::Run() {
-    Format format = Format::Table;
-    if (parser.isSet(formatOption) &&
-        !ParseFormat(parser.value(formatOption), {Format::Table, Format::Csv, Format::Json}, format))
-        return Usage(kBadFormat.arg(QStringLiteral("table, csv, json")));
-
+    const Format format = OutputFormat();
     int exitCode = kExitDone;
     const std::unique_ptr<SiteSession> site = SignedInSite(&exitCode);
     if (!site)
@@ -41,12 +34,7 @@ int List::Run() {
     QString out;
     if (format == Format::Json) {
         for (int row = 1; row < list.RowCount(); ++row)
-            out += JsonLine({{QStringLiteral("type"), list.CellText(row, kColumnType)},
-                             {QStringLiteral("partner"), list.CellText(row, kColumnUserId)},
-                             {QStringLiteral("title"), list.CellText(row, kColumnTitle)},
-                             {QStringLiteral("item"), list.CellText(row, kColumnItem)},
-                             {QStringLiteral("endTime"), list.CellText(row, kColumnEndTime)},
-                             {QStringLiteral("transaction"), list.CellText(row, kColumnTransactId)}});
+            out += JsonLine(TransactionObject(list, row));
     } else {
         out = format == Format::Csv ? CsvText(TransactionFieldNames(), TransactionCells(list))
                                     : TableText(TransactionHeader(list), TransactionCells(list));

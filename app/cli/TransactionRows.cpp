@@ -2,6 +2,8 @@
 
 #include "core/TransactionList.h"
 #include "core/TransactionRow.h"
+#include "history/HistoryRows.h"
+#include "retrieval/DateReader.h"
 
 namespace tolvam::cli {
 
@@ -15,7 +17,7 @@ QStringList TransactionHeader(const TransactionList& list) {
 QStringList TransactionFieldNames() {
     QStringList names;
     for (const UiText& header : kTransactionHeaders)
-        names << QLatin1String(header.source);
+        names << header.Source();
     return names;
 }
 
@@ -28,6 +30,27 @@ std::vector<QStringList> TransactionCells(const TransactionList& list) {
         rows.push_back(cells);
     }
     return rows;
+}
+
+QJsonObject TransactionObject(const TransactionList& list, int row) {
+    const QString endTime = list.CellText(row, kColumnEndTime);
+    return {{QStringLiteral("type"), list.CellText(row, kColumnType)},
+            {QStringLiteral("partner"), list.CellText(row, kColumnUserId)},
+            {QStringLiteral("title"), list.CellText(row, kColumnTitle)},
+            {QStringLiteral("item"), list.CellText(row, kColumnItem)},
+            {QStringLiteral("endTime"), endTime},
+            {QStringLiteral("endTimeIso"), IsoEndTime(endTime)},
+            {QStringLiteral("transaction"), list.CellText(row, kColumnTransactId)}};
+}
+
+QJsonObject AttemptObject(const FeedbackAttempt& attempt) {
+    static const char* const keys[] = {"time",  "user",    "partner", "item",   "transaction",
+                                       "title", "comment", "outcome", "failure"};
+    const QStringList cells = HistoryCells(attempt);
+    QJsonObject object;
+    for (qsizetype i = 0; i < cells.size(); ++i)
+        object.insert(QLatin1String(keys[i]), cells[i]);
+    return object;
 }
 
 } // namespace tolvam::cli

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QStringList>
 #include <vector>
 
 namespace tolvam {
+struct FeedbackAttempt;
 class TransactionList;
-}
+} // namespace tolvam
 
 namespace tolvam::cli {
 
@@ -14,5 +16,12 @@ namespace tolvam::cli {
 QStringList TransactionHeader(const TransactionList& list);
 QStringList TransactionFieldNames();
 std::vector<QStringList> TransactionCells(const TransactionList& list);
+
+// JSON objects, one a line. A listed row: type, partner, title, item, endTime (the site's text),
+// endTimeIso (ISO 8601, empty when the text is no date) and transaction.
+QJsonObject TransactionObject(const TransactionList& list, int row);
+// A row of the history, and a post of "leave" alike: time (ISO 8601 in UTC), user, partner, item,
+// transaction, title, comment, outcome, failure.
+QJsonObject AttemptObject(const FeedbackAttempt& attempt);
 
 } // namespace tolvam::cli

@@ -31,6 +31,9 @@ constexpr UiText kBadCharset =
 constexpr UiText kNoCaFile = TOLVAM_TEXT(
     "Settings", "The setting caCertificates in %1 names a file that cannot be read (%2): no further "
                 "certificate authority is trusted.");
+constexpr UiText kUnknownPasswordStore =
+    TOLVAM_TEXT("Settings", "The setting passwordStore in %1 is \"%2\"; it can be keyring or file, so the "
+                            "keyring is used.");
 constexpr const char* kLanguageKey = "ui/language";
 
 QString IniPath(const QString& dataDirectory) {
@@ -140,6 +143,11 @@ Settings Settings::Load(const QString& dataDirectory) {
         s.warnings << kEmptyPasswordFileKey.arg(path);
     else
         s.passwordFileKey = key;
+    const QString store = ReadText(ini, "security/passwordStore", QString()).trimmed();
+    if (store.compare(QLatin1String("file"), Qt::CaseInsensitive) == 0)
+        s.passwordStore = Settings::PasswordPlace::File;
+    else if (!store.isEmpty() && store.compare(QLatin1String("keyring"), Qt::CaseInsensitive) != 0)
+        s.warnings << kUnknownPasswordStore.arg(path, store);
     return s;
 }
 

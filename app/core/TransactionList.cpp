@@ -1,5 +1,6 @@
 #include "core/TransactionList.h"
 
+#include "core/Language.h"
 #include "core/TransactionRow.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ void TransactionList::Clear() {
     // Not a reset: a view keeps its column widths and scroll position, as a cleared grid does.
     std::fill(header_.begin(), header_.end(), QString());
     for (Row& row : rows_)
-        row = Row{QStringList(columns_), Outcome::NotAttempted, {}, {}, {}};
+        row = Row{QStringList(columns_), Outcome::NotAttempted, {}, {}, {}, {}, {}};
     if (columns_ > 0) {
         emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
         if (!rows_.empty())
@@ -59,7 +60,7 @@ void TransactionList::SetRowCount(int rows) {
     if (wanted > now) {
         beginInsertRows(QModelIndex(), now, wanted - 1);
         rows_.resize(static_cast<std::size_t>(wanted),
-                     Row{QStringList(columns_), Outcome::NotAttempted, {}, {}, {}});
+                     Row{QStringList(columns_), Outcome::NotAttempted, {}, {}, {}, {}, {}});
         endInsertRows();
     } else if (wanted < now) {
         beginRemoveRows(QModelIndex(), wanted, now - 1);
@@ -130,6 +131,23 @@ QString TransactionList::RowLeftBeforeComment(int row) const {
     return IsDataRow(row) ? rows_[static_cast<std::size_t>(row - 1)].leftBeforeComment : QString();
 }
 
+bool TransactionList::SetRowLeftSince(int row, const QString& date, const QString& comment) {
+    if (!IsDataRow(row) || columns_ == 0)
+        return false;
+    Row& values = rows_[static_cast<std::size_t>(row - 1)];
+    values.leftSinceDate = date;
+    values.leftSinceComment = date.isEmpty() ? QString() : comment;
+    return true;
+}
+
+QString TransactionList::RowLeftSinceDate(int row) const {
+    return IsDataRow(row) ? rows_[static_cast<std::size_t>(row - 1)].leftSinceDate : QString();
+}
+
+QString TransactionList::RowLeftSinceComment(int row) const {
+    return IsDataRow(row) ? rows_[static_cast<std::size_t>(row - 1)].leftSinceComment : QString();
+}
+
 std::vector<int> TransactionList::RowsNotYetLeft() const {
     std::vector<int> rows;
     for (int row = 1; row < RowCount(); ++row)
@@ -182,6 +200,10 @@ QVariant TransactionList::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columns_)
         return {};
     return header_.at(section);
+}
+
+QString RowDateText(const QDateTime& time) {
+    return LocalDateText(time.toLocalTime().date());
 }
 
 } // namespace tolvam

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -54,6 +55,12 @@ public:
     QString RowLeftBeforeDate(int row) const;
     QString RowLeftBeforeComment(int row) const;
 
+    // Feedback a run left for the row since this retrieval: the date as shown and the comment. Set
+    // with the outcome Left; an empty date removes it.
+    bool SetRowLeftSince(int row, const QString& date, const QString& comment);
+    QString RowLeftSinceDate(int row) const;
+    QString RowLeftSinceComment(int row) const;
+
     // The data rows, in order, whose last post did not leave feedback.
     std::vector<int> RowsNotYetLeft() const;
 
@@ -69,6 +76,8 @@ private:
         QString comment;
         QString leftBeforeDate;
         QString leftBeforeComment;
+        QString leftSinceDate;
+        QString leftSinceComment;
     };
     bool IsDataRow(int row) const { return row >= 1 && row < RowCount(); }
     void RowDataChanged(int row);
@@ -77,5 +86,8 @@ private:
     QStringList header_;
     std::vector<Row> rows_;
 };
+
+// A time as the list shows it beside a row: the local date in the language's form ("2026-12-16" in English).
+QString RowDateText(const QDateTime& time);
 
 } // namespace tolvam

@@ -15,6 +15,8 @@ struct UiText {
     const char* source;
 
     QString Text() const { return QCoreApplication::translate(context, source); }
+    // The English words, for files and data others read (CSV, JSON, the history).
+    QString Source() const { return QString::fromLatin1(source); }
     operator QString() const { return Text(); }
     template <typename... Args> QString arg(Args&&... args) const {
         return Text().arg(std::forward<Args>(args)...);

@@ -1,5 +1,6 @@
 #include "history/HistoryRows.h"
 
+#include "core/OutcomeTexts.h"
 #include "history/HistoryQuery.h"
 #include "history/HistoryTexts.h"
 
@@ -8,7 +9,7 @@ namespace tolvam {
 QStringList HistoryHeader() {
     QStringList header;
     for (const UiText& title : HistoryTexts::kColumnTitles)
-        header << QLatin1String(title.source);
+        header << title.Source();
     return header;
 }
 
@@ -22,11 +23,11 @@ QStringList HistoryTitles() {
 QString OutcomeShown(FeedbackOutcome outcome) {
     switch (outcome) {
     case FeedbackOutcome::Left:
-        return HistoryTexts::kLeftShown;
+        return OutcomeTexts::kLeft;
     case FeedbackOutcome::CouldNotBeLeft:
-        return HistoryTexts::kCouldNotBeLeftShown;
+        return OutcomeTexts::kCouldNotBeLeft;
     case FeedbackOutcome::RefusedBySite:
-        return HistoryTexts::kRefusedShown;
+        return OutcomeTexts::kRefusedBySite;
     }
     return QString();
 }

@@ -26,10 +26,6 @@ inline constexpr std::array<UiText, 9> kColumnTitles = {
     TOLVAM_TEXT("History", "TransactID"), TOLVAM_TEXT("History", "Title"),
     TOLVAM_TEXT("History", "Comment"),    TOLVAM_TEXT("History", "Outcome"),
     TOLVAM_TEXT("History", "Failure")};
-// The outcomes as the window shows them; the file keeps its own words for them.
-inline constexpr UiText kLeftShown = TOLVAM_TEXT("History", "left");
-inline constexpr UiText kCouldNotBeLeftShown = TOLVAM_TEXT("History", "could not be left");
-inline constexpr UiText kRefusedShown = TOLVAM_TEXT("History", "refused by the site");
 
 // After kWriteFailed, when rows were not written: the error report file, and how many rows (plural).
 inline constexpr UiText kRowListed = TOLVAM_TEXT("History", " The row not written is listed in %1.");

@@ -119,7 +119,7 @@ FeedbackAttempt AttemptOf(const TransactionList& list, int row, const QString& u
 }
 
 QString HistoryDateText(const QDateTime& time) {
-    return LocalDateText(time.toLocalTime().date());
+    return RowDateText(time);
 }
 
 } // namespace tolvam

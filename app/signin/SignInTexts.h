@@ -7,8 +7,15 @@
 // The texts of the sign-in subsystem: what the user sees, the file names and the fixed wire texts.
 namespace tolvam::SignInTexts {
 
-// The saved password in the data directory.
+// The saved password: its entry in the desktop keyring, and the file where no keyring answers.
+inline const QString kKeyringService = QStringLiteral("Tolvamere");
+inline const QString kKeyringKey = QStringLiteral("saved password");
 inline const QString kPasswordFile = QStringLiteral("qlux.pwd");
+inline constexpr UiText kKeyring = TOLVAM_TEXT("SignIn", "the keyring");
+inline constexpr UiText kSavedInFile =
+    TOLVAM_TEXT("SignIn", "Password saved in a file, since no keyring answered.");
+inline constexpr UiText kKeyringSilent =
+    TOLVAM_TEXT("SignIn", "The keyring did not answer within 5 seconds.");
 
 // The sign-in.
 inline const QString kProcedure = QStringLiteral("cmdLogin");

@@ -1,25 +1,33 @@
 #include "submission/FeedbackReport.h"
 
+#include "core/OperationHost.h"
 #include "submission/SubmissionTexts.h"
 
 namespace tolvam {
 
-QString ReportBlock(const QString& userId, const QString& comment, bool left) {
-    using namespace SubmissionTexts;
-    return userId + (left ? kHasBeenLeft : kCouldNotBeLeft) + kReportLineEnd + comment + kReportLineEnd +
-           kReportRule + kReportLineEnd;
-}
+using namespace SubmissionTexts;
 
-QString SummaryLine(int left, int notLeft, std::optional<int> notAttempted) {
-    using namespace SubmissionTexts;
-    return notAttempted ? kSummaryStopped.arg(left).arg(notLeft).arg(*notAttempted)
-                        : kSummary.arg(left).arg(notLeft);
+QString ReportBlock(const QString& userId, const QString& comment, BlockKind kind) {
+    const UiText& said = kind == BlockKind::Left      ? kHasBeenLeft
+                         : kind == BlockKind::NotLeft ? kCouldNotBeLeft
+                                                      : kAlreadyLeftBlock;
+    return userId + said.Text() + kReportLineEnd + comment + kReportLineEnd + kReportRule + kReportLineEnd;
 }
 
 QString SkippedBlock(const QString& userId, const QString& date, const QString& earlierComment) {
-    using namespace SubmissionTexts;
     return userId + kSkippedLeftBefore.arg(date) + kReportLineEnd + earlierComment + kReportLineEnd +
            kReportRule + kReportLineEnd;
+}
+
+QString SummaryLine(const FeedbackCounts& counts) {
+    QStringList parts = {kSummaryLeft.arg(counts.left), kSummaryNotLeft.arg(counts.notLeft)};
+    if (counts.alreadyLeft > 0)
+        parts << kSummaryAlreadyLeft.arg(counts.alreadyLeft);
+    if (counts.skipped > 0)
+        parts << kSummarySkipped.arg(counts.skipped);
+    if (counts.notAttempted)
+        parts << kSummaryNotAttempted.arg(*counts.notAttempted);
+    return parts.join(kSummarySeparator) + kSummaryEnd;
 }
 
 } // namespace tolvam

@@ -70,18 +70,25 @@ inline const QByteArray kBodyGroup = QByteArrayLiteral("1");
 // The report: three lines per transaction.
 inline constexpr UiText kHasBeenLeft = TOLVAM_TEXT("Submission", " has been left:");
 inline constexpr UiText kCouldNotBeLeft = TOLVAM_TEXT("Submission", " could not be left:");
+inline constexpr UiText kAlreadyLeftBlock =
+    TOLVAM_TEXT("Submission", " already left; the site refused it again:");
 inline const QString kReportRule = QStringLiteral("**************************");
 inline const QString kReportLineEnd = QStringLiteral("\r\n");
 // A row left before and skipped on the user's word: %1 the date it was left on.
 inline constexpr UiText kSkippedLeftBefore = TOLVAM_TEXT("Submission", " skipped, left before on %1:");
 // The status line at once when the user asks a run to stop: the post in flight completes first.
 inline constexpr UiText kStoppingAfterThis = TOLVAM_TEXT("Submission", "Stopping after this feedback...");
+// The status line after the site refused a repeat of a feedback it has: %1 the partner.
+inline constexpr UiText kAlreadyLeftStatus = TOLVAM_TEXT("Submission", "Feedback for %1 was left already.");
+// The record of such a repeat: the outcome's words, then the site's answer (%1).
+inline const QString kFailureAfter = QStringLiteral(" (%1)");
 // The status line when the site refused a feedback (its session has ended): the run stops there.
 inline constexpr UiText kRefused = TOLVAM_TEXT(
     "Submission",
     "The site refused the feedback for %1. Sign in again, then leave feedback for the rows not yet left.");
-// Asked once before "Leave Feedback For All Listed" when the history says some rows were left before:
-// Yes posts them again, No skips them, Cancel posts nothing. %1 is how many.
+// Asked once at the click of "Leave Feedback For All Listed" when some rows were left already, before
+// this retrieval (the history says so) or since: Yes posts them again, No skips them, Cancel posts
+// nothing. %1 is how many.
 inline constexpr UiText kLeftBeforeQuestion =
     TOLVAM_TEXT("Submission", "%1 of these transactions were left before. Leave feedback for them again?");
 inline constexpr UiText kLeftBeforeTitle = TOLVAM_TEXT("Submission", "Leave Feedback");
@@ -96,8 +103,15 @@ inline constexpr UiText kStoppedAfter =
 
 // The results window.
 inline constexpr UiText kResultsCaption = TOLVAM_TEXT("Submission", "Feedback Results");
-inline constexpr UiText kSummary = TOLVAM_TEXT("Submission", "%1 left, %2 could not be left.");
-inline constexpr UiText kSummaryStopped =
-    TOLVAM_TEXT("Submission", "%1 left, %2 could not be left, %3 not attempted.");
+// The summary: a part for each count (%1) with the outcome's words, joined and ended. The words are
+// OutcomeTexts' ones in English; a part is one text so that a translation can make them agree with
+// the count.
+inline constexpr UiText kSummaryLeft = TOLVAM_TEXT("Submission", "%1 left");
+inline constexpr UiText kSummaryNotLeft = TOLVAM_TEXT("Submission", "%1 could not be left");
+inline constexpr UiText kSummaryAlreadyLeft = TOLVAM_TEXT("Submission", "%1 refused as already left");
+inline constexpr UiText kSummarySkipped = TOLVAM_TEXT("Submission", "%1 skipped as left before");
+inline constexpr UiText kSummaryNotAttempted = TOLVAM_TEXT("Submission", "%1 not attempted");
+inline const QString kSummarySeparator = QStringLiteral(", ");
+inline const QString kSummaryEnd = QStringLiteral(".");
 
 } // namespace tolvam::SubmissionTexts

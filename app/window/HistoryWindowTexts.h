@@ -22,6 +22,9 @@ inline constexpr UiText kExportFilter = TOLVAM_TEXT("HistoryWindow", "CSV files 
 inline const QString kExportName = QStringLiteral("feedback-history.csv");
 inline constexpr UiText kExportFailed =
     TOLVAM_TEXT("HistoryWindow", "The history could not be saved in %1: %2");
+// Beside "Close" after an export: %1 how many rows, %2 the file.
+inline constexpr UiText kExportedOne = TOLVAM_TEXT("HistoryWindow", "Exported 1 row to %1.");
+inline constexpr UiText kExportedMany = TOLVAM_TEXT("HistoryWindow", "Exported %1 rows to %2.");
 inline constexpr UiText kUnavailable =
     TOLVAM_TEXT("HistoryWindow", "The feedback history cannot be shown: %1");
 

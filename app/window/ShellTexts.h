@@ -59,6 +59,11 @@ inline constexpr UiText kHelpStep4 = TOLVAM_TEXT(
 inline constexpr UiText kHelpTip =
     TOLVAM_TEXT("Shell", "TIP: Double click on any line of the grid to pop open a browser window that "
                          "directs you straight to that auction.");
+// After the fixed texts: the keys of the main window (Accessibility.cpp, the grid, the history).
+inline constexpr UiText kHelpKeys = TOLVAM_TEXT(
+    "Shell", "Keys: Alt+L Login, Alt+G Get Feedback, Alt+E the comment list, Alt+A For All Listed, "
+             "Alt+S For Selected, Alt+H Help, Alt+X Exit. F2 gives the selected row a comment of its "
+             "own, Ctrl+H shows the feedback history, and Esc stops a run.");
 inline constexpr UiText kHelpMailUs =
     TOLVAM_TEXT("Shell", "For additional help/comments, feel free to e-mail:");
 constexpr const char* kMailtoScheme = "mailto:";

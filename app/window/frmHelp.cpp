@@ -22,18 +22,21 @@ static void InitShellResources() {
 namespace tolvam {
 namespace {
 
-constexpr QSize kClientSize(501, 393);
+// The keys' paragraph stands below the tip; everything under it moves down by its room.
+constexpr int kKeysRoom = 52;
+constexpr QRect kKeysPlace(4, 282, 468, 48);
+constexpr QSize kClientSize(501, 393 + kKeysRoom);
 constexpr QRect kVersionPlace(152, 0, 196, 22);
 constexpr QRect kLogoPlace(399, 0, 102, 90);
 constexpr std::array<QRect, 6> kLabel9Places = {QRect(4, 27, 327, 16),  QRect(51, 45, 339, 28),
                                                 QRect(4, 79, 398, 48),  QRect(4, 135, 465, 64),
                                                 QRect(4, 206, 471, 32), QRect(4, 245, 468, 32)};
 constexpr QRect kFeedbackListPlace(70, 169, 17, 14);
-constexpr QLine kLine2(5, 280, 478, 280);
-constexpr QRect kMailUsPlace(109, 285, 282, 16);
-constexpr QRect kSupportPlace(144, 301, 212, 16);
-constexpr QRect kProductPlace(110, 333, 280, 16);
-constexpr QRect kClosePlace(204, 363, 92, 26);
+constexpr QLine kLine2(5, 280 + kKeysRoom, 478, 280 + kKeysRoom);
+constexpr QRect kMailUsPlace(109, 285 + kKeysRoom, 282, 16);
+constexpr QRect kSupportPlace(144, 301 + kKeysRoom, 212, 16);
+constexpr QRect kProductPlace(110, 333 + kKeysRoom, 280, 16);
+constexpr QRect kClosePlace(204, 363 + kKeysRoom, 92, 26);
 constexpr const char* kLogoResource = ":/shell/logo.png";
 
 const QColor kLightGrey(224, 224, 224);
@@ -138,6 +141,8 @@ frmHelp::frmHelp(Desktop& desktop, const Settings& settings, QWidget* parent)
     // The first line stands beside the logo: a longer translation takes the room up to it.
     if (Label9[0]->heightForWidth(Label9[0]->width()) > Label9[0]->height())
         Label9[0]->resize(kLogoPlace.left() - kLabel9Places[0].left(), Label9[0]->height());
+
+    lblKeys = MakeLabel(this, Text(texts::kHelpKeys), kKeysPlace, look::Arial(kTextPoints));
 
     // Stands in the blank of the step-3 text as a picture of the main window's list button: it
     // deliberately has no action.

@@ -12,7 +12,7 @@
 #include "retrieval/DatePresets.h"
 #include "retrieval/GetFeedback.h"
 #include "retrieval/ItemPage.h"
-#include "signin/SavedPassword.h"
+#include "signin/PasswordKeeper.h"
 #include "signin/SignIn.h"
 #include "submission/CommentFile.h"
 #include "submission/LeaveFeedback.h"
@@ -124,9 +124,17 @@ template <typename Step> void Skipping(Step step) {
 
 } // namespace
 
-frmMain::frmMain(Desktop& desktop, const Settings& settings, QWidget* parent)
+frmMain::frmMain(Desktop& desktop, const Settings& settings, std::unique_ptr<PasswordStore> keyring,
+                 QWidget* parent)
     : QWidget(parent), desktop_(desktop), settings_(settings),
       responseCache_(std::make_unique<ResponseCache>(settings.FilePath(NetTexts::kCacheFile))) {
+    savedPassword_ = std::make_unique<PasswordKeeper>(
+        settings_, std::move(keyring),
+        PasswordKeeper::Notices{[this](const QString& text) { Status(text); },
+                                [this](const QString& text) {
+                                    desktop_.MessageBox(this, text, QString(), Desktop::Buttons::Ok,
+                                                        Desktop::Icon::Exclamation);
+                                }});
     setWindowTitle(Text(texts::kMainCaption));
     setFont(look::ApplicationFont());
     look::PaintWindow(this);
@@ -262,6 +270,8 @@ void frmMain::CreateCommentChoice() {
     // Created after the option so that the box lies above the option's empty caption.
     txtFB = new QLineEdit(Frame1);
     txtFB->setGeometry(kCommentPlace);
+    // Typing or pasting into the box chooses its option, as a text box beside its option does.
+    connect(txtFB, &QLineEdit::textEdited, optSpecific, [this] { optSpecific->setChecked(true); });
 }
 
 void frmMain::CreateButtons() {
@@ -482,8 +492,7 @@ void frmMain::PostEnded(int row, const QString& comment, const PostResult& resul
         history->RecordPost(*transactions, row, session.userId, comment, result);
 }
 
-void frmMain::ShowResults(const QString& caption, int left, int notLeft, std::optional<int> notAttempted,
-                          const QString& report) {
+void frmMain::ShowResults(const QString& caption, const FeedbackCounts& counts, const QString& report) {
     // The history never stops a run; a write that failed is told once, as the run ends.
     if (const QString failure = history ? history->TakeFailure() : QString(); !failure.isEmpty())
         Status(failure);
@@ -492,7 +501,7 @@ void frmMain::ShowResults(const QString& caption, int left, int notLeft, std::op
     WaitForOpenDialogs();
     frmResults results(this);
     results.setWindowTitle(caption);
-    results.SetSummary(left, notLeft, notAttempted);
+    results.SetSummary(counts);
     results.SetText(report);
     results.exec();
 }
@@ -517,7 +526,7 @@ void frmMain::WaitForOpenDialogs() {
 CredentialsDialog& frmMain::LoginDialog() {
     if (auto* dialog = findChild<frmLogin*>(QString(), Qt::FindDirectChildrenOnly))
         return *dialog;
-    return *new frmLogin(desktop_, settings_, this);
+    return *new frmLogin(desktop_, *savedPassword_, this);
 }
 
 void frmMain::DiscardLoginDialog() {
@@ -680,7 +689,7 @@ void frmMain::CommentForRow(int row) {
 // ---- Start-up steps of the saved password and the comment list ----
 
 void frmMain::LoadSavedPassword() {
-    session.userPassword = SavedPassword::LoadSaved(settings_);
+    session.userPassword = savedPassword_->Load();
 }
 
 void frmMain::LoadCommentList() {

@@ -4,6 +4,7 @@
 #include "core/OperationHost.h"
 #include "core/Session.h"
 #include "core/StepRunner.h"
+#include "signin/PasswordStore.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -31,6 +32,7 @@ namespace tolvam {
 
 class Desktop;
 class LabelFit;
+class PasswordKeeper;
 class RepaintPacer;
 class ResponseCache;
 struct Settings;
@@ -46,8 +48,10 @@ class frmMain : public QWidget, public OperationHost {
     Q_OBJECT
 
 public:
-    // Runs the start-up sequence; the caller shows the window.
-    frmMain(Desktop& desktop, const Settings& settings, QWidget* parent = nullptr);
+    // Runs the start-up sequence; the caller shows the window. The saved password lives in `keyring`
+    // where it answers, else in "qlux.pwd"; without one, in the file alone.
+    frmMain(Desktop& desktop, const Settings& settings, std::unique_ptr<PasswordStore> keyring = nullptr,
+            QWidget* parent = nullptr);
     ~frmMain() override;
 
     // The state sign-in, retrieval and submission share for the whole run.
@@ -102,8 +106,7 @@ public:
     QString DateText() const override;
     int SelectedRow() const override;
     void SetSelectedRow(int row) override;
-    void ShowResults(const QString& caption, int left, int notLeft, std::optional<int> notAttempted,
-                     const QString& report) override;
+    void ShowResults(const QString& caption, const FeedbackCounts& counts, const QString& report) override;
     CredentialsDialog& LoginDialog() override;
     void DiscardLoginDialog() override;
     QWidget* owner() const override;
@@ -201,6 +204,7 @@ private:
     std::unique_ptr<LabelFit> statusFit_;
     std::unique_ptr<LabelFit> counterFit_;
     std::unique_ptr<ResponseCache> responseCache_;
+    std::unique_ptr<PasswordKeeper> savedPassword_;
     bool busy_ = false;
     bool stopRequested_ = false;
 };

@@ -22,7 +22,10 @@ QString LayOutProgram(const QTemporaryDir& folder, const QString& site, const QS
     QFile ini(folder.filePath(QStringLiteral("tolvam.ini")));
     if (!ini.open(QIODevice::WriteOnly))
         return QStringLiteral("cannot write tolvam.ini");
+    // The saved password stays in the file: the X display would otherwise let D-Bus start a session
+    // bus, and a keyring on it, in the user's own home.
     ini.write(QStringLiteral(
+                  "[security]\npasswordStore=file\n"
                   "[site]\nscheme=http\nsignInHost=%1\naccountHost=%1\nfeedbackHost=%1\nitemViewHost=%1\n%2")
                   .arg(site, moreSiteLines)
                   .toLatin1());
@@ -67,11 +70,15 @@ QStringList ProgramTargets(const Simulator& site) {
 }
 
 bool WaitForQuietSite(const Simulator& site, const QDeadlineTimer& deadline) {
+    return WaitForQuiet([&site] { return ProgramRequests(site).size(); }, deadline);
+}
+
+bool WaitForQuiet(const std::function<qsizetype()>& requests, const QDeadlineTimer& deadline) {
     qsizetype seen = -1;
     int quietChecks = 0;
     return WaitUntil(
         [&] {
-            const qsizetype now = ProgramRequests(site).size();
+            const qsizetype now = requests();
             quietChecks = now == seen ? quietChecks + 1 : 0;
             seen = now;
             return quietChecks >= 16;

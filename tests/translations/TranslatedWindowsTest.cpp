@@ -8,6 +8,7 @@
 #include "cli/Command.h"
 #include "core/AppInfo.h"
 #include "core/Language.h"
+#include "signin/PasswordKeeper.h"
 #include "window/TransactionGrid.h"
 #include "window/WindowHistory.h"
 #include "window/frmFB.h"
@@ -176,7 +177,8 @@ QStringList CutTexts(QWidget* window) {
 }
 
 void ExpectWhole(QWidget* window) {
-    EXPECT_EQ(CutTexts(window).join(QLatin1Char('\n')).toStdString(), "") << window->metaObject()->className();
+    EXPECT_EQ(CutTexts(window).join(QLatin1Char('\n')).toStdString(), "")
+        << window->metaObject()->className();
 }
 
 // Also writes the pictures of the main window, the sign-in dialog and the results in German and French.
@@ -186,7 +188,9 @@ TEST_F(Translated, EveryTextShowsWholeInEveryLanguage) {
         ASSERT_TRUE(Language::Install(language));
         const auto picture = [&language](QWidget& window, const char* name) {
             if (language != Language::kEnglish)
-                GrabShown(window, QStringLiteral("%1-%2.png").arg(QLatin1String(name), language).toLatin1().constData());
+                GrabShown(
+                    window,
+                    QStringLiteral("%1-%2.png").arg(QLatin1String(name), language).toLatin1().constData());
         };
         ASSERT_NO_FATAL_FAILURE(RunOnce([&](QWidget* window) {
             ExpectWhole(window);
@@ -203,7 +207,8 @@ TEST_F(Translated, EveryTextShowsWholeInEveryLanguage) {
             frmHelp help(desktop, settings, main.get());
             help.show();
             ExpectWhole(&help);
-            frmLogin login(desktop, settings);
+            PasswordKeeper keeper(settings, nullptr);
+            frmLogin login(desktop, keeper);
             login.Prepare(QStringLiteral("secret"));
             picture(login, "login-dialog");
         }
