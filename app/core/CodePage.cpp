@@ -32,7 +32,7 @@ QString FirstUnencodable(const QString& text) {
     // Rare and short: find the culprit one character at a time, a surrogate pair as one character.
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString character = text.mid(i, length);
+        QString character = text.mid(i, length);
         if (!Encodes(character))
             return character;
         i += length;

@@ -9,7 +9,7 @@ namespace tolvam {
 RunHistory::RunHistory(const QString& filePath) : history_(filePath) {}
 
 FeedbackHistory::OpenResult RunHistory::Open() {
-    const FeedbackHistory::OpenResult opened = history_.Open();
+    FeedbackHistory::OpenResult opened = history_.Open();
     if (history_.IsOpen())
         writer_ = std::make_unique<HistoryWriter>(history_.FilePath());
     return opened;

@@ -175,7 +175,7 @@ void Transport::Execute(const QUrl& address, const QByteArray& body) {
 }
 
 QByteArray Transport::GetChunk(int size) {
-    const QByteArray piece = response_.mid(read_, size);
+    QByteArray piece = response_.mid(read_, size);
     read_ += piece.size();
     return piece;
 }

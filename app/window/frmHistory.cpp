@@ -31,7 +31,7 @@ public:
         : QSqlQueryModel(parent), sort_(std::move(sort)) {}
 
     QVariant data(const QModelIndex& index, int role) const override {
-        const QVariant value = QSqlQueryModel::data(index, role);
+        QVariant value = QSqlQueryModel::data(index, role);
         if (role == Qt::DisplayRole && index.column() == int(HistoryColumn::Time))
             return HistoryTimeFromText(value.toString())
                 .toLocalTime()
