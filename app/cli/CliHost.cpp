@@ -22,8 +22,8 @@ constexpr int kBarWidth = 30;
 
 } // namespace
 
-CliHost::CliHost(Desktop& desktop, const Settings& settings, TransactionList& list)
-    : desktop_(desktop), settings_(settings), list_(list), terminal_(::isatty(STDERR_FILENO) == 1) {}
+CliHost::CliHost(Desktop& desktop, const Settings& settings)
+    : desktop_(desktop), settings_(settings), terminal_(::isatty(STDERR_FILENO) == 1) {}
 
 void CliHost::CatchStopSignals() {
     struct sigaction action {};
@@ -50,10 +50,6 @@ void CliHost::Status(const QString& text) {
     }
 }
 
-void CliHost::InitGrid() {
-    list_.InitColumns();
-}
-
 void CliHost::ShowProgress(int done, int total) {
     done_ = done;
     total_ = total;
@@ -75,16 +71,15 @@ bool CliHost::StopRequested() const {
     return stopSignal != 0;
 }
 
-void CliHost::PostEnded(int row, const QString& comment, const PostResult& result) {
+void CliHost::PostEnded(const TransactionRow& transaction, const QString& comment, const PostResult& result) {
     if (!terminal_) {
-        const QString partner = list_.CellText(row, kColumnUserId);
-        std::fprintf(stderr, "%d of %d: %s %s\n", done_ + 1, total_, qUtf8Printable(partner),
+        std::fprintf(stderr, "%d of %d: %s %s\n", done_ + 1, total_, qUtf8Printable(transaction.userId),
                      result.outcome == Outcome::Left ? "left" : "could not be left");
     }
     if (history)
-        TellHistoryFailure(history->RecordPost(list_, row, userId, comment, result));
+        TellHistoryFailure(history->RecordPost(transaction, userId, comment, result));
     if (onPostEnded)
-        onPostEnded(row, comment, result);
+        onPostEnded(transaction, comment, result);
 }
 
 void CliHost::FinishHistory() {

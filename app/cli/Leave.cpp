@@ -31,10 +31,10 @@ QString OutcomeName(Outcome outcome) {
     return QStringLiteral("not attempted");
 }
 
-QJsonObject PostObject(const TransactionList& list, int row, const QString& comment, const QString& outcome) {
-    return {{QStringLiteral("partner"), list.CellText(row, kColumnUserId)},
-            {QStringLiteral("item"), list.CellText(row, kColumnItem)},
-            {QStringLiteral("transaction"), list.CellText(row, kColumnTransactId)},
+QJsonObject PostObject(const TransactionRow& transaction, const QString& comment, const QString& outcome) {
+    return {{QStringLiteral("partner"), transaction.userId},
+            {QStringLiteral("item"), transaction.itemNumber},
+            {QStringLiteral("transaction"), transaction.transactId},
             {QStringLiteral("comment"), comment},
             {QStringLiteral("outcome"), outcome}};
 }
@@ -48,16 +48,16 @@ void Print(const QString& text) {
 // the fixed text or a draw from the list, drawn as a run would.
 void DryRun(SiteSession& site, Format format) {
     const TransactionList& list = site.transactions;
-    for (int row = 1; row < list.RowCount(); ++row) {
+    for (int row = 0; row < list.Count(); ++row) {
         const QString comment =
-            site.host.random
+            site.inputs.random
                 ? site.session.fbList.at(DrawComment(int(site.session.fbList.size()), site.session.lastPick,
                                                      site.session.randomUniform))
-                : site.host.fixedComment;
+                : site.inputs.fixedComment;
         if (format == Format::Json)
-            Print(JsonLine(PostObject(list, row, comment, QStringLiteral("dry run"))));
+            Print(JsonLine(PostObject(list.Row(row), comment, QStringLiteral("dry run"))));
         else
-            Print(list.CellText(row, kColumnUserId) + QLatin1Char('\t') + comment + QLatin1Char('\n'));
+            Print(list.Row(row).userId + QLatin1Char('\t') + comment + QLatin1Char('\n'));
     }
 }
 
@@ -98,8 +98,8 @@ int Leave::Run() {
     const std::unique_ptr<SiteSession> site = SignedInSite(&exitCode);
     if (!site)
         return exitCode;
-    site->host.random = random;
-    site->host.fixedComment = parser.value(commentOption);
+    site->inputs.random = random;
+    site->inputs.fixedComment = parser.value(commentOption);
     if (random) {
         const QString path = site->settings.FilePath(SubmissionTexts::kCommentFile);
         ReadCommentFile(path, site->session.fbList, nullptr);
@@ -116,8 +116,8 @@ int Leave::Run() {
     }
     if (CliHost::StopSignal() != 0)
         return 128 + CliHost::StopSignal();
-    if (limit > 0 && limit + 1 < site->transactions.RowCount())
-        site->transactions.SetRowCount(limit + 1);
+    if (limit > 0)
+        site->transactions.Truncate(limit);
     if (parser.isSet(dryRunOption)) {
         DryRun(*site, format);
         return kExitDone;
@@ -125,10 +125,10 @@ int Leave::Run() {
 
     // From here a failed post is a row that could not be left, and the run goes on.
     site->desktop.resumeAfterFailure = true;
-    const TransactionList& list = site->transactions;
     if (format == Format::Json)
-        site->host.onPostEnded = [&list](int row, const QString& comment, const PostResult& result) {
-            Print(JsonLine(PostObject(list, row, comment, OutcomeName(result.outcome))));
+        site->host.onPostEnded = [](const TransactionRow& transaction, const QString& comment,
+                                    const PostResult& result) {
+            Print(JsonLine(PostObject(transaction, comment, OutcomeName(result.outcome))));
         };
     OperationContext op = site->Operation();
     LeaveFeedback(op, kForAllListed);

@@ -40,13 +40,15 @@ int List::Run() {
     const TransactionList& list = site->transactions;
     QString out;
     if (format == Format::Json) {
-        for (int row = 1; row < list.RowCount(); ++row)
-            out += JsonLine({{QStringLiteral("type"), list.CellText(row, kColumnType)},
-                             {QStringLiteral("partner"), list.CellText(row, kColumnUserId)},
-                             {QStringLiteral("title"), list.CellText(row, kColumnTitle)},
-                             {QStringLiteral("item"), list.CellText(row, kColumnItem)},
-                             {QStringLiteral("endTime"), list.CellText(row, kColumnEndTime)},
-                             {QStringLiteral("transaction"), list.CellText(row, kColumnTransactId)}});
+        for (int row = 0; row < list.Count(); ++row) {
+            const TransactionRow& transaction = list.Row(row);
+            out += JsonLine({{QStringLiteral("type"), transaction.type},
+                             {QStringLiteral("partner"), transaction.userId},
+                             {QStringLiteral("title"), transaction.title},
+                             {QStringLiteral("item"), transaction.itemNumber},
+                             {QStringLiteral("endTime"), transaction.endTime},
+                             {QStringLiteral("transaction"), transaction.transactId}});
+        }
     } else {
         const auto text = format == Format::Csv ? CsvText : TableText;
         out = text(TransactionHeader(list), TransactionCells(list));

@@ -1,30 +1,21 @@
 #include "cli/SiteSession.h"
 
 #include "history/HistoryTexts.h"
-#include "net/CompletionHandler.h"
-#include "net/NetTexts.h"
 #include "retrieval/GetFeedback.h"
 #include "signin/SignIn.h"
 
-#include <chrono>
 #include <cstdio>
 
 namespace tolvam::cli {
 
 SiteSession::SiteSession(Settings loaded)
-    : settings(std::move(loaded)), desktop(), host(desktop, settings, transactions),
-      inet(std::chrono::seconds(settings.requestTimeoutSeconds)),
-      cache(settings.FilePath(NetTexts::kCacheFile)), history(settings.FilePath(HistoryTexts::kFileName)) {
+    : settings(std::move(loaded)), desktop(), host(desktop, settings), run(settings, host, inputs),
+      history(settings.FilePath(HistoryTexts::kFileName)) {
     // A history that cannot be opened says why at its first write; one set aside says so now.
     const FeedbackHistory::OpenResult opened = history.Open();
     if (opened.state == FeedbackHistory::OpenState::StartedAfresh)
         std::fprintf(stderr, "tolvam-cli: %s\n", qUtf8Printable(opened.message));
     host.history = &history;
-    QObject::connect(&inet, &Transport::StateChanged, &inet, [this](int state) {
-        HandleStateChanged(inet, state,
-                           {desktop, nullptr, [this](const QString& text) { host.Status(text); },
-                            session.requestDone, session.responseRefused, cache});
-    });
 }
 
 int SiteSession::SignIn() {

@@ -17,7 +17,7 @@ enum TransactionColumn : int {
 };
 constexpr int kTransactionColumnCount = 6;
 
-// Header texts (row 0 of the grid) and column widths in twips (1440 to the inch), per column.
+// Header texts and column widths in twips (1440 to the inch), per column.
 constexpr std::array<const char*, kTransactionColumnCount> kTransactionHeaders = {
     "Type", "User ID", "Title", "Item#", "End Time", "TransactID"};
 constexpr std::array<int, kTransactionColumnCount> kTransactionColumnTwips = {720,  1695, 3780,

@@ -11,6 +11,7 @@
 namespace tolvam {
 
 class TransactionList;
+struct TransactionRow;
 
 // The history as a host of the operations uses it, the window and the command line alike: one row per
 // feedback post, written on a thread of its own, and after a retrieval the rows the user left feedback
@@ -27,7 +28,7 @@ public:
     // Hands over the post of one listed row by userId and returns at once: an empty text, or
     // HistoryTexts::kWriteFailed with the reason an earlier row could not be written (or the history
     // could not be opened).
-    QString RecordPost(const TransactionList& list, int row, const QString& userId, const QString& comment,
+    QString RecordPost(const TransactionRow& transaction, const QString& userId, const QString& comment,
                        const PostResult& result);
     // At the end of a run: waits for the rows handed over; the same texts as RecordPost, for them.
     QString FinishPosts();
@@ -43,7 +44,7 @@ private:
 };
 
 // The attempt a post of one listed row makes, at `time`.
-FeedbackAttempt AttemptOf(const TransactionList& list, int row, const QString& userId, const QString& comment,
+FeedbackAttempt AttemptOf(const TransactionRow& transaction, const QString& userId, const QString& comment,
                           const PostResult& result, const QDateTime& time);
 // A time of the history as the user reads it beside a row: the local date, "2026-12-16".
 QString HistoryDateText(const QDateTime& time);

@@ -4,6 +4,7 @@
 #include "core/Desktop.h"
 #include "core/Failure.h"
 #include "core/OperationHost.h"
+#include "core/RunInputs.h"
 #include "core/Session.h"
 #include "core/Settings.h"
 #include "core/StepRunner.h"
@@ -66,17 +67,18 @@ void LeaveFeedback(OperationContext& op, int range) {
     Transport& inet = op.Inet1;
     const Settings& settings = op.settings;
     OperationHost& host = op.host;
+    const RunInputs& inputs = op.inputs;
     Session& session = op.session;
 
     // From the first step on, every failure is reported for "cmdLeaveFeedback".
     StepRunner run = host.Steps(kProcedure);
 
-    if (run.Test([&] { return list.RowCount() < 2; })) { // 1.
+    if (run.Test([&] { return list.Count() == 0; })) { // 1.
         run.Step([&] { Warn(host, kNoFeedbackText, kNoFeedbackTitle, Desktop::Icon::Exclamation); });
         run.Step([&] { host.BusyOff(); });
         return;
     }
-    if (run.Test([&] { return range == kForSelected && host.SelectedRow() <= 0; })) { // 2.
+    if (run.Test([&] { return range == kForSelected && !list.IsRow(inputs.SelectedRow()); })) { // 2.
         run.Step([&] { Warn(host, kNoSelectionText, kNoSelectionTitle, Desktop::Icon::Exclamation); });
         run.Step([&] { host.BusyOff(); });
         return;
@@ -85,12 +87,12 @@ void LeaveFeedback(OperationContext& op, int range) {
     std::vector<int> rows;
     run.Step([&] { // 4. The rows are fixed here for the whole run.
         if (range == kForSelected) {
-            rows = {host.SelectedRow()};
+            rows = {inputs.SelectedRow()};
         } else if (range == kForNotYetLeft) {
             rows = list.RowsNotYetLeft();
         } else {
             rows.clear();
-            for (int row = 1; row < list.RowCount(); ++row)
+            for (int row = 0; row < list.Count(); ++row)
                 rows.push_back(row);
         }
     });
@@ -128,7 +130,7 @@ void LeaveFeedback(OperationContext& op, int range) {
             break;
         }
         if (skipped.count(row) > 0) {
-            report += SkippedBlock(list.CellText(row, kColumnUserId), list.RowLeftBeforeDate(row),
+            report += SkippedBlock(list.Row(row).userId, list.RowLeftBeforeDate(row),
                                    list.RowLeftBeforeComment(row));
             continue;
         }
@@ -138,7 +140,7 @@ void LeaveFeedback(OperationContext& op, int range) {
         // 6.1 The comment: the row's own, drawn from the list, or the fixed text as typed.
         if (run.Test([&] { return !list.RowComment(row).isEmpty(); })) {
             run.Step([&] { comment = list.RowComment(row); });
-        } else if (run.Test([&] { return host.RandomChosen(); })) {
+        } else if (run.Test([&] { return inputs.RandomChosen(); })) {
             // The run ends here: busy off before the box, or its dots would grow on the last status
             // text (a previous run's "Feedback operation complete.") for as long as the box is open.
             if (run.Test([&] { return session.fbList.isEmpty(); })) {
@@ -151,7 +153,7 @@ void LeaveFeedback(OperationContext& op, int range) {
                 comment = session.fbList.at(DrawComment(count, session.lastPick, session.randomUniform));
             });
         } else {
-            run.Step([&] { comment = host.FixedComment(); });
+            run.Step([&] { comment = inputs.FixedComment(); });
             if (run.Test([&] { return comment.isEmpty(); })) {
                 run.Step([&] { host.BusyOff(); }); // as above
                 run.Step([&] { Warn(host, kBlankText, kBlankTitle, Desktop::Icon::Critical); });
@@ -162,10 +164,10 @@ void LeaveFeedback(OperationContext& op, int range) {
         QByteArray body;
         QString partner;
         run.Step([&] { // 6.2
-            partner = list.CellText(row, kColumnUserId);
-            const FeedbackFields fields{
-                session.userId, session.passToken, list.CellText(row, kColumnItem),
-                partner,        comment,           list.CellText(row, kColumnTransactId)};
+            const TransactionRow& transaction = list.Row(row);
+            partner = transaction.userId;
+            const FeedbackFields fields{session.userId, session.passToken, transaction.itemNumber,
+                                        partner,        comment,           transaction.transactId};
             // The site would get another character in its place: this one is not sent.
             const QString lost = FirstUnencodable(fields.userId + fields.comment);
             if (!lost.isEmpty())
@@ -201,7 +203,7 @@ void LeaveFeedback(OperationContext& op, int range) {
                 result.failureText = refused
                                          ? kRefusedFailure
                                          : (run.LastFailure().isEmpty() ? kNoFullAnswer : run.LastFailure());
-            host.PostEnded(row, comment, result);
+            host.PostEnded(list.Row(row), comment, result);
             progress.Advance();
         });
         // The site's session has ended: every further post would be refused the same way.
@@ -219,8 +221,8 @@ void LeaveFeedback(OperationContext& op, int range) {
     run.Step([&] { host.BusyOff(); });
     run.Step([&] { host.HideProgress(); });
     host.PaintPending();
-    run.Step([&] { host.SetSelectedRow(0); }); // 9.
-    run.Step([&] {                             // 8. and 10.
+    run.Step([&] { host.SetSelectedRow(-1); }); // 9.
+    run.Step([&] {                              // 8. and 10.
         host.ShowResults(kResultsCaption, left, notLeft,
                          stopped ? std::optional<int>(total - attempted) : std::nullopt, report);
     });

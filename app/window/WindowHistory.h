@@ -12,6 +12,7 @@ namespace tolvam {
 
 class Desktop;
 class TransactionList;
+struct TransactionRow;
 class frmHistory;
 
 // The feedback history as the main window keeps it: opened at start-up (one warning box when the file
@@ -27,7 +28,7 @@ public:
     WindowHistory& operator=(const WindowHistory&) = delete;
 
     // Records one post; a failure is kept for TakeFailure, the first of a run only.
-    void RecordPost(const TransactionList& list, int row, const QString& userId, const QString& comment,
+    void RecordPost(const TransactionRow& transaction, const QString& userId, const QString& comment,
                     const PostResult& result);
     // The write failure of the run that has ended ("The feedback history could not be written:
     // REASON."), once; empty when every write went through.
