@@ -78,16 +78,16 @@ TEST_F(HistoryEndToEnd, EachPostIsRecordedWithWhatTheGridShowedAndHowItEnded) {
     const FeedbackAttempt& left = rows[1]; // newest first
     const FeedbackAttempt& refused = rows[0];
     EXPECT_EQ(left.userId, QStringLiteral("demo"));
-    EXPECT_EQ(left.partner, Cell(1, kColumnUserId));
-    EXPECT_EQ(left.itemNumber, Cell(1, kColumnItem));
-    EXPECT_EQ(left.transactionId, Cell(1, kColumnTransactId));
-    EXPECT_EQ(left.title, Cell(1, kColumnTitle));
+    EXPECT_EQ(left.partner, Cell(0, kColumnUserId));
+    EXPECT_EQ(left.itemNumber, Cell(0, kColumnItem));
+    EXPECT_EQ(left.transactionId, Cell(0, kColumnTransactId));
+    EXPECT_EQ(left.title, Cell(0, kColumnTitle));
     EXPECT_EQ(left.comment, QStringLiteral("Thanks, \"friend\""));
     EXPECT_EQ(left.outcome, FeedbackOutcome::Left);
     EXPECT_EQ(left.failureText, QString());
     EXPECT_GE(left.time, before);
     EXPECT_LE(left.time, QDateTime::currentDateTimeUtc());
-    EXPECT_EQ(refused.partner, Cell(2, kColumnUserId));
+    EXPECT_EQ(refused.partner, Cell(1, kColumnUserId));
     EXPECT_EQ(refused.outcome, FeedbackOutcome::RefusedBySite);
     EXPECT_EQ(refused.failureText, QStringLiteral("the site answered that the session is not valid"));
 }
