@@ -77,7 +77,7 @@ void CliHost::PostEnded(const TransactionRow& transaction, const QString& commen
                      result.outcome == Outcome::Left ? "left" : "could not be left");
     }
     if (history)
-        TellHistoryFailure(history->RecordPost(transaction, userId, comment, result));
+        history->RecordPost(transaction, userId, comment, result);
     if (onPostEnded)
         onPostEnded(transaction, comment, result);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -21,6 +23,18 @@ public:
                               Icon icon) = 0;
     // A modal one-line text prompt; false when the user cancels.
     virtual bool Prompt(QWidget* owner, const QString& title, const QString& label, QString& text) = 0;
+    // The same prompt and an OK-only box, not waited for: `answered` gets the text, or nothing on
+    // Cancel, once the prompt closes. A window that may be opened while a run waits (the comment
+    // editor, a row's comment) asks this way, so that the run goes on beneath it. The plain versions
+    // here answer before they return.
+    virtual void OpenPrompt(QWidget* owner, const QString& title, const QString& label, const QString& text,
+                            std::function<void(std::optional<QString>)> answered) {
+        QString answer = text;
+        answered(Prompt(owner, title, label, answer) ? std::optional<QString>(answer) : std::nullopt);
+    }
+    virtual void OpenMessage(QWidget* owner, const QString& text, Icon icon) {
+        MessageBox(owner, text, QString(), Buttons::Ok, icon);
+    }
     // A modal "save as" choice of a file, starting at `suggested`; empty when the user cancels. A
     // desktop without files chooses none.
     virtual QString SaveFileName(QWidget* owner, const QString& title, const QString& suggested,

@@ -5,6 +5,7 @@
 #include "core/PrivateFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 #include <QStringBuilder>
 #include <utility>
@@ -20,6 +21,16 @@ QString BuildErrorReport(const QString& procedure, const QString& message, const
 bool SaveErrorReport(const QString& path, const QString& report) {
     QSaveFile file(path);
     return OpenPrivate(file) && file.write(ToAnsi(report)) >= 0 && file.commit();
+}
+
+bool AppendToErrorReport(const QString& path, const QString& text) {
+    QByteArray before;
+    if (QFile old(path); old.open(QIODevice::ReadOnly))
+        before = old.readAll();
+    if (!before.isEmpty())
+        before += "\r\n\r\n";
+    QSaveFile file(path);
+    return OpenPrivate(file) && file.write(before + ToAnsi(text)) >= 0 && file.commit();
 }
 
 ErrorReportBoxes::ErrorReportBoxes(const QString& supportAddress, QString reportFile)

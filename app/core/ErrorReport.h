@@ -28,6 +28,9 @@ QString BuildErrorReport(const QString& procedure, const QString& message, const
 
 // Replaces the file whole with the report (Windows-1252, owner read/write only); false on failure.
 bool SaveErrorReport(const QString& path, const QString& report);
+// Adds the text after the report the file holds (a blank line between), so that a list made at the end
+// of a run does not take the place of a report made during it; the file is still replaced whole.
+bool AppendToErrorReport(const QString& path, const QString& text);
 
 // The boxes that show the error reports of one operation: the report is put on the clipboard and, when
 // a report file is given, into that file (the clipboard's text dies with the program on X11); shown;

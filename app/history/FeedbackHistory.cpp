@@ -184,8 +184,19 @@ void FeedbackHistory::Disconnect() {
 }
 
 QString FeedbackHistory::Record(const FeedbackAttempt& attempt) {
+    return Write(attempt).reason;
+}
+
+void FeedbackHistory::SetBusyTimeout(int milliseconds) {
     if (!open_)
-        return unavailableReason_;
+        return;
+    QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
+    ExecuteAll(database, {QStringLiteral("PRAGMA busy_timeout = %1").arg(milliseconds)});
+}
+
+FeedbackHistory::WriteResult FeedbackHistory::Write(const FeedbackAttempt& attempt) {
+    if (!open_)
+        return {unavailableReason_};
     const QDateTime time = attempt.time.isValid() ? attempt.time : QDateTime::currentDateTimeUtc();
     const QVariantList values = {Text(HistoryTimeText(time)), Text(attempt.userId),
                                  Text(attempt.partner),       Text(attempt.itemNumber),
@@ -195,9 +206,9 @@ QString FeedbackHistory::Record(const FeedbackAttempt& attempt) {
     for (int i = 0; i < values.size(); ++i)
         insert_->bindValue(i, values[i]);
     if (!insert_->exec())
-        return ErrorReason(insert_->lastError());
+        return {ErrorReason(insert_->lastError()), IsBusy(insert_->lastError())};
     insert_->finish();
-    return QString();
+    return {};
 }
 
 QSqlQuery FeedbackHistory::Run(const BoundStatement& statement, bool forwardOnly) const {

@@ -48,6 +48,14 @@ public:
     // Adds one row (an attempt without a time gets the present); returns an empty text, or the reason it
     // could not be written (for HistoryTexts::kWriteFailed).
     QString Record(const FeedbackAttempt& attempt);
+    struct WriteResult {
+        QString reason;    // empty: written
+        bool busy = false; // another connection held the file for longer than the busy time-out
+    };
+    // Record, telling a held file from other failures.
+    WriteResult Write(const FeedbackAttempt& attempt);
+    // How long a write waits for a held file before it gives up (kBusyTimeoutMs when not set).
+    void SetBusyTimeout(int milliseconds);
 
     // The rows the filter selects, in its order (newest first by default). Empty when unavailable.
     QList<FeedbackAttempt> Attempts(const HistoryFilter& filter) const;

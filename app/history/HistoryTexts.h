@@ -15,7 +15,15 @@ inline const QString kSetAside =
 // Shown once in a run, on the status line; %1 is the reason (no full stop of its own).
 inline const QString kWriteFailed = QStringLiteral("The feedback history could not be written: %1.");
 
+// After kWriteFailed, when rows were not written: the error report file, and how many rows (plural).
+inline const QString kRowListed = QStringLiteral(" The row not written is listed in %1.");
+inline const QString kRowsListed = QStringLiteral(" The %1 rows not written are listed in %2.");
+// The list in the error report: kWriteFailed, this line, then a line per row (time, partner, item,
+// outcome, separated by tabs).
+inline const QString kUnwrittenHeading = QStringLiteral("Rows not written (time, partner, item, outcome):");
+
 // Reasons.
+inline const QString kNotInTime = QStringLiteral("the file was not free in time");
 inline const QString kNoDriver = QStringLiteral("the SQLite driver of Qt (QSQLITE) is not installed");
 inline const QString kNoFolder = QStringLiteral("the folder %1 could not be created");
 inline const QString kCannotSetAside = QStringLiteral("%1 is not a database and could not be renamed");

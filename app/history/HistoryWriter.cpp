@@ -1,64 +1,110 @@
 #include "history/HistoryWriter.h"
 
-#include "core/BackgroundWrites.h"
 #include "history/FeedbackHistory.h"
+#include "history/HistoryTexts.h"
+
+#include <algorithm>
 
 namespace tolvam {
+namespace {
 
-HistoryWriter::HistoryWriter(const QString& filePath)
-    : registration_(BackgroundWrites::Register([this] { Wait(); })),
-      thread_([this, filePath] { Run(filePath); }) {}
+// A write to a held file is tried again in slices this long, so that giving up takes effect at once.
+constexpr int kBusySliceMs = 100;
+
+} // namespace
+
+HistoryWriter::HistoryWriter(const QString& filePath) : filePath_(filePath) {}
 
 HistoryWriter::~HistoryWriter() {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        ending_ = true;
-    }
-    wake_.notify_one();
-    thread_.join();
+    // A connection is closed on the thread that opened it.
+    writer_.Post([this](const std::atomic<bool>&) { history_.reset(); });
 }
 
 void HistoryWriter::Record(FeedbackAttempt attempt) {
+    std::uint64_t id = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        rows_.push_back(std::move(attempt));
+        id = nextId_++;
+        waiting_.emplace_back(id, std::move(attempt));
     }
-    wake_.notify_one();
+    writer_.Post([this, id](const std::atomic<bool>& givenUp) { WriteRow(id, givenUp); });
 }
 
-void HistoryWriter::Wait() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    idle_.wait(lock, [this] { return rows_.empty() && !writing_; });
-}
-
-QString HistoryWriter::TakeFailure() {
+bool HistoryWriter::Finish(Deadline deadline) {
+    if (writer_.Finish(deadline))
+        return true;
+    // Rows still under way (a disk that does not answer at all) are told as not written now.
     std::lock_guard<std::mutex> lock(mutex_);
-    return std::exchange(failure_, QString());
+    for (auto& [id, row] : waiting_)
+        unwritten_.rows.append(std::move(row));
+    waiting_.clear();
+    if (unwritten_.reason.isEmpty())
+        unwritten_.reason = HistoryTexts::kNotInTime;
+    return false;
 }
 
-void HistoryWriter::Run(const QString& filePath) {
-    // A connection belongs to the thread that opens it: this one has its own.
-    FeedbackHistory history(filePath);
-    const FeedbackHistory::OpenResult opened = history.Open();
-    const QString unavailable =
-        opened.state == FeedbackHistory::OpenState::Unavailable ? opened.message : QString();
-    std::unique_lock<std::mutex> lock(mutex_);
-    for (;;) {
-        wake_.wait(lock, [this] { return ending_ || !rows_.empty(); });
-        if (rows_.empty())
-            return;
-        const FeedbackAttempt row = std::move(rows_.front());
-        rows_.pop_front();
-        writing_ = true;
-        lock.unlock();
-        const QString reason = unavailable.isEmpty() ? history.Record(row) : unavailable;
-        lock.lock();
-        writing_ = false;
-        if (failure_.isEmpty())
-            failure_ = reason;
-        if (rows_.empty())
-            idle_.notify_all();
+HistoryWriter::Unwritten HistoryWriter::TakeUnwritten() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::exchange(unwritten_, Unwritten());
+}
+
+void HistoryWriter::WriteRow(std::uint64_t id, const std::atomic<bool>& givenUp) {
+    FeedbackAttempt row;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto it =
+            std::find_if(waiting_.begin(), waiting_.end(), [id](const auto& w) { return w.first == id; });
+        if (it == waiting_.end())
+            return; // told as not written already
+        row = it->second;
     }
+    Settle(id, WriteWaiting(row, givenUp));
+}
+
+QString HistoryWriter::WriteWaiting(const FeedbackAttempt& row, const std::atomic<bool>& givenUp) {
+    if (givenUp)
+        return HistoryTexts::kNotInTime;
+    if (!history_) {
+        // A connection belongs to the thread that opens it: this one has its own.
+        history_ = std::make_unique<FeedbackHistory>(filePath_);
+        const FeedbackHistory::OpenResult opened = history_->Open();
+        if (opened.state == FeedbackHistory::OpenState::Unavailable)
+            unavailable_ = opened.message;
+        history_->SetBusyTimeout(kBusySliceMs);
+    }
+    if (!unavailable_.isEmpty())
+        return unavailable_;
+    // A row waits for a held file as long as a write would, unless the row before it already did so
+    // in vain: then the file is most likely held for longer, and each row is tried once.
+    const Deadline patience =
+        std::chrono::steady_clock::now() +
+        std::chrono::milliseconds(lastTimedOut_ ? 0 : FeedbackHistory::kBusyTimeoutMs - kBusySliceMs);
+    for (;;) {
+        const FeedbackHistory::WriteResult written = history_->Write(row);
+        if (!written.busy) {
+            if (written.reason.isEmpty())
+                lastTimedOut_ = false;
+            return written.reason;
+        }
+        if (givenUp || std::chrono::steady_clock::now() >= patience) {
+            lastTimedOut_ = true;
+            return written.reason;
+        }
+    }
+}
+
+void HistoryWriter::Settle(std::uint64_t id, const QString& reason) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto it =
+        std::find_if(waiting_.begin(), waiting_.end(), [id](const auto& w) { return w.first == id; });
+    if (it == waiting_.end())
+        return; // told as not written already
+    if (!reason.isEmpty()) {
+        unwritten_.rows.append(std::move(it->second));
+        if (unwritten_.reason.isEmpty())
+            unwritten_.reason = reason;
+    }
+    waiting_.erase(it);
 }
 
 } // namespace tolvam

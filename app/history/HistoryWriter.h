@@ -1,46 +1,66 @@
 #pragma once
 
+#include "core/BackgroundWrites.h"
 #include "history/FeedbackAttempt.h"
 
+#include <QList>
 #include <QString>
-#include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <thread>
+#include <utility>
 
 namespace tolvam {
 
-// Writes the rows of the history on a thread of its own, so that a post never waits for the file. Each
-// row is committed by itself, in order, as soon as it is handed over (a fraction of a millisecond
-// later); ending the program at once, or destroying the writer, first writes every row handed over.
+class FeedbackHistory;
+
+// Writes the rows of the history on a BackgroundWriter, so that a post never waits for the file. Each
+// row is committed by itself, in order, as soon as it is handed over, through a connection of the
+// writer's own thread. A file another program holds is waited for up to
+// FeedbackHistory::kBusyTimeoutMs for a row; once a row has waited that long in vain, the rows after it
+// are tried once each without waiting, until one goes through. A row that could not be written is kept,
+// with the first reason, until the owner takes it to tell the user.
 // The file must already have been opened (set up) by a FeedbackHistory of this process.
 class HistoryWriter {
 public:
     explicit HistoryWriter(const QString& filePath);
+    // Writes what is handed over (or, when given up on, sets it aside at once) and closes the connection.
     ~HistoryWriter();
     HistoryWriter(const HistoryWriter&) = delete;
     HistoryWriter& operator=(const HistoryWriter&) = delete;
 
     // Hands the row over; returns at once.
     void Record(FeedbackAttempt attempt);
-    // Waits until every row handed over has been written (or could not be).
-    void Wait();
-    // The reason of the first row that could not be written since the last call; empty when none.
-    QString TakeFailure();
+    // Waits until every row handed over has been written or could not be, at most until the deadline;
+    // rows not written by then count as rows that could not be. True when all were settled in time.
+    bool Finish(Deadline deadline);
+
+    struct Unwritten {
+        QString reason; // the first reason
+        QList<FeedbackAttempt> rows;
+    };
+    // The rows that could not be written since the last call, in the order handed over.
+    Unwritten TakeUnwritten();
 
 private:
-    void Run(const QString& filePath);
+    // On the writer's thread: writes the row handed over as number `id`.
+    void WriteRow(std::uint64_t id, const std::atomic<bool>& givenUp);
+    // On the writer's thread: the reason the row could not be written; empty when it was.
+    QString WriteWaiting(const FeedbackAttempt& row, const std::atomic<bool>& givenUp);
+    // Moves the row handed over as `id` from the waiting rows to the unwritten ones.
+    void Settle(std::uint64_t id, const QString& reason);
 
-    std::mutex mutex_;
-    std::condition_variable wake_; // a row or the end has come
-    std::condition_variable idle_; // every row handed over is written
-    std::deque<FeedbackAttempt> rows_;
-    bool writing_ = false;
-    bool ending_ = false;
-    QString failure_;
-    std::shared_ptr<void> registration_;
-    std::thread thread_;
+    const QString filePath_;
+    std::mutex mutex_; // guards the rows and the unwritten ones
+    std::deque<std::pair<std::uint64_t, FeedbackAttempt>> waiting_;
+    std::uint64_t nextId_ = 0;
+    Unwritten unwritten_;
+    // The writer thread's own: its connection, why it could not open, whether the last row timed out.
+    std::unique_ptr<FeedbackHistory> history_;
+    QString unavailable_;
+    bool lastTimedOut_ = false;
+    BackgroundWriter writer_; // last: its thread ends before the rest goes
 };
 
 } // namespace tolvam

@@ -1,12 +1,31 @@
 #include "history/RunHistory.h"
 
+#include "core/ErrorReport.h"
 #include "core/TransactionList.h"
 #include "core/TransactionRow.h"
 #include "history/HistoryTexts.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+#include <utility>
+
 namespace tolvam {
 
-RunHistory::RunHistory(const QString& filePath) : history_(filePath) {}
+RunHistory::RunHistory(const QString& filePath)
+    : history_(filePath),
+      registration_(BackgroundWrites::Register([this](Deadline deadline) { FinishAtEnd(deadline); })) {}
+
+RunHistory::~RunHistory() {
+    registration_.reset();
+    FinishAtEnd(BackgroundWrites::EndDeadline());
+}
+
+void RunHistory::FinishAtEnd(Deadline deadline) {
+    // No window or run is left to tell it: the rows are listed, and the terminal (if any) says where.
+    if (const QString told = FinishPosts(deadline); !told.isEmpty())
+        std::fprintf(stderr, "%s\n", qUtf8Printable(told));
+}
 
 FeedbackHistory::OpenResult RunHistory::Open() {
     FeedbackHistory::OpenResult opened = history_.Open();
@@ -17,29 +36,55 @@ FeedbackHistory::OpenResult RunHistory::Open() {
 
 FeedbackHistory& RunHistory::Store() {
     if (writer_)
-        writer_->Wait();
+        writer_->Finish(BackgroundWrites::EndDeadline());
     return history_;
 }
 
-QString RunHistory::FailureText(const QString& reason) {
-    return reason.isEmpty() ? QString() : HistoryTexts::kWriteFailed.arg(reason);
+QString RunHistory::ReportFile() const {
+    return QFileInfo(history_.FilePath()).dir().filePath(ErrorReportTexts::kReportFile);
 }
 
-QString RunHistory::RecordPost(const TransactionRow& transaction, const QString& userId,
-                               const QString& comment, const PostResult& result) {
+void RunHistory::RecordPost(const TransactionRow& transaction, const QString& userId, const QString& comment,
+                            const PostResult& result) {
     FeedbackAttempt attempt =
         AttemptOf(transaction, userId, comment, result, QDateTime::currentDateTimeUtc());
-    if (!writer_)
-        return FailureText(history_.Record(attempt)); // why the file could not be opened
-    writer_->Record(std::move(attempt));
-    return FailureText(writer_->TakeFailure());
+    if (writer_) {
+        writer_->Record(std::move(attempt));
+        return;
+    }
+    if (notOpen_.reason.isEmpty())
+        notOpen_.reason = history_.Record(attempt); // why the file could not be opened
+    notOpen_.rows.append(std::move(attempt));
 }
 
-QString RunHistory::FinishPosts() {
-    if (!writer_)
-        return {};
-    writer_->Wait();
-    return FailureText(writer_->TakeFailure());
+QString RunHistory::FinishPosts(Deadline deadline) {
+    HistoryWriter::Unwritten unwritten = std::exchange(notOpen_, HistoryWriter::Unwritten());
+    if (writer_) {
+        writer_->Finish(deadline);
+        unwritten = writer_->TakeUnwritten();
+    }
+    return unwritten.rows.isEmpty() ? QString() : Tell(unwritten);
+}
+
+QString RunHistory::Tell(const HistoryWriter::Unwritten& unwritten) const {
+    const QString file = ReportFile();
+    QString told = HistoryTexts::kWriteFailed.arg(unwritten.reason);
+    if (AppendToErrorReport(file, UnwrittenRowsText(unwritten)))
+        told +=
+            unwritten.rows.size() == 1
+                ? HistoryTexts::kRowListed.arg(QDir::toNativeSeparators(file))
+                : HistoryTexts::kRowsListed.arg(unwritten.rows.size()).arg(QDir::toNativeSeparators(file));
+    return told;
+}
+
+QString UnwrittenRowsText(const HistoryWriter::Unwritten& unwritten) {
+    const QLatin1String lineEnd("\r\n");
+    QString text =
+        HistoryTexts::kWriteFailed.arg(unwritten.reason) + lineEnd + HistoryTexts::kUnwrittenHeading;
+    for (const FeedbackAttempt& row : unwritten.rows)
+        text += lineEnd + HistoryTimeText(row.time) + QLatin1Char('\t') + row.partner + QLatin1Char('\t') +
+                row.itemNumber + QLatin1Char('\t') + OutcomeText(row.outcome);
+    return text;
 }
 
 int RunHistory::MarkLeftBefore(TransactionList& list, const QString& userId) {

@@ -15,33 +15,50 @@ struct TransactionRow;
 
 // The history as a host of the operations uses it, the window and the command line alike: one row per
 // feedback post, written on a thread of its own, and after a retrieval the rows the user left feedback
-// for before. Nothing here stops a run: a write that fails comes back as the one text to show for it.
+// for before. Nothing here stops a run, and nothing is lost silently: the rows that could not be
+// written are listed in the error report file beside the history ("error-report.txt"), and the end of a
+// run comes back with the one text to show for them. The end of a run, and ending the program at once,
+// wait at most BackgroundWrites::kLongestWait for the rows.
 class RunHistory {
 public:
     explicit RunHistory(const QString& filePath);
+    ~RunHistory();
+    RunHistory(const RunHistory&) = delete;
+    RunHistory& operator=(const RunHistory&) = delete;
 
     // Opens (or starts afresh) the file; the result says what to tell the user.
     FeedbackHistory::OpenResult Open();
-    // The file for reading, with every row handed over so far written.
+    // The file for reading, with every row handed over so far written (or, after a bounded wait, given up).
     FeedbackHistory& Store();
 
-    // Hands over the post of one listed row by userId and returns at once: an empty text, or
-    // HistoryTexts::kWriteFailed with the reason an earlier row could not be written (or the history
-    // could not be opened).
-    QString RecordPost(const TransactionRow& transaction, const QString& userId, const QString& comment,
-                       const PostResult& result);
-    // At the end of a run: waits for the rows handed over; the same texts as RecordPost, for them.
-    QString FinishPosts();
+    // Hands over the post of one listed transaction by userId and returns at once.
+    void RecordPost(const TransactionRow& transaction, const QString& userId, const QString& comment,
+                    const PostResult& result);
+    // At the end of a run: waits for the rows handed over until the deadline; lists the rows not
+    // written in the error report file and returns what to tell the user once: kWriteFailed with the
+    // first reason, then where the rows are listed. Empty when every row was written.
+    QString FinishPosts(Deadline deadline = BackgroundWrites::EndDeadline());
     // Marks every listed row whose item and transaction userId left feedback for before (and unmarks
     // the others); returns how many are marked.
     int MarkLeftBefore(TransactionList& list, const QString& userId);
 
+    // Where the rows not written are listed.
+    QString ReportFile() const;
+
 private:
-    static QString FailureText(const QString& reason);
+    // FinishPosts as the program ends: told on stderr.
+    void FinishAtEnd(Deadline deadline);
+    // Lists the rows in the report file; the text to tell.
+    QString Tell(const HistoryWriter::Unwritten& unwritten) const;
 
     FeedbackHistory history_;
     std::unique_ptr<HistoryWriter> writer_; // while the file is open
+    HistoryWriter::Unwritten notOpen_;      // the rows handed over while it could not be opened
+    std::shared_ptr<void> registration_;    // at the program's end: the rows finished and told on stderr
 };
+
+// The list of the rows not written, as the error report file gets it.
+QString UnwrittenRowsText(const HistoryWriter::Unwritten& unwritten);
 
 // The attempt a post of one listed row makes, at `time`.
 FeedbackAttempt AttemptOf(const TransactionRow& transaction, const QString& userId, const QString& comment,

@@ -2,17 +2,18 @@
 
 #include <QFile>
 #include <QTemporaryFile>
-#include <QThreadPool>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
-#include <mutex>
-#include <optional>
 
 namespace tolvam {
 namespace {
 
 constexpr char kTextRecord = 8;
+
+// A rest after each write: contents handed over meanwhile are written as the latest one only, so that
+// posts coming faster than this do not keep a core busy with the file. The last content of a run is
+// written at most a rest later; Finish() cuts the rest short.
+constexpr std::chrono::milliseconds kRest{20};
 
 // A temporary file beside the target (owner-only, as QTemporaryFile creates it), renamed over it.
 void WriteWhole(const QString& path, const QByteArray& content) {
@@ -27,48 +28,12 @@ void WriteWhole(const QString& path, const QByteArray& content) {
 
 } // namespace
 
-struct ResponseCache::Shared {
-    explicit Shared(const QString& file) : path(file) {}
-
-    // Runs on a worker thread until nothing waits.
-    void Drain() {
-        std::unique_lock<std::mutex> lock(mutex);
-        for (;;) {
-            if (!next) {
-                writing = false;
-                idle.notify_all();
-                return;
-            }
-            const QByteArray content = std::move(*next);
-            next.reset();
-            lock.unlock();
-            WriteWhole(path, content);
-            lock.lock();
-            // A rest after each write: contents handed over meanwhile are written as the latest one
-            // only, so that posts coming faster than this do not keep a core busy with the file. The
-            // last content of a run is written at most a rest later; Finish() cuts the rest short.
-            rested.wait_for(lock, kRest, [this] { return hurry; });
-        }
-    }
-
-    static constexpr std::chrono::milliseconds kRest{20};
-    const QString path;
-    std::mutex mutex;
-    std::condition_variable idle;
-    std::condition_variable rested;
-    std::optional<QByteArray> next; // only the latest content waits: each replaces the file whole
-    bool writing = false;
-    bool hurry = false; // someone waits for the writes: no rest
-};
-
-ResponseCache::ResponseCache(const QString& path) : shared_(std::make_shared<Shared>(path)) {}
+ResponseCache::ResponseCache(const QString& path)
+    : path_(path), writer_(kRest),
+      registration_(BackgroundWrites::Register([this](Deadline deadline) { Finish(deadline); })) {}
 
 ResponseCache::~ResponseCache() {
     Finish();
-}
-
-const QString& ResponseCache::Path() const {
-    return shared_->path;
 }
 
 QByteArray ResponseCache::Record(QByteArrayView piece) {
@@ -86,32 +51,19 @@ void ResponseCache::AppendRecord(QByteArray& records, QByteArrayView piece) {
 }
 
 void ResponseCache::Replace(QByteArray content) {
-    {
-        std::lock_guard<std::mutex> lock(shared_->mutex);
-        shared_->next = std::move(content);
-        if (shared_->writing)
-            return; // the worker takes it when it is done with the one before
-        shared_->writing = true;
-    }
-    // The program's end waits for the global pool (BackgroundWrites::FinishAll), so no write is cut short.
-    QThreadPool::globalInstance()->start([shared = shared_] { shared->Drain(); });
+    writer_.PostLatest([path = path_, content = std::move(content)](const std::atomic<bool>&) {
+        WriteWhole(path, content);
+    });
 }
 
 void ResponseCache::Remove() {
-    {
-        std::lock_guard<std::mutex> lock(shared_->mutex);
-        shared_->next.reset();
-    }
+    writer_.DropWaiting();
     Finish();
-    QFile::remove(shared_->path);
+    QFile::remove(path_);
 }
 
-void ResponseCache::Finish() {
-    std::unique_lock<std::mutex> lock(shared_->mutex);
-    shared_->hurry = true;
-    shared_->rested.notify_all();
-    shared_->idle.wait(lock, [this] { return !shared_->writing; });
-    shared_->hurry = false;
+void ResponseCache::Finish(Deadline deadline) {
+    writer_.Finish(deadline);
 }
 
 } // namespace tolvam

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BackgroundWrites.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -13,14 +15,14 @@ namespace tolvam {
 // The file is replaced whole: the new content goes to an owner-only temporary file beside it, renamed
 // over the old one, so an old, longer file leaves no tail behind and the file is always either the
 // previous content or the new one, complete. Unlike a QSaveFile it is not synced to disk: a file nobody
-// reads needs no durability. The writing happens on a worker thread, so that it never holds the next
-// post back; the file is rewritten at most every 20 ms, and contents handed over faster than that (or
-// than the disk takes them) are written as the latest one only, since each replaces the one before
-// whole.
+// reads needs no durability. The writing happens on the cache's BackgroundWriter, so that it never
+// holds the next post back; the file is rewritten at most every 20 ms, and contents handed over faster
+// than that (or than the disk takes them) are written as the latest one only, since each replaces the
+// one before whole. Nothing waits for the file longer than BackgroundWrites::kLongestWait.
 class ResponseCache {
 public:
     explicit ResponseCache(const QString& path);
-    // Waits for the write in flight.
+    // Waits for the write in flight (a bounded time).
     ~ResponseCache();
     ResponseCache(const ResponseCache&) = delete;
     ResponseCache& operator=(const ResponseCache&) = delete;
@@ -32,15 +34,15 @@ public:
     void Replace(QByteArray content);
     // Deletes the file before returning; what was handed over and not yet written is dropped.
     void Remove();
-    // Waits until everything handed over so far has been written (or could not be).
-    void Finish();
+    // Waits until everything handed over so far has been written (or could not be), or the deadline.
+    void Finish(Deadline deadline = BackgroundWrites::EndDeadline());
 
-    const QString& Path() const;
+    const QString& Path() const { return path_; }
 
 private:
-    struct Shared;
-
-    std::shared_ptr<Shared> shared_;
+    const QString path_;
+    BackgroundWriter writer_;
+    std::shared_ptr<void> registration_; // finishes the writes when the program ends at once
 };
 
 } // namespace tolvam

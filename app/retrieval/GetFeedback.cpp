@@ -18,6 +18,8 @@
 
 #include <QUrl>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace tolvam {
@@ -55,11 +57,12 @@ void GetFeedback(OperationContext& op) {
     qsizetype start = 1;
     bool pageEnd = false;
     TransactionPage page;
-    bool repeated = false;                // the page just downloaded is the previous one, byte for byte
-    QString stopped;                      // why the retrieval ended by a limit of our own, if it did
-    QString counter;                      // as the counter shows it
-    TransactionRow record;                // the record being read
-    std::vector<TransactionRow> pageRows; // the page's records read so far, listed at the page's end
+    bool repeated = false; // the page just downloaded is the previous one, byte for byte
+    QString stopped;       // why the retrieval ended before the end of the pages, if it did
+    QString counter;       // as the counter shows it
+    std::set<std::pair<QString, QString>> listed; // item number and transaction id of every row
+    TransactionRow record;                        // the record being read
+    std::vector<TransactionRow> pageRows;         // the page's records read so far, listed at its end
     PageReader reader(run, {[&host](const QString& text) { host.Status(text); },
                             [&record](int column, QByteArrayView cut) {
                                 record.Column(column) = ShownCellText(column, cut.toByteArray());
@@ -95,18 +98,28 @@ void GetFeedback(OperationContext& op) {
             stopped = kStoppedPageLimit.arg(kMostPages);
             break;
         }
-        run.Step([&] { ++pageNumber; });                                                              // 5.
-        run.Step([&] { host.Status(kOpeningPage + QString::number(pageNumber) + kOpeningPageEnd); }); // 6.
-        run.Step([&] { host.BusyOn(); });                                                             // 7.
-        run.Step([&] {                                                                                // 8.
-            std::optional<QByteArray> body = op.Inet1.OpenURL(PageAddress(settings, pageNumber));
-            if (!body)
-                return; // cancelled by the user's stop, handled below: no failure to report
-            repeated = pageNumber > 1 && *body == page.text;
-            page.Set(std::move(*body));
-        });
-        // Asked for while the page was under way: it was cancelled, the rows listed so far stay.
-        if (host.StopRequested()) {
+        run.Step([&] { ++pageNumber; }); // 5.
+        // 6. to 8., again for as long as the download fails and the user resumes: a fetch changes
+        // nothing on the site, and reading the previous page's text once more would list its records
+        // twice and leave this page's out.
+        bool received = false;
+        bool fetched = false;
+        while (!fetched && !host.StopRequested()) {
+            run.Step(
+                [&] { host.Status(kOpeningPage + QString::number(pageNumber) + kOpeningPageEnd); }); // 6.
+            run.Step([&] { host.BusyOn(); });                                                        // 7.
+            fetched = run.Step([&] {                                                                 // 8.
+                std::optional<QByteArray> body = op.Inet1.OpenURL(PageAddress(settings, pageNumber));
+                if (!body)
+                    return; // cancelled by the user's stop, handled below: no failure to report
+                repeated = pageNumber > 1 && *body == page.text;
+                page.Set(std::move(*body));
+                received = true;
+            });
+        }
+        // Asked for while the page was under way: it was cancelled, the rows listed so far stay. A page
+        // whose text did not arrive is never read.
+        if (host.StopRequested() || !received) {
             stopped = kRetrievalStopped;
             break;
         }
@@ -150,6 +163,11 @@ void GetFeedback(OperationContext& op) {
                 after = After::Finish;
                 break;
             }
+            // The same transaction twice would be posted twice: a repeated record is skipped.
+            if (!listed.insert({record.itemNumber, record.transactId}).second) {
+                run.Step([&] { start = reader.values.m + 2; });
+                continue;
+            }
             run.Step([&] { setCounter(QString::number(number) + kCounterCount); }); // 15.
             run.Step([&] { host.Status(kRecordDone + QString::number(number)); });  // 16.
             run.Step([&] { pageRows.push_back(record); });                          // 17.
@@ -158,7 +176,7 @@ void GetFeedback(OperationContext& op) {
         }
     }
 
-    run.Step([&] { // 20. An end of our own or the user's is not a complete list.
+    run.Step([&] { // 20. Complete only when every page up to the end was read.
         setCounter(counter + (stopped.isEmpty() ? kCounterComplete : kCounterStopped));
     });
     run.Step([&] { host.Status(stopped.isEmpty() ? kRetrievalComplete : stopped); }); // 21.

@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "core/Settings.h"
 #include "core/StepRunner.h"
+#include "net/NetTexts.h"
 #include "net/OperationContext.h"
 #include "net/ResponseCache.h"
 #include "net/Transport.h"
@@ -44,14 +45,16 @@ void SignIn(OperationContext& op) {
     });
     run.Step([&] { session.requestDone = false; });               // 12.
     run.Step([&] { inet.WaitForResponse(session.requestDone); }); // 13.
+    // The site answered and did not refuse: a post that failed (and was resumed) signed nobody in.
+    const bool signedIn = session.requestDone && !session.responseRefused;
     run.Step([&] { // 13b. Only now: a refused or failed sign-in must not replace the saved password.
-        if (session.requestDone && !session.responseRefused)
+        if (signedIn)
             dialog->SavePasswordIfTicked();
     });
-    run.Step([&] { host.desktop().Beep(); });       // 14.
-    run.Step([&] { host.Status(kLoginComplete); }); // 15.
-    run.Step([&] { host.DiscardLoginDialog(); });   // 16.
-    run.Step([&] { host.BusyOff(); });              // 17.
+    run.Step([&] { host.desktop().Beep(); });                                                 // 14.
+    run.Step([&] { host.Status(signedIn ? kLoginComplete : NetTexts::kLoginFailedStatus); }); // 15.
+    run.Step([&] { host.DiscardLoginDialog(); });                                             // 16.
+    run.Step([&] { host.BusyOff(); });                                                        // 17.
 }
 
 } // namespace tolvam

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QUrl>
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 namespace tolvam {
@@ -73,18 +74,45 @@ QString QtDesktop::SaveFileName(QWidget* owner, const QString& title, const QStr
     return QFileDialog::getSaveFileName(owner, title, suggested, filter);
 }
 
-bool QtDesktop::Prompt(QWidget* owner, const QString& title, const QString& label, QString& text) {
-    QInputDialog prompt(owner);
-    prompt.setWindowTitle(title);
-    prompt.setLabelText(label);
-    prompt.setTextValue(text);
+namespace {
+
+QInputDialog* NewPrompt(QWidget* owner, const QString& title, const QString& label, const QString& text) {
+    auto* prompt = new QInputDialog(owner);
+    prompt->setWindowTitle(title);
+    prompt->setLabelText(label);
+    prompt->setTextValue(text);
     // Wide enough to show a whole comment of the usual length at once.
-    if (auto* box = prompt.findChild<QLineEdit*>())
-        box->setMinimumWidth(PromptBoxWidth(box->fontMetrics()));
-    if (prompt.exec() != QDialog::Accepted)
+    if (auto* box = prompt->findChild<QLineEdit*>())
+        box->setMinimumWidth(QtDesktop::PromptBoxWidth(box->fontMetrics()));
+    return prompt;
+}
+
+} // namespace
+
+bool QtDesktop::Prompt(QWidget* owner, const QString& title, const QString& label, QString& text) {
+    const std::unique_ptr<QInputDialog> prompt(NewPrompt(owner, title, label, text));
+    if (prompt->exec() != QDialog::Accepted)
         return false;
-    text = prompt.textValue();
+    text = prompt->textValue();
     return true;
+}
+
+void QtDesktop::OpenPrompt(QWidget* owner, const QString& title, const QString& label, const QString& text,
+                           std::function<void(std::optional<QString>)> answered) {
+    QInputDialog* prompt = NewPrompt(owner, title, label, text);
+    QObject::connect(prompt, &QDialog::finished, prompt,
+                     [prompt, answered = std::move(answered)](int result) {
+                         prompt->deleteLater();
+                         answered(result == QDialog::Accepted ? std::optional<QString>(prompt->textValue())
+                                                              : std::nullopt);
+                     });
+    prompt->open();
+}
+
+void QtDesktop::OpenMessage(QWidget* owner, const QString& text, Icon icon) {
+    auto* box = new QMessageBox(ToQt(icon), QString::fromLatin1(kProductName), text, QMessageBox::Ok, owner);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 int QtDesktop::PromptBoxWidth(const QFontMetrics& metrics) {

@@ -12,6 +12,9 @@ public:
     Answer MessageBox(QWidget* owner, const QString& text, const QString& title, Buttons buttons,
                       Icon icon) override;
     bool Prompt(QWidget* owner, const QString& title, const QString& label, QString& text) override;
+    void OpenPrompt(QWidget* owner, const QString& title, const QString& label, const QString& text,
+                    std::function<void(std::optional<QString>)> answered) override;
+    void OpenMessage(QWidget* owner, const QString& text, Icon icon) override;
     QString SaveFileName(QWidget* owner, const QString& title, const QString& suggested,
                          const QString& filter) override;
     bool OpenAddress(const QString& address) override;

@@ -26,17 +26,11 @@ WindowHistory::~WindowHistory() {
 
 void WindowHistory::RecordPost(const TransactionRow& transaction, const QString& userId,
                                const QString& comment, const PostResult& result) {
-    const QString failure = history_.RecordPost(transaction, userId, comment, result);
-    if (failure_.isEmpty())
-        failure_ = failure;
+    history_.RecordPost(transaction, userId, comment, result);
 }
 
 QString WindowHistory::TakeFailure() {
-    // The last rows of the run are written by now, or their failure is known.
-    const QString last = history_.FinishPosts();
-    if (failure_.isEmpty())
-        failure_ = last;
-    return std::exchange(failure_, QString());
+    return history_.FinishPosts();
 }
 
 void WindowHistory::MarkLeftBefore(TransactionList& list, const QString& userId) {

@@ -27,11 +27,12 @@ public:
     WindowHistory(const WindowHistory&) = delete;
     WindowHistory& operator=(const WindowHistory&) = delete;
 
-    // Records one post; a failure is kept for TakeFailure, the first of a run only.
+    // Records one post.
     void RecordPost(const TransactionRow& transaction, const QString& userId, const QString& comment,
                     const PostResult& result);
-    // The write failure of the run that has ended ("The feedback history could not be written:
-    // REASON."), once; empty when every write went through.
+    // At the end of a run, after a bounded wait for its rows: the write failure of the run ("The
+    // feedback history could not be written: REASON." and where the rows not written are listed),
+    // once; empty when every write went through.
     QString TakeFailure();
     // After a retrieval: the rows userId left before, for the italics and the tooltip.
     void MarkLeftBefore(TransactionList& list, const QString& userId);
@@ -45,7 +46,6 @@ private:
     QWidget* owner_;
     RunHistory history_;
     QString unavailable_; // why the history could not be opened
-    QString failure_;
     QPointer<frmHistory> window_;
 };
 

@@ -87,29 +87,34 @@ void frmFB::SaveList() {
     const QString path = settings_.FilePath(SubmissionTexts::kCommentFile);
     QString error;
     if (!WriteCommentFile(path, comments, &error))
-        Warn(SubmissionTexts::kCommentFileUnwritable.arg(path, error));
+        Warn(SubmissionTexts::kCommentFileUnwritable.arg(path, error),
+             parentWidget()); // the editor is closing
 }
 
+// The prompts are not waited for: the editor may be open while a run waits beneath it.
 void frmFB::cmdAdd_Click() {
-    QString answer;
-    if (!desktop_.Prompt(this, SubmissionTexts::kAddTitle, SubmissionTexts::kAddPrompt, answer) ||
-        answer.isEmpty() || !Storable(answer))
-        return;
-    lstFB->addItem(answer);
-    lstFB->setCurrentRow(lstFB->count() - 1);
-    changed_ = true;
+    desktop_.OpenPrompt(this, SubmissionTexts::kAddTitle, SubmissionTexts::kAddPrompt, QString(),
+                        [this](const std::optional<QString>& answer) {
+                            if (!answer || answer->isEmpty() || !Storable(*answer))
+                                return;
+                            lstFB->addItem(*answer);
+                            lstFB->setCurrentRow(lstFB->count() - 1);
+                            changed_ = true;
+                        });
 }
 
 void frmFB::cmdEdit_Click() {
     QListWidgetItem* item = lstFB->currentItem();
     if (!item || !item->isSelected())
         return;
-    QString answer = item->text();
-    if (!desktop_.Prompt(this, SubmissionTexts::kEditTitle, SubmissionTexts::kEditPrompt, answer) ||
-        answer.isEmpty() || !Storable(answer))
-        return;
-    item->setText(answer);
-    changed_ = true;
+    const QPersistentModelIndex edited = lstFB->indexFromItem(item);
+    desktop_.OpenPrompt(this, SubmissionTexts::kEditTitle, SubmissionTexts::kEditPrompt, item->text(),
+                        [this, edited](const std::optional<QString>& answer) {
+                            if (!answer || answer->isEmpty() || !edited.isValid() || !Storable(*answer))
+                                return;
+                            lstFB->itemFromIndex(edited)->setText(*answer);
+                            changed_ = true;
+                        });
 }
 
 void frmFB::cmdDelete_Click() {
@@ -143,8 +148,8 @@ bool frmFB::Storable(const QString& comment) {
     return lost.isEmpty();
 }
 
-void frmFB::Warn(const QString& text) {
-    desktop_.MessageBox(this, text, QString(), Desktop::Buttons::Ok, Desktop::Icon::Exclamation);
+void frmFB::Warn(const QString& text, QWidget* over) {
+    desktop_.OpenMessage(over ? over : this, text, Desktop::Icon::Exclamation);
 }
 
 } // namespace tolvam

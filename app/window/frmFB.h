@@ -42,8 +42,9 @@ public slots:
 private:
     // False, after a warning, for a comment the file's code page cannot carry.
     bool Storable(const QString& comment);
-    // A message box over the editor; the file's name and the system's reason are in the text.
-    void Warn(const QString& text);
+    // A message box over the editor (or `over`), not waited for; the file's name and the system's
+    // reason are in the text.
+    void Warn(const QString& text, QWidget* over = nullptr);
 
     Desktop& desktop_;
     const Settings& settings_;

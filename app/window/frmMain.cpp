@@ -36,6 +36,8 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -338,19 +340,23 @@ void frmMain::LeaveNotYetLeft_Click() {
     }
 }
 
+// The editor and Help are modal to the user but not waited for: a run under way goes on beneath them
+// (a modal loop of their own would hold the run's wait until they close).
 void frmMain::cmdFeedbackList_Click() {
     // Available during a run too. What the editor leaves in the file is what the random choice uses
     // from now on, in a run under way from its next transaction.
-    {
-        frmFB editor(desktop_, settings_, this);
-        editor.exec();
-    }
-    LoadCommentList();
+    auto* editor = new frmFB(desktop_, settings_, this);
+    connect(editor, &QDialog::finished, this, [this, editor] {
+        editor->deleteLater();
+        LoadCommentList();
+    });
+    editor->open();
 }
 
 void frmMain::cmdHelp_Click() {
-    frmHelp help(desktop_, settings_, this);
-    help.exec();
+    auto* help = new frmHelp(desktop_, settings_, this);
+    connect(help, &QDialog::finished, help, &QObject::deleteLater);
+    help->open();
 }
 
 void frmMain::cmdExit_Click() {
@@ -428,11 +434,13 @@ void frmMain::CommentForRow(int row) {
     if (comment.isEmpty() && !optRandom->isChecked())
         comment = txtFB->text();
     const QString label = Text(texts::kCommentPrompt).arg(transactions->Row(row).userId);
-    if (!desktop_.Prompt(this, Text(texts::kCommentTitle), label, comment))
-        return;
-    if (comment.trimmed().isEmpty())
-        return; // a blank answer keeps what the row had
-    transactions->SetRowComment(row, comment);
+    // Not waited for, like the editor: a run goes on while the user types.
+    desktop_.OpenPrompt(this, Text(texts::kCommentTitle), label, comment,
+                        [this, row](const std::optional<QString>& answer) {
+                            // A blank answer keeps what the row had; a row gone since is not written.
+                            if (answer && !answer->trimmed().isEmpty())
+                                transactions->SetRowComment(row, *answer);
+                        });
 }
 
 // ---- Start-up steps of the saved password and the comment list ----

@@ -194,6 +194,8 @@ private:
     // Start-up steps filled in by the saved password and the comment list.
     void LoadSavedPassword();
     void LoadCommentList();
+    // Serves events until no modal window of this one is open.
+    void WaitForOpenDialogs();
     // Draws the status line from its state, the label sized to it, painted at the display's pace.
     void ShowStatus();
     // The gate's entry for a long operation that can be stopped, with no stop asked for yet.

@@ -13,6 +13,8 @@
 #include "window/frmResults.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -171,11 +173,29 @@ void frmMain::ShowResults(const QString& caption, int left, int notLeft, std::op
     // The history never stops a run; a write that failed is told once, as the run ends.
     if (const QString failure = history ? history->TakeFailure() : QString(); !failure.isEmpty())
         Status(failure);
+    // The run went on beneath a window the user opened (Help, the editor, a prompt): the results come
+    // once the user has closed it, not over it.
+    WaitForOpenDialogs();
     frmResults results(this);
     results.setWindowTitle(caption);
     results.SetSummary(left, notLeft, notAttempted);
     results.SetText(report);
     results.exec();
+}
+
+void frmMain::WaitForOpenDialogs() {
+    for (;;) {
+        QDialog* open = nullptr;
+        for (QDialog* dialog : findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly))
+            if (dialog->isVisible() && dialog->isModal())
+                open = dialog;
+        if (!open)
+            return;
+        QEventLoop closed;
+        connect(open, &QDialog::finished, &closed, &QEventLoop::quit);
+        connect(open, &QObject::destroyed, &closed, &QEventLoop::quit);
+        closed.exec();
+    }
 }
 
 // The dialog lives, hidden, as a child of the main window from its first showing until a sign-in

@@ -1,9 +1,12 @@
+#include "HeldHistory.h"
 #include "Simulator.h"
 #include "retrieval/DateReader.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -198,6 +201,51 @@ TEST_F(CommandLine, AFailedPostIsARowNotLeftAndTheRunGoesOn) {
     EXPECT_EQ(site->Feedback().size(), 3);
     QFile report(folder.filePath(QStringLiteral("error-report.txt")));
     EXPECT_TRUE(report.exists());
+}
+
+// Another program holds the history in an exclusive transaction for the whole run: each row would wait
+// out SQLite's busy time-out, one after another. The end waits 2 s at most, and no row is lost silently.
+TEST_F(CommandLine, AHistoryHeldByAnotherProgramHoldsUpTheEndTwoSecondsAtMostAndItsRowsAreListed) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "20", "--per-page", "25"}));
+    ASSERT_EQ(Run(Signed({"list"})).exitCode, 0); // the history exists, as after any earlier run
+    tolvam::testing::HeldHistory held(folder.filePath(QStringLiteral("history.sqlite")));
+    ASSERT_TRUE(held.Holding());
+
+    QProcess process;
+    ASSERT_NO_FATAL_FAILURE(Start(process, Signed({"leave", "--comment", "Thanks"})));
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastPost = -1;
+    while (process.state() != QProcess::NotRunning && clock.elapsed() < 60000) {
+        if (lastPost < 0 && site->Feedback().size() == 20)
+            lastPost = clock.elapsed();
+        process.waitForFinished(10);
+    }
+    const qint64 ended = clock.elapsed();
+    ASSERT_EQ(process.state(), QProcess::NotRunning);
+    ASSERT_EQ(site->Feedback().size(), 20);
+    if (lastPost < 0)
+        lastPost = ended; // it ended between two looks
+    EXPECT_LE(ended - lastPost, 3000) << "the end waited for the history";
+    EXPECT_EQ(process.exitCode(), 0) << "the history never stops a run";
+
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(err.count(QStringLiteral("The feedback history could not be written: ")), 1)
+        << err.toStdString();
+    const QString reportPath = folder.filePath(QStringLiteral("error-report.txt"));
+    EXPECT_TRUE(err.contains(QStringLiteral("The 20 rows not written are listed in %1.").arg(reportPath)))
+        << err.toStdString();
+    const QStringList rows = tolvam::testing::UnwrittenRows(reportPath);
+    const QJsonArray left = site->Feedback();
+    ASSERT_EQ(rows.size(), 20);
+    for (int i = 0; i < 20; ++i) {
+        const QStringList fields = rows[i].split(QLatin1Char('\t'));
+        ASSERT_EQ(fields.size(), 4) << rows[i].toStdString();
+        EXPECT_TRUE(QDateTime::fromString(fields[0], Qt::ISODateWithMs).isValid()) << fields[0].toStdString();
+        EXPECT_EQ(fields[1], left[i][QStringLiteral("partner")].toString());
+        EXPECT_EQ(fields[2], left[i][QStringLiteral("item")].toString());
+        EXPECT_EQ(fields[3], QStringLiteral("left"));
+    }
 }
 
 TEST_F(CommandLine, ASessionThatEndsStopsTheRunAtTheFirstRefusedPost) {

@@ -28,31 +28,14 @@ QString Page(int n) {
 const QStringList kUnwantedBoxes = {QStringLiteral("Tolvamere"), QStringLiteral("Application Error"),
                                     QStringLiteral("Leave Feedback Error"), kResultsTitle};
 
-class LongOperationInput : public ::testing::Test {
+class LongOperationInput : public ProgramFixture {
 protected:
-    void TearDown() override {
-        program.kill();
-        program.waitForFinished(10000);
-    }
-
     // Starts the simulator and the program on it and signs in; the sign-in's beep says it completed.
     void StartAndSignIn(const QStringList& simulatorArguments, const QString& moreSiteLines = {}) {
         ASSERT_TRUE(bells.Ready()) << "the display's bell cannot be watched";
-        site = std::make_unique<Simulator>(simulatorArguments);
-        ASSERT_TRUE(site->Running()) << site->Problem().toStdString();
-        const QString laidOut = LayOutProgram(folder, site->HostAndPort(), moreSiteLines);
-        ASSERT_TRUE(laidOut.isEmpty()) << laidOut.toStdString();
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(folder.filePath(QStringLiteral("tolvam")), {});
-        ASSERT_TRUE(program.waitForStarted(10000));
-        mainWindow = xdo.WaitForWindow(kMainTitle);
-        ASSERT_FALSE(mainWindow.isEmpty()) << "no main window: " << xdo.Problem().toStdString();
+        ASSERT_NO_FATAL_FAILURE(StartProgram(simulatorArguments, moreSiteLines));
         ASSERT_TRUE(SignInThroughTheDialog(xdo, mainWindow)) << xdo.Problem().toStdString();
         ASSERT_TRUE(WaitUntil([&] { return bells.Rings() == 1; }, deadline)) << "the sign-in did not end";
-    }
-
-    void ClickMain(const QPoint& at) {
-        ASSERT_TRUE(xdo.Click(mainWindow, at.x(), at.y())) << xdo.Problem().toStdString();
     }
 
     // Clicks "Leave Feedback For All Listed" and waits for the beep that refuses it.
@@ -70,14 +53,7 @@ protected:
         return showing;
     }
 
-    // One time limit for each test; every wait ends by it at the latest.
-    const QDeadlineTimer deadline{120000};
     BellWatch bells;
-    std::unique_ptr<Simulator> site;
-    QTemporaryDir folder;
-    QProcess program;
-    Xdo xdo;
-    QString mainWindow;
 };
 
 TEST_F(LongOperationInput, AClickOnLeaveFeedbackDuringAPageFetchIsRefusedAndNeverRunsLater) {

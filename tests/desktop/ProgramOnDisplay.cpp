@@ -79,4 +79,25 @@ bool WaitForQuietSite(const Simulator& site, const QDeadlineTimer& deadline) {
         deadline);
 }
 
+void ProgramFixture::TearDown() {
+    program.kill();
+    program.waitForFinished(10000);
+}
+
+void ProgramFixture::StartProgram(const QStringList& simulatorArguments, const QString& moreSiteLines) {
+    site = std::make_unique<Simulator>(simulatorArguments);
+    ASSERT_TRUE(site->Running()) << site->Problem().toStdString();
+    const QString laidOut = LayOutProgram(folder, site->HostAndPort(), moreSiteLines);
+    ASSERT_TRUE(laidOut.isEmpty()) << laidOut.toStdString();
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(folder.filePath(QStringLiteral("tolvam")), {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    mainWindow = xdo.WaitForWindow(kMainTitle);
+    ASSERT_FALSE(mainWindow.isEmpty()) << "no main window: " << xdo.Problem().toStdString();
+}
+
+void ProgramFixture::ClickMain(const QPoint& at) {
+    ASSERT_TRUE(xdo.Click(mainWindow, at.x(), at.y())) << xdo.Problem().toStdString();
+}
+
 } // namespace program_on_display

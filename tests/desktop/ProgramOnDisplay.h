@@ -1,14 +1,17 @@
 #pragma once
 
+#include "Simulator.h"
+#include "Xdo.h"
+
 #include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QPoint>
+#include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 #include <functional>
-
-class QTemporaryDir;
-class Simulator;
-class Xdo;
+#include <gtest/gtest.h>
+#include <memory>
 
 // The built program in a folder of its own on the test display, and what the tests wait for.
 namespace program_on_display {
@@ -45,5 +48,24 @@ QStringList ProgramTargets(const Simulator& site);
 
 // The program has asked nothing new for a moment.
 bool WaitForQuietSite(const Simulator& site, const QDeadlineTimer& deadline);
+
+// The built program started on a simulator of its own, for a test; ended when the test ends.
+class ProgramFixture : public ::testing::Test {
+protected:
+    void TearDown() override;
+
+    // Starts the simulator with these arguments and the program on it (with these lines more in its
+    // [site] group), and waits for the main window. Use inside ASSERT_NO_FATAL_FAILURE.
+    void StartProgram(const QStringList& simulatorArguments, const QString& moreSiteLines = {});
+    void ClickMain(const QPoint& at);
+
+    // One time limit for each test; every wait ends by it at the latest.
+    const QDeadlineTimer deadline{150000};
+    std::unique_ptr<Simulator> site;
+    QTemporaryDir folder;
+    QProcess program;
+    Xdo xdo;
+    QString mainWindow;
+};
 
 } // namespace program_on_display

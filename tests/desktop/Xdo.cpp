@@ -49,12 +49,16 @@ QString Xdo::WaitForWindow(const QString& title, int timeLimitMs) {
 }
 
 bool Xdo::Showing(const QString& title) {
+    return !Windows(title).isEmpty();
+}
+
+QStringList Xdo::Windows(const QString& title) {
     QString found;
     // Without --sync, search answers at once; it fails when nothing matches.
     Run({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
          ExactTitle(title)},
         kCommandTimeLimitMs, &found);
-    return !found.trimmed().isEmpty();
+    return found.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 bool Xdo::Click(const QString& window, int x, int y) {

@@ -13,6 +13,8 @@ public:
     QString WaitForWindow(const QString& title, int timeLimitMs = 20000);
     // Whether such a window is showing now.
     bool Showing(const QString& title);
+    // Every such window showing now (a dialog may have its main window's title).
+    QStringList Windows(const QString& title);
 
     // A left click at a point of the window (pixels from its top-left corner).
     bool Click(const QString& window, int x, int y);

@@ -107,6 +107,8 @@ struct Case {
     int rowsListed; // data rows in the grid at the end
     // The results window's summary line; empty when no results window is expected.
     QString results;
+    // The site never answers again: the second report is answered No, which ends the program.
+    bool endsProgram = false;
 };
 
 // The first line of an error report of the operation.
@@ -169,19 +171,28 @@ void FaultMatrix::RunCase(const Case& c) {
         simulator.reset(); // nothing listens on its port any more: connections are refused
 
     const QByteArray passwordBefore = Bytes(QStringLiteral("qlux.pwd"));
+    using Answer = Desktop::Answer;
+    if (c.endsProgram)
+        desktop.answers = {Answer::Ok, Answer::Ok, Answer::Yes, Answer::Ok, Answer::Ok, Answer::No};
     QElapsedTimer took;
     took.start();
-    switch (c.operation) {
-    case Operation::SignIn:
-        SignIn(QStringLiteral("demo"), QStringLiteral("demo"), DialogAnswer::Ok, true);
-        break;
-    case Operation::Retrieval:
-        Click("cmdGetFeedback_Click");
-        break;
-    case Operation::Submission:
-        Click("cmdLeaveFeedback_Click", 0);
-        break;
+    bool ended = false;
+    try {
+        switch (c.operation) {
+        case Operation::SignIn:
+            SignIn(QStringLiteral("demo"), QStringLiteral("demo"), DialogAnswer::Ok, true);
+            break;
+        case Operation::Retrieval:
+            Click("cmdGetFeedback_Click");
+            break;
+        case Operation::Submission:
+            Click("cmdLeaveFeedback_Click", 0);
+            break;
+        }
+    } catch (const ProgramEnded&) {
+        ended = true;
     }
+    EXPECT_EQ(ended, c.endsProgram);
     // No hang: a case ends within its time limit (and the suite's own limit stops a real hang).
     EXPECT_LT(took.elapsed(), (limit + 10) * 1000);
 
@@ -202,7 +213,9 @@ void FaultMatrix::RunCase(const Case& c) {
         ASSERT_EQ(results.shown.size(), 1u);
         EXPECT_EQ(results.shown[0].summary, c.results);
     }
-    EXPECT_FALSE(main->IsBusy());
+    if (!c.endsProgram) { // an ended program has no state to look at but its files
+        EXPECT_FALSE(main->IsBusy());
+    }
     EXPECT_FALSE(main->Inet1->StillExecuting());
     // The user's files keep their bytes whatever the site did.
     EXPECT_EQ(Bytes(QStringLiteral("fb.txt")), kCommentFile);
@@ -211,28 +224,27 @@ void FaultMatrix::RunCase(const Case& c) {
 
 TEST_F(FaultMatrix, EveryOperationAgainstEveryFault) {
     const QString signingIn = QStringLiteral("Logging in to auction site...");
-    const QString signedIn = QStringLiteral("Login complete.");
+    const QString notSignedIn = QStringLiteral("Login failed.");
     const QString page1 = QStringLiteral("Opening feedback page 1...");
-    const QString pageRead = QStringLiteral("Feedback page retrieved.");
-    const QString needLogin = QStringLiteral("Need to login...");
+    const QString retrieved = QStringLiteral("Feedback retrieval complete.");
     const QString leaving = QStringLiteral("Leaving feed feedback for bluecollector.");
     const QString leavingSecond = QStringLiteral("Leaving feed feedback for blue_books.");
     const QString submitted = QStringLiteral("Feedback operation complete.");
     const QString oneOfTwo = QStringLiteral("1 left, 1 could not be left.");
     const Case cases[] = {
-        // A failed sign-in is reported; resuming goes on to its end.
-        {Operation::SignIn, Fault::SiteDown, {signingIn}, signedIn, 0, {}},
-        {Operation::SignIn, Fault::Http500, {signingIn}, signedIn, 0, {}},
-        {Operation::SignIn, Fault::ResetMidBody, {signingIn}, signedIn, 0, {}},
-        {Operation::SignIn, Fault::NoAnswer, {signingIn}, signedIn, 0, {}},
-        {Operation::SignIn, Fault::HugeBody, {signingIn}, signedIn, 0, {}},
-        // A page that did not arrive is reported; resuming reads no page, which is reported too, and
-        // the retrieval ends as for a signed-out page.
-        {Operation::Retrieval, Fault::SiteDown, {page1, pageRead}, needLogin, 0, {}},
-        {Operation::Retrieval, Fault::Http500, {page1, pageRead}, needLogin, 0, {}},
-        {Operation::Retrieval, Fault::ResetMidBody, {page1, pageRead}, needLogin, 0, {}},
-        {Operation::Retrieval, Fault::NoAnswer, {page1, pageRead}, needLogin, 0, {}},
-        {Operation::Retrieval, Fault::HugeBody, {page1, pageRead}, needLogin, 0, {}},
+        // A failed sign-in is reported; resuming goes on to its end, which says that it failed.
+        {Operation::SignIn, Fault::SiteDown, {signingIn}, notSignedIn, 0, {}},
+        {Operation::SignIn, Fault::Http500, {signingIn}, notSignedIn, 0, {}},
+        {Operation::SignIn, Fault::ResetMidBody, {signingIn}, notSignedIn, 0, {}},
+        {Operation::SignIn, Fault::NoAnswer, {signingIn}, notSignedIn, 0, {}},
+        {Operation::SignIn, Fault::HugeBody, {signingIn}, notSignedIn, 0, {}},
+        // A page that did not arrive is reported; resuming fetches it again, and the retrieval ends
+        // complete. A site that stays down is reported again, until the user answers No.
+        {Operation::Retrieval, Fault::SiteDown, {page1, page1}, page1, 0, {}, true},
+        {Operation::Retrieval, Fault::Http500, {page1}, retrieved, 2, {}},
+        {Operation::Retrieval, Fault::ResetMidBody, {page1}, retrieved, 2, {}},
+        {Operation::Retrieval, Fault::NoAnswer, {page1}, retrieved, 2, {}},
+        {Operation::Retrieval, Fault::HugeBody, {page1}, retrieved, 2, {}},
         // The same page again ends the retrieval with what was read, without a report.
         {Operation::Retrieval,
          Fault::RepeatingPages,

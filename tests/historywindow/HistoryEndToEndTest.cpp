@@ -1,6 +1,7 @@
 // The feedback history through the real main window against the simulator: a row per post, the faults
 // of the file, the rows left before drawn in italics and asked about once, the history window's way in.
 #include "GridMenu.h"
+#include "HeldHistory.h"
 #include "SiteFixture.h"
 #include "TestHelpers.h"
 #include "history/FeedbackHistory.h"
@@ -158,10 +159,14 @@ TEST_F(HistoryEndToEnd, AHistoryThatCannotBeWrittenIsToldOnceAndThePostsGoOn) {
         const QString told = main->StatusText();
         EXPECT_TRUE(told.startsWith(QStringLiteral("The feedback history could not be written: ")))
             << told.toStdString();
-        EXPECT_TRUE(told.endsWith(QLatin1Char('.')));
+        const QString listed = QStringLiteral(" The 40 rows not written are listed in %1.")
+                                   .arg(dir.filePath(QStringLiteral("error-report.txt")));
+        EXPECT_TRUE(told.endsWith(listed)) << told.toStdString();
         if (!c.reason.isEmpty()) {
-            EXPECT_EQ(told, c.reason);
+            EXPECT_EQ(told, c.reason + listed);
         }
+        EXPECT_EQ(UnwrittenRows(dir.filePath(QStringLiteral("error-report.txt"))).size(), 40);
+        QFile::remove(dir.filePath(QStringLiteral("error-report.txt")));
         EXPECT_TRUE(desktop.boxes.empty()) << "no box: the status line alone tells it";
 
         // The next run with a working history says nothing more of it.

@@ -22,11 +22,12 @@ QByteArray LoopbackServer::Response(const Request& request) const {
     if (redirect != redirects.constEnd())
         return "HTTP/1.1 " + QByteArray::number(redirectStatus) + " Moved\r\nLocation: " + *redirect +
                "\r\nContent-Length: 0\r\n\r\n";
+    const QByteArray& answer = bodies.contains(request.target) ? bodies[request.target] : body;
     QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + " Canned\r\n";
-    response += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    response += "Content-Length: " + QByteArray::number(answer.size()) + "\r\n";
     for (const QByteArray& header : extraHeaders)
         response += header + "\r\n";
-    return response + "\r\n" + body;
+    return response + "\r\n" + answer;
 }
 
 void LoopbackServer::Serve(QTcpSocket* socket) {

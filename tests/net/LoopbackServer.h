@@ -23,6 +23,8 @@ public:
 
     int status = 200;
     QByteArray body;
+    // Targets answered with a body of their own instead of `body`.
+    QMap<QByteArray, QByteArray> bodies;
     QList<QByteArray> extraHeaders;
     bool answer = true; // false: read the request and never answer
     // Closes the connection as soon as a request has arrived, without an answer.

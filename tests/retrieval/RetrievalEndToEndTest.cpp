@@ -1,7 +1,9 @@
 // The retrieval driven through the real main window against the auction-site simulator on loopback.
 #include "../net/LoopbackServer.h"
+#include "Pages.h"
 #include "SiteFixture.h"
 #include "TestHelpers.h"
+#include "core/TransactionRow.h"
 #include "retrieval/DateReader.h"
 #include "retrieval/HtmlText.h"
 #include "window/TransactionGrid.h"
@@ -290,22 +292,63 @@ TEST_F(RetrievalEndToEnd, ASecondClickResetsTheGridAndTheCounterBeforeThePageArr
     EXPECT_FALSE(main->IsBusy());
 }
 
-TEST_F(RetrievalEndToEnd, AFailedDownloadIsReportedAndResumingReadsThePreviousPageAgain) {
-    // Request 3 is page 2.
-    ASSERT_NO_FATAL_FAILURE(Start({"--transactions", "60", "--fault", "status500:3"}));
+// A page fetch changes nothing on the site: resuming after a failed one fetches the page again, as often
+// as it fails, and every transaction is listed once, in page order.
+TEST_F(RetrievalEndToEnd, AFailedDownloadIsReportedAndResumingFetchesThePageAgain) {
+    const struct {
+        const char* name;
+        QStringList faults; // request 3 is page 2
+        QStringList pagesAsked;
+    } cases[] = {
+        {"once", {"--fault", "status500:3"}, {Page(1), Page(2), Page(2), Page(3), Page(4)}},
+        {"twice",
+         {"--fault", "status500:3", "--fault", "status500:4"},
+         {Page(1), Page(2), Page(2), Page(2), Page(3), Page(4)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Close();
+        desktop.boxes.clear();
+        ASSERT_NO_FATAL_FAILURE(Start(QStringList{"--transactions", "60"} + c.faults));
+        Retrieve();
+        const QStringList reports = Reports();
+        ASSERT_EQ(reports.size(), c.pagesAsked.count(Page(2)) - 1);
+        for (const QString& report : reports) {
+            // The transport words the failure; the report names the procedure and the point reached.
+            EXPECT_TRUE(report.startsWith(QStringLiteral("Procedure: cmdGetFeedback\r\nError: ")))
+                << report.toStdString();
+            EXPECT_TRUE(report.endsWith(QStringLiteral("Status Point:Opening feedback page 2...")))
+                << report.toStdString();
+        }
+        EXPECT_EQ(PagesAsked(), c.pagesAsked);
+        EXPECT_EQ(Rows(), Listed(0, 60));
+        EXPECT_EQ(Counter(), QStringLiteral("60 Feedbacks Retrieved. -- COMPLETE."));
+        EXPECT_EQ(main->StatusText(), kComplete);
+    }
+}
+
+// A site that lists one transaction twice: it is listed, and so posted, once.
+TEST_F(RetrievalEndToEnd, ATransactionListedTwiceBySiteIsListedOnce) {
+    ASSERT_NO_FATAL_FAILURE(Start({}, false));
+    const sitesim::Transaction first{"Seller", "pat", "Lamp", "123", "555", {2003, 4, 20, 10, 0, 0}};
+    const sitesim::Transaction second{"Buyer", "kim", "Vase", "124", "556", {2003, 4, 21, 10, 0, 0}};
+    sitesim::TransactionsPageModel model;
+    model.userId = "demo";
+    model.passValue = "Xq.Ab3";
+    model.awaitingCount = 3;
+    model.records = {&first, &second, &first};
+    LoopbackServer other;
+    other.bodies[Page(1).toLatin1()] = QByteArray::fromStdString(sitesim::TransactionsPage(model));
+    model.page = 2;
+    model.records.clear();
+    other.body = QByteArray::fromStdString(sitesim::TransactionsPage(model));
+    settings.feedbackHost = other.HostAndPort();
     Retrieve();
-    const QStringList reports = Reports();
-    ASSERT_EQ(reports.size(), 1);
-    // The transport words the failure; the report names the procedure and the point reached.
-    EXPECT_TRUE(reports[0].startsWith(QStringLiteral("Procedure: cmdGetFeedback\r\nError: ")))
-        << reports[0].toStdString();
-    EXPECT_TRUE(reports[0].endsWith(QStringLiteral("Status Point:Opening feedback page 2...")))
-        << reports[0].toStdString();
-    EXPECT_EQ(BoxTitles(), QStringList({"", "Application Error", "Attempt to resume application"}));
-    EXPECT_EQ(PagesAsked(), Pages(1, 4));
-    EXPECT_EQ(Rows(), Listed(0, 25) + Listed(0, 25) + Listed(50, 10));
-    EXPECT_EQ(Counter(), QStringLiteral("60 Feedbacks Retrieved. -- COMPLETE."));
-    EXPECT_EQ(main->StatusText(), kComplete);
+    ASSERT_EQ(Rows().size(), 2);
+    EXPECT_EQ(Rows()[0][kColumnItem], QStringLiteral("123"));
+    EXPECT_EQ(Rows()[1][kColumnItem], QStringLiteral("124"));
+    EXPECT_EQ(Counter(), QStringLiteral("2 Feedbacks Retrieved. -- COMPLETE."));
+    EXPECT_TRUE(Reports().isEmpty());
 }
 
 // "Get Feedback" reads the box before anything is asked of the site.
@@ -395,7 +438,9 @@ TEST_F(RetrievalEndToEnd, AClickDuringARetrievalBeeps) {
     };
     Retrieve();
     EXPECT_EQ(beepsDuringReport, beepsBefore + 1);
-    EXPECT_EQ(PagesAsked(), Pages(1, 1)) << "the refused click downloads nothing";
+    // Page 1 again after the report (its first fetch failed), then the empty page 2.
+    EXPECT_EQ(PagesAsked(), QStringList({Page(1), Page(1), Page(2)}))
+        << "the refused click downloads nothing";
 }
 
 TEST_F(RetrievalEndToEnd, TitlesShowDecodedAndIdsStayAsTheSiteWroteThem) {

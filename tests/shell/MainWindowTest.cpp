@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
@@ -330,17 +331,15 @@ TEST_F(MainWindow, ThePromptIsWideEnoughForAnEightyCharacterComment) {
     EXPECT_EQ(text, comment) << "cancel leaves the text";
 }
 
-TEST_F(MainWindow, HelpOpensAsAModalWindowAndReturnsWhenClosed) {
-    bool sawHelp = false;
-    QTimer::singleShot(0, [&] {
-        auto* help = qobject_cast<frmHelp*>(QApplication::activeModalWidget());
-        sawHelp = help != nullptr && help->isModal();
-        if (help)
-            QTest::mouseClick(help->cmdClose, Qt::LeftButton);
-    });
+// Help is modal to the user, but the click does not wait for it: a run under way goes on beneath it.
+TEST_F(MainWindow, HelpOpensAsAModalWindowWithoutWaitingAndGoesWhenClosed) {
     Invoke(window.get(), "cmdHelp_Click");
-    EXPECT_TRUE(sawHelp);
+    const QPointer<frmHelp> help = qobject_cast<frmHelp*>(QApplication::activeModalWidget());
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isModal());
+    QTest::mouseClick(help->cmdClose, Qt::LeftButton);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return help.isNull(); }, 5000)) << "a closed Help is discarded";
 }
 
 } // namespace

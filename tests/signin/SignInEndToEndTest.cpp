@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QNetworkCookieJar>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -21,6 +22,7 @@ namespace {
 
 const QString kLoggingIn = QStringLiteral("Logging in to auction site...");
 const QString kLoginComplete = QStringLiteral("Login complete.");
+const QString kLoginFailed = QStringLiteral("Login failed.");
 const QString kAccountHost = QStringLiteral("my.account.example");
 
 // The pieces of a response cache file, or an error text when its records are malformed.
@@ -110,7 +112,7 @@ TEST_F(SignInEndToEnd, TheNextDialogShowsThePasswordTickedAndAnEmptyUserIdAndSen
     EXPECT_EQ(main->session.userId, QStringLiteral("demo"));
 }
 
-TEST_F(SignInEndToEnd, AWrongPasswordWarnsOnceAndStillEndsAsComplete) {
+TEST_F(SignInEndToEnd, AWrongPasswordWarnsOnceAndEndsAsFailed) {
     struct Case {
         const char* name;
         QStringList arguments;
@@ -129,7 +131,7 @@ TEST_F(SignInEndToEnd, AWrongPasswordWarnsOnceAndStillEndsAsComplete) {
         desktop.onBox = [&](const auto&) { statusAtBox << main->StatusText(); };
         SignIn(QStringLiteral("demo"), QStringLiteral("wrong"));
         EXPECT_EQ(BoxTitles(), QStringList(c.boxes, QStringLiteral("Login Failed")));
-        EXPECT_EQ(main->StatusText(), kLoginComplete);
+        EXPECT_EQ(main->StatusText(), kLoginFailed);
         EXPECT_EQ(desktop.beeps, 1);
         EXPECT_FALSE(main->IsBusy());
         for (const QString& status : statusAtBox)
@@ -193,7 +195,7 @@ TEST_F(SignInEndToEnd, AFailedPostIsReportedAndResumeGoesOnToTheEnd) {
         EXPECT_EQ(QString::fromLatin1(saved.readAll()), report) << "the report outlives the clipboard";
         EXPECT_TRUE(desktop.boxes[1].text.endsWith(saved.fileName()));
         EXPECT_EQ(desktop.boxes[2].title, QStringLiteral("Attempt to resume application"));
-        EXPECT_EQ(main->StatusText(), kLoginComplete);
+        EXPECT_EQ(main->StatusText(), kLoginFailed) << "nobody was signed in";
         EXPECT_EQ(desktop.beeps, 1);
         EXPECT_FALSE(main->IsBusy());
         EXPECT_FALSE(main->Inet1->StillExecuting());
@@ -220,7 +222,7 @@ TEST_F(SignInEndToEnd, ASecondSignInWhileOneWaitsIsRefusedWithABeep) {
     EXPECT_TRUE(waiting);
     EXPECT_EQ(desktop.beeps, 2) << "one for the refusal, one at the end of the sign-in";
     EXPECT_EQ(SiteRequests().size(), 1);
-    EXPECT_EQ(main->StatusText(), kLoginComplete);
+    EXPECT_EQ(main->StatusText(), kLoginFailed) << "the post timed out";
 }
 
 TEST_F(SignInEndToEnd, ClosingTheWindowCancelsTheTransfer) {
@@ -254,6 +256,8 @@ TEST_F(SignInEndToEnd, ASavedPasswordIsReadBackAtTheNextStart) {
     EXPECT_EQ(main->session.userPassword, QString());
 }
 
+// The table of sign-in ends: accepted, refused, post failed and resumed. The password file changes, and
+// the status line ends on "Login complete.", only when the site answered and did not refuse.
 TEST_F(SignInEndToEnd, TheSavedPasswordChangesOnlyAfterTheSiteHasAnswered) {
     struct Case {
         const char* name;
@@ -287,7 +291,8 @@ TEST_F(SignInEndToEnd, TheSavedPasswordChangesOnlyAfterTheSiteHasAnswered) {
             EXPECT_FALSE(QFile::exists(file));
             break;
         }
-        EXPECT_EQ(main->StatusText(), kLoginComplete);
+        QTest::qWait(100); // what the status line keeps: nothing comes after the end
+        EXPECT_EQ(main->StatusText(), c.file == Case::Replaced ? kLoginComplete : kLoginFailed);
     }
 }
 

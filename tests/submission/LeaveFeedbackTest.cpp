@@ -216,13 +216,11 @@ TEST_F(LeaveFeedbackRun, StartUpReadsTheCommentListAndClosingTheEditorReadsItAga
     EXPECT_EQ(main->session.fbList, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
 
     desktop.promptAnswers = {QStringLiteral("C")};
-    QTimer::singleShot(0, main.get(), [] {
-        auto* editor = qobject_cast<frmFB*>(QApplication::activeModalWidget());
-        ASSERT_NE(editor, nullptr);
-        editor->cmdAdd_Click();
-        editor->cmdOK_Click();
-    });
     ASSERT_TRUE(QMetaObject::invokeMethod(main.get(), "cmdFeedbackList_Click", Qt::DirectConnection));
+    auto* editor = qobject_cast<frmFB*>(QApplication::activeModalWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->cmdAdd_Click();
+    editor->cmdOK_Click(); // the main window reads the list as the editor closes
     QStringList onDisk;
     ASSERT_TRUE(ReadCommentFile(settings.FilePath(QStringLiteral("fb.txt")), onDisk, nullptr));
     EXPECT_EQ(onDisk, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
