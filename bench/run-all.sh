@@ -41,9 +41,12 @@ for latency in 0 30; do
     BIN="$bin" bench/retrieval/retrieval_vs_curl.sh "$latency" >"$work/retrieval.txt" 2>/dev/null
     window="$(awk '/^window/ { part = "w" } /^curl/ { part = "c" } part == "w" && /^run/ { print $3 }' \
         "$work/retrieval.txt" | median)"
+    window_cpu="$(awk '/^window/ { part = "w" } /^curl/ { part = "c" } part == "w" && /^run/ { gsub(/\(/, "", $5); print $5 }' \
+        "$work/retrieval.txt" | median)"
     curl="$(awk '/^window/ { part = "w" } /^curl/ { part = "c" } part == "c" && /^run/ { print $3 / 1000 }' \
         "$work/retrieval.txt" | median)"
-    row "Retrieval of 41 pages vs curl, latency $latency ms" "$window s" "$curl s" \
+    row "Retrieval of 41 pages vs curl, latency $latency ms" \
+        "$window s, $(awk -v c="$window_cpu" 'BEGIN { printf "%.2f", c * 1000 / 41 }') ms CPU/page" "$curl s" \
         "time ratio $(awk -v a="$window" -v b="$curl" 'BEGIN { printf "%.2f", a / b }')"
 done
 
@@ -59,23 +62,26 @@ sed -n 's/^growth.*first 40 \([0-9.]*\) ms, last 40 \([0-9.]*\) ms, ratio \([0-9
         "memory ratio $(awk -v a="$peak" -v b="$before" 'BEGIN { printf "%.2f", a / b }')"
 done
 
-# The command line: tolvam-cli list (41 pages) and leave (1000 posts) against curl, latency 20 ms.
-BIN="$bin" bench/cli/cli_vs_curl.sh 20 >"$work/cli.txt" 2>/dev/null
-while read -r what ours reference; do
+# The command line: tolvam-cli list (41 pages) and leave (1000 posts) against curl, latency 30 ms.
+BIN="$bin" bench/cli/cli_vs_curl.sh 30 >"$work/cli.txt" 2>/dev/null
+while read -r what ours reference cpu requests; do
     case "$what" in
-    list) measure="tolvam-cli list, 41 pages vs curl, latency 20 ms" ;;
-    leave) measure="tolvam-cli leave, 1000 posts vs curl, latency 20 ms" ;;
+    list) measure="tolvam-cli list, 41 pages vs curl, latency 30 ms" ;;
+    leave) measure="tolvam-cli leave, 1000 posts vs curl, latency 30 ms" ;;
     *) continue ;;
     esac
-    row "$measure" "$ours s" "$reference s" \
+    row "$measure" "$ours s, $(awk -v c="$cpu" -v n="$requests" 'BEGIN { printf "%.2f", c * 1000 / n }') ms CPU/request" \
+        "$reference s" \
         "time ratio $(awk -v a="$ours" -v b="$reference" 'BEGIN { printf "%.2f", a / b }')"
 done <"$work/cli.txt"
 
 # Posting: 1000 feedback posts through the window against curl posting the same bodies.
 "$bin/bench_feedback_run" --posts 1000 30 0 >"$work/posting.txt" 2>/dev/null
-sed -n 's/^latency *\([0-9]*\) ms, \([0-9]*\) posts: window \([0-9.]*\) s .*curl \([0-9.]*\) s; window\/curl \([0-9.]*\),.*$/\1 \2 \3 \4 \5/p' \
-    "$work/posting.txt" | while read -r latency posts window curl ratio; do
-    row "$posts feedback posts vs curl, latency $latency ms" "$window s" "$curl s" "time ratio $ratio"
+sed -n 's/^latency *\([0-9]*\) ms, \([0-9]*\) posts: window \([0-9.]*\) s (\([0-9.]*\) s CPU).*curl \([0-9.]*\) s; window\/curl \([0-9.]*\),.*$/\1 \2 \3 \5 \6 \4/p' \
+    "$work/posting.txt" | while read -r latency posts window curl ratio cpu; do
+    row "$posts feedback posts vs curl, latency $latency ms" \
+        "$window s, $(awk -v c="$cpu" -v n="$posts" 'BEGIN { printf "%.2f", c * 1000 / n }') ms CPU/post" "$curl s" \
+        "time ratio $ratio"
 done
 
 # Memory over a long run: 10,000 posts at 0 ms, resident size once the posts are done (the report's

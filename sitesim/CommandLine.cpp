@@ -98,12 +98,30 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              return o.clock.has_value();
          }},
         {"--fault", [&o](const std::string& v) { return o.faults.Add(v); }},
+        {"--charset",
+         [&o](const std::string& v) {
+             o.charset = v;
+             return v == "windows-1252" || v == "utf-8";
+         }},
     };
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         if (name == "--help" || name == "-h") {
             o.help = true;
+            continue;
+        }
+        if (name == "--gzip") {
+            o.gzip = true;
+            continue;
+        }
+        if (name == "--tls") {
+            if (i + 2 >= args.size() || args[i + 1].empty() || args[i + 2].empty()) {
+                result.error = "--tls needs a certificate file and a key file";
+                return result;
+            }
+            o.tlsCertificate = args[++i];
+            o.tlsKey = args[++i];
             continue;
         }
         std::optional<std::string> value;
@@ -136,7 +154,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 std::string HelpText() {
     return R"(usage: auction-sim [--host 127.0.0.1] [--port N] [--port-file PATH] [--user ID] [--password PW]
                    [--transactions N] [--per-page K] [--seed S] [--latency-ms MS] [--clock TIME]
-                   [--fault FAULT]...
+                   [--fault FAULT]... [--tls CERT KEY] [--gzip] [--charset CHARSET]
 
 A simulated auction site on loopback for tests, benchmarks and the demo. It serves the sign-in post,
 the transactions pages, the feedback post and the item pages, and runs until SIGTERM or SIGINT (exit 0).
@@ -169,13 +187,22 @@ the transactions pages, the feedback post and the item pages, and runs until SIG
                                         session that does not end, with the same pass token
                        split-not-valid  the wrong-password page has "not valid" straddling byte 1024
                        repeat-pages     every transactions page number shows page 1
+  --tls CERT KEY     serve HTTPS with the certificate chain CERT and private key KEY (PEM files)
+  --gzip             compress answers with gzip when the request accepts it
+  --charset CHARSET  windows-1252 (the default) or utf-8: the pages' character set, declared in
+                     their Content-Type header and meta tag, and the one form posts are read in
   --help             this text
 
 On start it prints "listening on HOST:PORT" on standard output. Bad arguments: one line on standard
 error and exit 2; a port that cannot be bound: exit 1. Requests too malformed to read, or with bodies
 over 1 MiB, are answered 400 or 413 by the HTTP layer and not counted.
 
-Test hooks: GET /_sim/requests (every request received: n, method, target, cookie, body),
+A request in proxy form ("GET http://auction.invalid/path HTTP/1.1", as a proxy passes it on) is
+served as the same path would be: a proxy configured with this simulator as its upstream reaches it
+by any host name.
+
+Test hooks: GET /_sim/requests (every request received: n, method, target, cookie, body,
+acceptEncoding, compressed),
 GET /_sim/feedback (feedback recorded: userid, item, partner, transaction, comment, rating),
 GET /_sim/transactions (those awaiting feedback in page order: type, partner, title as the page writes
 it, item, endTime, transaction), GET /_sim/sessions (signed-in sessions: user, passToken),

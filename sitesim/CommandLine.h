@@ -22,6 +22,13 @@ struct Options {
     int latencyMs = 0;
     std::optional<CivilTime> clock; // the site's "now"; the machine's local time when not given
     FaultPlan faults;
+    // HTTPS with this certificate chain and private key (PEM files); plain HTTP when empty.
+    std::string tlsCertificate;
+    std::string tlsKey;
+    // Compress answers with gzip when the request accepts it.
+    bool gzip = false;
+    // The pages' character set and the one posts are read in: "windows-1252" or "utf-8".
+    std::string charset = "windows-1252";
     bool help = false;
 };
 

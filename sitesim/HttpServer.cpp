@@ -7,6 +7,7 @@
 #include <memory>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <zlib.h>
 
 namespace sitesim {
 namespace {
@@ -54,31 +55,70 @@ private:
     std::uint64_t total_;
 };
 
+// gzip of the whole body; empty when zlib fails.
+std::string Gzip(const std::string& body) {
+    z_stream stream{};
+    constexpr int kGzipWindowBits = 15 + 16;
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, 8, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
+        return {};
+    }
+    std::string out(deflateBound(&stream, static_cast<uLong>(body.size())), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.data()));
+    stream.avail_in = static_cast<uInt>(body.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int result = deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return result == Z_STREAM_END ? out : std::string();
+}
+
+bool AcceptsGzip(const std::string& acceptEncoding) {
+    return acceptEncoding.find("gzip") != std::string::npos;
+}
+
+// The path and query of a target in proxy form ("http://host:port/path?query"), as a proxy passes a
+// request on; any other target as it is.
+std::string OriginForm(const std::string& target) {
+    const std::size_t scheme = target.find("://");
+    if (scheme == std::string::npos || target.find('/') < scheme) {
+        return target;
+    }
+    const std::size_t path = target.find('/', scheme + 3);
+    return path == std::string::npos ? "/" : target.substr(path);
+}
+
 } // namespace
 
-HttpServer::HttpServer(Site& site, int latencyMs) : site_(site), latency_(latencyMs) {
+HttpServer::HttpServer(Site& site, const ServerOptions& options)
+    : site_(site), latency_(options.latencyMs), gzip_(options.gzip),
+      server_(options.tlsCertificate.empty() ? std::make_unique<httplib::Server>()
+                                             : std::make_unique<httplib::SSLServer>(
+                                                   options.tlsCertificate.c_str(), options.tlsKey.c_str())) {
+    httplib::Server& server = *server_;
     // Each open connection holds a worker while it is kept alive; a withheld answer holds one for good.
-    server_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     // Address reuse for quick restarts, but not port sharing: a second simulator on a taken port must fail.
     // No Nagle delay (accepted connections inherit it): an answer goes out in several writes, and each
     // one after the first would otherwise wait for the client's delayed acknowledgement, 40 ms a page.
-    server_.set_socket_options([](socket_t sock) {
+    server.set_socket_options([](socket_t sock) {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     });
-    server_.set_keep_alive_max_count(1000);
-    server_.set_payload_max_length(kMaxRequestBody);
+    server.set_keep_alive_max_count(1000);
+    server.set_payload_max_length(kMaxRequestBody);
     const auto handler = [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); };
-    server_.Get(".*", handler);
-    server_.Post(".*", handler);
-    server_.Put(".*", handler);
-    server_.Patch(".*", handler);
-    server_.Delete(".*", handler);
-    server_.Options(".*", handler);
+    server.Get(".*", handler);
+    server.Post(".*", handler);
+    server.Put(".*", handler);
+    server.Patch(".*", handler);
+    server.Delete(".*", handler);
+    server.Options(".*", handler);
     // Requests the library rejects itself (malformed, too large) still get an HTML page.
     // Our own answers carry a content type already (their body comes from a provider, so it looks empty).
-    server_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+    server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (!res.has_header("Content-Type")) {
             const SimResponse page = ErrorResponse(res.status, texts::kReasonUnreadable);
             res.set_content(page.body, page.contentType.c_str());
@@ -88,13 +128,13 @@ HttpServer::HttpServer(Site& site, int latencyMs) : site_(site), latency_(latenc
 
 int HttpServer::Bind(const std::string& host, int port) {
     if (port == 0) {
-        return server_.bind_to_any_port(host);
+        return server_->bind_to_any_port(host);
     }
-    return server_.bind_to_port(host.c_str(), port) ? port : -1;
+    return server_->bind_to_port(host.c_str(), port) ? port : -1;
 }
 
 bool HttpServer::Listen() {
-    return server_.listen_after_bind();
+    return server_->listen_after_bind();
 }
 
 void HttpServer::Shutdown() {
@@ -103,7 +143,7 @@ void HttpServer::Shutdown() {
         stopping_ = true;
     }
     wake_.notify_all();
-    server_.stop();
+    server_->stop();
 }
 
 void HttpServer::DelayUnlessStopping(std::chrono::milliseconds delay) {
@@ -114,7 +154,7 @@ void HttpServer::DelayUnlessStopping(std::chrono::milliseconds delay) {
 void HttpServer::Serve(const httplib::Request& req, httplib::Response& res) {
     SimRequest request;
     request.method = req.method;
-    request.target = req.target;
+    request.target = OriginForm(req.target);
     request.cookieHeader = req.get_header_value("Cookie");
     request.body = req.body;
     const SimResponse answer = site_.Handle(request);
@@ -133,6 +173,23 @@ void HttpServer::Serve(const httplib::Request& req, httplib::Response& res) {
     res.status = answer.status;
     if (!answer.setCookie.empty()) {
         res.set_header("Set-Cookie", answer.setCookie);
+    }
+    const std::string acceptEncoding = req.get_header_value("Accept-Encoding");
+    std::string packed;
+    if (gzip_ && answer.delivery == Delivery::Normal && AcceptsGzip(acceptEncoding)) {
+        packed = Gzip(answer.body);
+    }
+    site_.RecordEncoding(answer.number, acceptEncoding, !packed.empty());
+    if (!packed.empty()) {
+        res.set_header("Content-Encoding", "gzip");
+        res.set_header("Vary", "Accept-Encoding");
+        const auto body = std::make_shared<std::string>(std::move(packed));
+        res.set_content_provider(body->size(), answer.contentType.c_str(),
+                                 [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                     return sink.write(body->data() + offset,
+                                                       std::min(length, body->size() - offset));
+                                 });
+        return;
     }
     const auto source = std::make_shared<BodySource>(
         answer.body, answer.delivery == Delivery::Huge ? kHugeBodyBytes : answer.body.size());

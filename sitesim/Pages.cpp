@@ -57,7 +57,7 @@ std::string TransactionsHref(int page) {
 void Head(Html& h, const std::string& title) {
     h.Line("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">");
     h.Line("<html><head>");
-    h.Line("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
+    h.Line(texts::kMetaCharset1252);
     h.Line("<title>" + std::string(texts::kSiteName) + ": " + title + "</title>");
     h.Line("<link rel=\"stylesheet\" type=\"text/css\" href=\"" + std::string(texts::kStylesheetPath) +
            "\">");

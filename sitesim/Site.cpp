@@ -22,7 +22,8 @@ SimResponse Html(std::string body, int status = 200) {
 SimResponse Json(const nlohmann::json& value) {
     SimResponse r;
     r.contentType = texts::kContentTypeJson;
-    r.body = value.dump(2) + "\n";
+    // Text the program sent is recorded as it came; bytes that are no UTF-8 show as U+FFFD.
+    r.body = value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     return r;
 }
 
@@ -91,11 +92,50 @@ void Site::ResetLocked() {
     feedback_.clear();
 }
 
+std::string Site::Wire(const std::string& text) const {
+    return config_.utf8 ? Cp1252ToUtf8(text) : text;
+}
+
+std::string Site::JsonText(const std::string& wire) const {
+    return config_.utf8 ? wire : Cp1252ToUtf8(wire);
+}
+
+void Site::Encode(SimResponse& response) const {
+    if (!config_.utf8 || response.contentType != texts::kContentTypeHtml) {
+        return;
+    }
+    response.contentType = texts::kContentTypeHtmlUtf8;
+    response.body = Cp1252ToUtf8(response.body);
+    const std::string declared = texts::kMetaCharset1252;
+    const std::size_t at = response.body.find(declared);
+    if (at != std::string::npos) {
+        response.body.replace(at, declared.size(), texts::kMetaCharsetUtf8);
+    }
+}
+
+void Site::RecordEncoding(std::uint64_t number, const std::string& acceptEncoding, bool compressed) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    // The request is among the last ones logged.
+    for (auto entry = log_.rbegin(); entry != log_.rend(); ++entry) {
+        if (entry->number == number) {
+            entry->acceptEncoding = acceptEncoding;
+            entry->compressed = compressed;
+            return;
+        }
+    }
+}
+
 SimResponse Site::Handle(const SimRequest& request) {
     std::lock_guard<std::mutex> lock(mutex_);
     const std::uint64_t number = ++requestCount_;
-    log_.push_back({number, request});
+    log_.push_back({number, request, std::string(), false});
+    SimResponse response = HandleLocked(request, number);
+    response.number = number;
+    Encode(response);
+    return response;
+}
 
+SimResponse Site::HandleLocked(const SimRequest& request, std::uint64_t number) {
     const FaultPlan& faults = config_.faults;
     if (faults.hang.count(number)) {
         SimResponse r;
@@ -224,7 +264,7 @@ SimResponse Site::HandleSignIn(const FormFields& form) {
         return ErrorResponse(400, std::string(texts::kReasonMissingField) +
                                       (user ? texts::kFieldPass : texts::kFieldUserId));
     }
-    if (*user != config_.user || *password != config_.password) {
+    if (*user != Wire(config_.user) || *password != Wire(config_.password)) {
         return Html(SignInFailedPage(config_.faults.splitNotValid));
     }
     // Cookies and pass tokens look random but follow from the seed and the number of sign-ins so far.
@@ -332,7 +372,7 @@ SimResponse Site::HandleFeedback(const SimRequest& request, const FormFields& fo
     if (item != t.item) {
         return ErrorResponse(400, texts::kReasonWrongItem);
     }
-    if (partner != t.partner) {
+    if (partner != Wire(t.partner)) {
         return ErrorResponse(400, texts::kReasonWrongPartner);
     }
     if (feedbackLeft_[index]) {
@@ -368,10 +408,12 @@ SimResponse Site::RequestsJson() const {
     nlohmann::json list = nlohmann::json::array();
     for (const LoggedRequest& entry : log_) {
         list.push_back({{"n", entry.number},
-                        {"method", Cp1252ToUtf8(entry.request.method)},
-                        {"target", Cp1252ToUtf8(entry.request.target)},
-                        {"cookie", Cp1252ToUtf8(entry.request.cookieHeader)},
-                        {"body", Cp1252ToUtf8(entry.request.body)}});
+                        {"method", JsonText(entry.request.method)},
+                        {"target", JsonText(entry.request.target)},
+                        {"cookie", JsonText(entry.request.cookieHeader)},
+                        {"body", JsonText(entry.request.body)},
+                        {"acceptEncoding", entry.acceptEncoding},
+                        {"compressed", entry.compressed}});
     }
     return Json(list);
 }
@@ -379,12 +421,12 @@ SimResponse Site::RequestsJson() const {
 SimResponse Site::FeedbackJson() const {
     nlohmann::json list = nlohmann::json::array();
     for (const FeedbackRecord& f : feedback_) {
-        list.push_back({{"userid", Cp1252ToUtf8(f.userId)},
-                        {"item", Cp1252ToUtf8(f.item)},
-                        {"partner", Cp1252ToUtf8(f.partner)},
-                        {"transaction", Cp1252ToUtf8(f.transaction)},
-                        {"comment", Cp1252ToUtf8(f.comment)},
-                        {"rating", Cp1252ToUtf8(f.rating)}});
+        list.push_back({{"userid", JsonText(f.userId)},
+                        {"item", JsonText(f.item)},
+                        {"partner", JsonText(f.partner)},
+                        {"transaction", JsonText(f.transaction)},
+                        {"comment", JsonText(f.comment)},
+                        {"rating", JsonText(f.rating)}});
     }
     return Json(list);
 }
@@ -409,7 +451,7 @@ SimResponse Site::TransactionsJson() const {
 SimResponse Site::SessionsJson() const {
     nlohmann::json list = nlohmann::json::array();
     for (const auto& [cookie, session] : sessions_) {
-        list.push_back({{"user", Cp1252ToUtf8(session.user)}, {"passToken", session.passToken}});
+        list.push_back({{"user", JsonText(session.user)}, {"passToken", session.passToken}});
     }
     return Json(list);
 }

@@ -21,6 +21,8 @@ struct SiteConfig {
     std::uint64_t seed = 1;
     CivilTime clock;
     FaultPlan faults;
+    // Pages in UTF-8 and posts read as UTF-8, instead of Windows-1252.
+    bool utf8 = false;
 };
 
 // One request as it arrived, independent of the HTTP library.
@@ -37,6 +39,7 @@ struct SimResponse {
     std::string body;
     std::string setCookie; // the Set-Cookie header's value, when not empty
     Delivery delivery = Delivery::Normal;
+    std::uint64_t number = 0; // the request's number, as /_sim/requests lists it
 };
 
 struct FeedbackRecord {
@@ -52,6 +55,10 @@ public:
 
     SimResponse Handle(const SimRequest& request);
 
+    // What request `number` accepted (its Accept-Encoding header) and whether its answer went out
+    // compressed, for /_sim/requests.
+    void RecordEncoding(std::uint64_t number, const std::string& acceptEncoding, bool compressed);
+
     // The transactions as generated (feedback left or not), for tests.
     std::vector<Transaction> Catalog() const;
 
@@ -64,9 +71,17 @@ private:
     struct LoggedRequest {
         std::uint64_t number;
         SimRequest request;
+        std::string acceptEncoding;
+        bool compressed = false;
     };
 
     void ResetLocked();
+    // The site's own text (Windows-1252) as it goes on the wire, and wire text as UTF-8 for JSON.
+    std::string Wire(const std::string& text) const;
+    std::string JsonText(const std::string& wire) const;
+    // An HTML answer in the site's character set.
+    void Encode(SimResponse& response) const;
+    SimResponse HandleLocked(const SimRequest& request, std::uint64_t number);
     SimResponse Route(const SimRequest& request);
     SimResponse HandleSignIn(const FormFields& form);
     SimResponse HandleSignOut(const SimRequest& request);

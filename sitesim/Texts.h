@@ -40,6 +40,12 @@ inline constexpr const char* kFieldFbTransaction = "transactid1";
 inline constexpr const char* kSessionCookie = "session";
 
 inline constexpr const char* kContentTypeHtml = "text/html; charset=windows-1252";
+inline constexpr const char* kContentTypeHtmlUtf8 = "text/html; charset=utf-8";
+// The pages' meta tag says the same as the header (--charset utf-8 swaps one for the other).
+inline constexpr const char* kMetaCharset1252 =
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">";
+inline constexpr const char* kMetaCharsetUtf8 =
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";
 inline constexpr const char* kContentTypeCss = "text/css";
 inline constexpr const char* kContentTypeJson = "application/json";
 

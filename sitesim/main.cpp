@@ -66,8 +66,15 @@ int main(int argc, char** argv) {
     config.seed = options.seed;
     config.clock = options.clock ? *options.clock : sitesim::LocalNow();
     config.faults = options.faults;
+    config.utf8 = options.charset == "utf-8";
     sitesim::Site site(config);
-    sitesim::HttpServer server(site, options.latencyMs);
+    sitesim::HttpServer server(site,
+                               {options.latencyMs, options.tlsCertificate, options.tlsKey, options.gzip});
+    if (!server.Ready()) {
+        std::cerr << "auction-sim: cannot load the TLS certificate " << options.tlsCertificate << " or key "
+                  << options.tlsKey << std::endl;
+        return kExitCannotServe;
+    }
 
     const int port = server.Bind(options.host, options.port);
     if (port < 0) {

@@ -1,5 +1,6 @@
 #include "cli/CliDesktop.h"
 
+#include "cli/CliTexts.h"
 #include "core/BackgroundWrites.h"
 #include "core/ErrorReport.h"
 
@@ -26,6 +27,26 @@ Desktop::Answer CliDesktop::MessageBox(QWidget*, const QString& text, const QStr
         return Answer::Ok;
     std::fprintf(stderr, "tolvam-cli: %s\n", qUtf8Printable(text));
     return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+}
+
+bool CliDesktop::TellFailure(const QString& procedure, const QString& message, const QString& statusText) {
+    using namespace CliTexts;
+    // One line, whatever line ends the site's or the system's texts hold; the status follows the
+    // message in brackets, so the message's full stop goes.
+    const auto oneLine = [](QString text) {
+        return text.replace(QLatin1Char('\r'), QLatin1Char(' '))
+            .replace(QLatin1Char('\n'), QLatin1Char(' '))
+            .trimmed();
+    };
+    QString said = oneLine(message);
+    const QString status = oneLine(statusText);
+    if (!status.isEmpty() && said.endsWith(QLatin1Char('.')))
+        said.chop(1);
+    const QString where = stage ? stage(procedure) : procedure;
+    const QString line =
+        status.isEmpty() ? kFailureLineWithoutStatus.arg(where, said) : kFailureLine.arg(where, said, status);
+    std::fprintf(stderr, "tolvam-cli: %s\n", qUtf8Printable(line));
+    return true;
 }
 
 bool CliDesktop::Prompt(QWidget*, const QString&, const QString&, QString&) {

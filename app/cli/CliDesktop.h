@@ -2,6 +2,8 @@
 
 #include "core/Desktop.h"
 
+#include <functional>
+
 namespace tolvam::cli {
 
 // The desktop seam without a desktop: every box is a line on stderr, nothing is asked. The error
@@ -23,6 +25,10 @@ public:
     void SetClipboardText(const QString& text) override;
     QString ClipboardText() const override;
     void Beep() override {}
+    // One line: "tolvam-cli: page 2: The request timed out after 60 seconds (Opening feedback page 2...)".
+    bool TellFailure(const QString& procedure, const QString& message, const QString& statusText) override;
+    // The part of the run a failed step belongs to, by its procedure; none: the procedure's name.
+    std::function<QString(const QString& procedure)> stage;
     [[noreturn]] void EndProgram(int exitCode) override;
 
 private:

@@ -1,22 +1,19 @@
 #include "cli/CliHost.h"
 
+#include "cli/CliTexts.h"
+#include "cli/StopSignals.h"
 #include "core/Settings.h"
 #include "core/TransactionRow.h"
 #include "history/RunHistory.h"
 #include "retrieval/RetrievalTexts.h"
+#include "signin/SignInTexts.h"
+#include "submission/SubmissionTexts.h"
 
-#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
 namespace tolvam::cli {
 namespace {
-
-volatile std::sig_atomic_t stopSignal = 0;
-
-extern "C" void OnStopSignal(int signal) {
-    stopSignal = signal;
-}
 
 constexpr int kBarWidth = 30;
 
@@ -26,15 +23,11 @@ CliHost::CliHost(Desktop& desktop, const Settings& settings)
     : desktop_(desktop), settings_(settings), terminal_(::isatty(STDERR_FILENO) == 1) {}
 
 void CliHost::CatchStopSignals() {
-    struct sigaction action {};
-    action.sa_handler = OnStopSignal;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    StopSignals::Instance().Install();
 }
 
 int CliHost::StopSignal() {
-    return stopSignal;
+    return StopSignals::Number();
 }
 
 StepRunner CliHost::Steps(const QString& procedure) {
@@ -45,7 +38,15 @@ void CliHost::Status(const QString& text) {
     status_ = text;
     // A line per page: the retrieval's own words for starting one.
     if (text.startsWith(RetrievalTexts::kOpeningPage)) {
+        page_ = text.mid(RetrievalTexts::kOpeningPage.size());
+        page_.chop(text.endsWith(RetrievalTexts::kOpeningPageEnd) ? RetrievalTexts::kOpeningPageEnd.size()
+                                                                  : 0);
         std::fprintf(stderr, terminal_ ? "\r%s\033[K" : "%s\n", qUtf8Printable(text));
+        std::fflush(stderr);
+    }
+    // The retrieval's end by a signal: its own line.
+    if (text == RetrievalTexts::kRetrievalStopped) {
+        std::fprintf(stderr, terminal_ ? "\r%s\033[K\n" : "%s\n", qUtf8Printable(text));
         std::fflush(stderr);
     }
 }
@@ -68,7 +69,16 @@ void CliHost::HideProgress() {
 }
 
 bool CliHost::StopRequested() const {
-    return stopSignal != 0;
+    return StopSignals::Number() != 0;
+}
+
+QString CliHost::Stage(const QString& procedure) const {
+    using namespace CliTexts;
+    if (procedure == SignInTexts::kProcedure)
+        return kStageSignIn;
+    if (procedure == SubmissionTexts::kProcedure)
+        return kStageFeedback;
+    return page_.isEmpty() ? kStageRetrieval : kStagePage.arg(page_);
 }
 
 void CliHost::PostEnded(const TransactionRow& transaction, const QString& comment, const PostResult& result) {

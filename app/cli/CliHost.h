@@ -60,6 +60,10 @@ public:
     QString Password() const override { return password; }
     void SavePasswordIfTicked() override {}
 
+    // Which part of the run a failed step belongs to, for its line on the terminal: "sign-in",
+    // "page 2", "feedback".
+    QString Stage(const QString& procedure) const;
+
     // SIGINT and SIGTERM ask the running operation to stop; the signal's number, 0 for none.
     static void CatchStopSignals();
     static int StopSignal();
@@ -68,6 +72,7 @@ private:
     Desktop& desktop_;
     const Settings& settings_;
     QString status_;
+    QString page_; // the number of the page opened last
     bool terminal_;
     int done_ = 0;
     int total_ = 0;

@@ -52,6 +52,17 @@ inline const QString kBadSince = QStringLiteral(
 inline const QString kHistoryUnavailable = QStringLiteral("the feedback history cannot be read: %1");
 inline const QString kNotSignedIn = QStringLiteral("the site did not list the transactions: not signed in");
 
+// A failed step on the terminal: "tolvam-cli: STAGE: MESSAGE (STATUS)".
+inline const QString kFailureLine = QStringLiteral("%1: %2 (%3)");
+inline const QString kFailureLineWithoutStatus = QStringLiteral("%1: %2");
+inline const QString kStageSignIn = QStringLiteral("sign-in");
+inline const QString kStageRetrieval = QStringLiteral("retrieval");
+inline const QString kStagePage = QStringLiteral("page %1");
+inline const QString kStageFeedback = QStringLiteral("feedback");
+
+inline const QString kCannotCarry = QStringLiteral(
+    "the comment holds \"%1\", which the site's character set (%2) cannot carry; nothing was posted");
+
 constexpr int kMostDays = 36500;
 
 } // namespace tolvam::cli::CliTexts

@@ -118,6 +118,14 @@ int Leave::Run() {
         return 128 + CliHost::StopSignal();
     if (limit > 0)
         site->transactions.Truncate(limit);
+    // A comment the site's character set cannot carry would arrive with another character in its
+    // place, published for good: nothing is posted.
+    const CodePage& codePage = site->run.transport.SiteCodePage();
+    for (const QString& comment : random ? site->session.fbList : QStringList{site->inputs.fixedComment}) {
+        const QString lost = codePage.FirstUnencodable(comment);
+        if (!lost.isEmpty())
+            return Usage(kCannotCarry.arg(lost, QString::fromLatin1(codePage.Name())));
+    }
     if (parser.isSet(dryRunOption)) {
         DryRun(*site, format);
         return kExitDone;

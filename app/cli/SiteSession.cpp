@@ -1,5 +1,6 @@
 #include "cli/SiteSession.h"
 
+#include "cli/StopSignals.h"
 #include "history/HistoryTexts.h"
 #include "retrieval/GetFeedback.h"
 #include "signin/SignIn.h"
@@ -16,6 +17,13 @@ SiteSession::SiteSession(Settings loaded)
     if (opened.state == FeedbackHistory::OpenState::StartedAfresh)
         std::fprintf(stderr, "tolvam-cli: %s\n", qUtf8Printable(opened.message));
     host.history = &history;
+    desktop.stage = [this](const QString& procedure) { return host.Stage(procedure); };
+    // A stop signal cancels a page in flight at once (it changes nothing on the site); a post in
+    // flight is finished, and the run stops after it.
+    QObject::connect(&StopSignals::Instance(), &StopSignals::Stopping, &run.transport, [this] {
+        if (run.transport.FetchingPage())
+            run.transport.Cancel();
+    });
 }
 
 int SiteSession::SignIn() {

@@ -50,6 +50,15 @@ public:
     virtual void SetClipboardText(const QString& text) = 0;
     virtual QString ClipboardText() const = 0;
     virtual void Beep() = 0;
+    // A step of a long operation failed: a desktop that tells the failure its own way (one line on a
+    // terminal) returns true, and the report's box is not shown; the report still goes to the clipboard
+    // and to its file.
+    virtual bool TellFailure(const QString& procedure, const QString& message, const QString& statusText) {
+        Q_UNUSED(procedure);
+        Q_UNUSED(message);
+        Q_UNUSED(statusText);
+        return false;
+    }
     // Ends the program at once: no window gets a closing step and nothing is saved.
     [[noreturn]] virtual void EndProgram(int exitCode) = 0;
 };

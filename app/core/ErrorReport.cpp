@@ -40,11 +40,14 @@ ErrorReportBoxes::ErrorReportBoxes(const QString& supportAddress, QString report
             mailRequest_ % ErrorReportTexts::kSavedIn.arg(QDir::toNativeSeparators(reportFile_));
 }
 
-void ErrorReportBoxes::Show(Desktop& desktop, QWidget* owner, const QString& report) const {
+void ErrorReportBoxes::Show(Desktop& desktop, QWidget* owner, const QString& procedure,
+                            const QString& message, const QString& statusText) const {
     using namespace ErrorReportTexts;
+    const QString report = BuildErrorReport(procedure, message, statusText);
     desktop.SetClipboardText(report);
     const bool saved = !reportFile_.isEmpty() && SaveErrorReport(reportFile_, report);
-    desktop.MessageBox(owner, report, QString(), Desktop::Buttons::Ok, Desktop::Icon::None);
+    if (!desktop.TellFailure(procedure, message, statusText))
+        desktop.MessageBox(owner, report, QString(), Desktop::Buttons::Ok, Desktop::Icon::None);
     desktop.MessageBox(owner, saved ? mailRequestNamingFile_ : mailRequest_, kMailTitle, Desktop::Buttons::Ok,
                        Desktop::Icon::Critical);
     if (desktop.MessageBox(owner, kResumeQuestion, kResumeTitle, Desktop::Buttons::YesNo,

@@ -41,8 +41,10 @@ class ErrorReportBoxes {
 public:
     ErrorReportBoxes(const QString& supportAddress, QString reportFile = QString());
 
-    // Returns only when the user chose to resume; otherwise the program ends.
-    void Show(Desktop& desktop, QWidget* owner, const QString& report) const;
+    // Returns only when the user chose to resume; otherwise the program ends. The report is the one
+    // BuildErrorReport makes of the procedure, the message and the status text.
+    void Show(Desktop& desktop, QWidget* owner, const QString& procedure, const QString& message,
+              const QString& statusText) const;
 
 private:
     QString reportFile_;

@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QUrl>
 #include <algorithm>
 #include <unistd.h>
 
@@ -20,6 +21,24 @@ namespace {
 const QString kEmptyPasswordFileKey =
     QStringLiteral("The setting passwordFileKey in %1 is empty. An empty key would not protect the "
                    "saved password, so the default key is used.");
+const QString kBadProxy =
+    QStringLiteral("The setting proxy in %1 is neither \"system\", \"none\" nor a proxy's address such as "
+                   "http://proxy.example:3128, so the system's proxy settings are used.");
+const QString kBadCharset = QStringLiteral(
+    "The setting charset in %1 names no character set this system knows (\"%2\"), so Windows-1252 is used.");
+const QString kNoCaFile = QStringLiteral(
+    "The setting caCertificates in %1 names a file that cannot be read (%2): no further certificate "
+    "authority is trusted.");
+
+// "system" and "none" in any letter case, or an address of an HTTP or SOCKS5 proxy with a host.
+bool IsProxySetting(const QString& value) {
+    const QString lower = value.trimmed().toLower();
+    if (lower.isEmpty() || lower == QLatin1String("system") || lower == QLatin1String("none"))
+        return true;
+    const QUrl url(value.trimmed(), QUrl::StrictMode);
+    return url.isValid() && !url.host().isEmpty() &&
+           (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("socks5"));
+}
 
 QString ReadText(const QSettings& ini, const char* key, const QString& fallback) {
     const QVariant value = ini.value(QLatin1String(key));
@@ -87,6 +106,22 @@ Settings Settings::Load(const QString& dataDirectory) {
     s.itemViewHost = ReadText(ini, "site/itemViewHost", s.itemViewHost);
     s.requestTimeoutSeconds =
         TimeLimitSeconds(ReadText(ini, "site/requestTimeoutSeconds", QString()), s.requestTimeoutSeconds);
+    const QString proxy = ReadText(ini, "site/proxy", s.proxy);
+    if (IsProxySetting(proxy))
+        s.proxy = proxy.trimmed();
+    else
+        s.warnings << kBadProxy.arg(path); // the address is not quoted: it may hold a password
+    const QString charset = ReadText(ini, "site/charset", QString()).trimmed();
+    if (charset.isEmpty() || CodePage::Named(charset.toLatin1()))
+        s.charset = charset.toLatin1();
+    else
+        s.warnings << kBadCharset.arg(path, charset);
+    // A relative path is taken from the data directory, where tolvam.ini lies.
+    s.caCertificates = ReadText(ini, "security/caCertificates", QString());
+    if (!s.caCertificates.isEmpty())
+        s.caCertificates = QDir(dataDirectory).filePath(s.caCertificates);
+    if (!s.caCertificates.isEmpty() && !QFileInfo(s.caCertificates).isReadable())
+        s.warnings << kNoCaFile.arg(path, s.caCertificates);
     s.bannerCaption = ReadText(ini, "links/bannerCaption", s.bannerCaption);
     s.homePage = ReadText(ini, "links/homePage", s.homePage);
     s.productPage = ReadText(ini, "links/productPage", s.productPage);

@@ -20,6 +20,14 @@ struct Settings {
     QString feedbackHost = QStringLiteral("feedback.ebay.com");
     QString itemViewHost = QStringLiteral("cgi.ebay.com");
     int requestTimeoutSeconds = 60;
+    // The proxy of every request: "system" (the desktop's, or http_proxy, https_proxy and no_proxy as
+    // curl reads them), "none", or an address such as "http://user:secret@proxy.example:3128".
+    QString proxy = QStringLiteral("system");
+    // A PEM file of certificate authorities trusted besides the system's; empty for none.
+    QString caCertificates;
+    // The character set of the site's texts where it declares none (and of the sign-in); empty for
+    // Windows-1252.
+    QByteArray charset;
     QString bannerCaption = QStringLiteral("www.tolvamere.example");
     QString homePage = QStringLiteral("https://www.tolvamere.example/");
     QString productPage = QStringLiteral("https://www.tolvamere.example/tolvamere/");

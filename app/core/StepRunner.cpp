@@ -47,8 +47,7 @@ bool StepRunner::Test(FunctionRef<bool()> test) {
 void StepRunner::Fail(const QString& message) {
     lastFailure_ = message;
     // The status text is read at the moment of the failure, dots of the busy indicator included.
-    const QString report = BuildErrorReport(procedure_, message, statusText_ ? statusText_() : QString());
-    boxes_.Show(desktop_, owner_, report);
+    boxes_.Show(desktop_, owner_, procedure_, message, statusText_ ? statusText_() : QString());
 }
 
 StepRunner OperationSteps(Desktop& desktop, QWidget* owner, const Settings& settings,

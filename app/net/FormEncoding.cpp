@@ -2,10 +2,14 @@
 
 namespace tolvam {
 
-QByteArray FormValue(const QString& text) {
-    QByteArray encoded = ToAnsi(text).toPercentEncoding(QByteArrayLiteral(" *"), QByteArrayLiteral("~"));
+QByteArray FormValue(const QByteArray& bytes) {
+    QByteArray encoded = bytes.toPercentEncoding(QByteArrayLiteral(" *"), QByteArrayLiteral("~"));
     encoded.replace(' ', '+');
     return encoded;
+}
+
+QByteArray FormValue(const QString& text, const CodePage& codePage) {
+    return FormValue(codePage.Encode(text));
 }
 
 } // namespace tolvam

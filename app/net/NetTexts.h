@@ -31,5 +31,12 @@ inline const QString kTooManyRedirects = QStringLiteral("The site redirected mor
 inline const QString kBadResponse = QStringLiteral("The site's answer is not valid HTTP.");
 inline const QString kClosedEarly =
     QStringLiteral("The site closed the connection before its answer was complete.");
+inline const QString kPostNotRepeated =
+    QStringLiteral("The connection closed as the post went out; it was not sent a second time.");
+// A failure of a request that went through a proxy: the message without its full stop, then the proxy.
+inline const QString kThroughProxy = QStringLiteral("%1 (proxy %2).");
+inline const QString kCertificateRefused = QStringLiteral("The site's certificate was refused: %1");
+inline const QString kNoCaCertificates =
+    QStringLiteral("The file of trusted certificate authorities holds no certificate: %1");
 
 } // namespace tolvam::NetTexts

@@ -5,13 +5,11 @@
 #include "net/CompletionHandler.h"
 #include "net/NetTexts.h"
 
-#include <chrono>
-
 namespace tolvam {
 
 SiteRun::SiteRun(const Settings& settings, OperationHost& host, const RunInputs& inputs)
-    : settings(settings), transport(std::chrono::seconds(settings.requestTimeoutSeconds)),
-      cache(settings.FilePath(NetTexts::kCacheFile)), host_(host), inputs_(inputs) {
+    : settings(settings), transport(settings), cache(settings.FilePath(NetTexts::kCacheFile)), host_(host),
+      inputs_(inputs) {
     QObject::connect(&transport, &Transport::StateChanged, &transport, [this](int state) {
         HandleStateChanged(transport, state,
                            {host_.desktop(), host_.owner(),

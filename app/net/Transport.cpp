@@ -1,11 +1,21 @@
 #include "net/Transport.h"
 
 #include "core/Failure.h"
-#include "net/HttpRequest.h"
+#include "core/Settings.h"
+#include "net/DeclaredCharset.h"
 #include "net/NetTexts.h"
+#include "net/SiteProxy.h"
 
 #include <QEventLoop>
-#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QScopedValueRollback>
+#include <QSslCertificate>
+#include <QSslError>
+#include <algorithm>
+#include <cstring>
 
 namespace tolvam {
 
@@ -16,16 +26,41 @@ namespace {
 // As many as a browser follows before it gives up.
 constexpr int kMaxRedirects = 20;
 
-// The cookies the jar holds for the address, as a Cookie field's value.
-QByteArray CookieField(const QNetworkCookieJar& jar, const QUrl& address) {
-    QByteArray field;
-    for (const QNetworkCookie& cookie : jar.cookiesForUrl(address)) {
-        if (!field.isEmpty())
-            field += "; ";
-        field += cookie.toRawForm(QNetworkCookie::NameAndValueOnly);
+// A post's body that is read once only. Qt asks a body to start over for two reasons: the site
+// answered 307 or 308, asking for the same post at another address of its own; or the site closed a
+// kept connection just as the post went out, and Qt would send it again on a new one. The site may
+// have acted on the post already, so in that case the body refuses and the post fails instead. A page
+// fetch has no body and goes again.
+class OneShotBody final : public QIODevice {
+public:
+    explicit OneShotBody(QByteArray bytes) : bytes_(std::move(bytes)) {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
-    return field;
-}
+    qint64 size() const override { return bytes_.size(); }
+    bool seek(qint64 position) override { return position >= read_ && QIODevice::seek(position); }
+    bool reset() override {
+        // The answer's status is in by the time Qt asks, when there is an answer.
+        const auto* reply = qobject_cast<QNetworkReply*>(parent());
+        const int status = reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+        if (status == 307 || status == 308)
+            read_ = 0;
+        return seek(0);
+    }
+    bool atEnd() const override { return pos() >= bytes_.size(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 n = std::max<qint64>(std::min(maxSize, bytes_.size() - pos()), 0);
+        std::memcpy(data, bytes_.constData() + pos(), size_t(n));
+        read_ = std::max(read_, pos() + n);
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray bytes_;
+    qint64 read_ = 0; // how far the body has been handed out
+};
 
 // The status and its reason as the error report quotes them; the reason is the site's text, so only
 // its printable part is kept.
@@ -40,25 +75,54 @@ QString StatusText(int status, const QByteArray& reason) {
     return text;
 }
 
+bool SameOrigin(const QUrl& a, const QUrl& b) {
+    const auto defaultPort = [](const QUrl& url) {
+        return url.scheme() == QLatin1String("https") ? 443 : 80;
+    };
+    return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+           a.port(defaultPort(a)) == b.port(defaultPort(b));
+}
+
 } // namespace
 
 Transport::Transport(std::chrono::seconds timeLimit, QObject* parent)
-    : QObject(parent), timeLimit_(timeLimit), connection_(kMaxResponseBytes) {
+    : QObject(parent), timeLimit_(timeLimit) {
+    manager_.setCookieJar(new QNetworkCookieJar(&manager_));
+    manager_.setProxyFactory(new SiteProxyFactory(QString()));
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, [this] {
-        if (!active_)
-            return;
-        connection_.Abort();
-        End(kTimedOut.arg(timeLimit_.count()));
+        if (active_) {
+            timedOut_ = true;
+            active_->abort();
+        }
     });
-    connect(&connection_, &HttpConnection::Finished, this, &Transport::OnResponse);
-    connect(&connection_, &HttpConnection::Failed, this, [this](const QString& message) { End(message); });
 }
 
-Transport::~Transport() = default;
+Transport::Transport(const Settings& settings, QObject* parent)
+    : Transport(std::chrono::seconds(settings.requestTimeoutSeconds), parent) {
+    manager_.setProxyFactory(new SiteProxyFactory(settings.proxy));
+    configuredCodePage_ = CodePage::Named(settings.charset).value_or(CodePage());
+    codePage_ = configuredCodePage_;
+    if (!settings.caCertificates.isEmpty()) {
+        // Added to the system's, as curl's --cacert adds one; Qt would otherwise trust only these.
+        const QList<QSslCertificate> extra = QSslCertificate::fromPath(settings.caCertificates);
+        if (extra.isEmpty()) {
+            caProblem_ = kNoCaCertificates.arg(settings.caCertificates);
+        } else {
+            QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+            tls.setCaCertificates(QSslConfiguration::systemCaCertificates() + extra);
+            tls_ = tls;
+        }
+    }
+}
+
+Transport::~Transport() {
+    if (active_)
+        active_->disconnect(this);
+}
 
 QNetworkCookieJar* Transport::CookieJar() const {
-    return const_cast<QNetworkCookieJar*>(&cookies_);
+    return manager_.cookieJar();
 }
 
 void Transport::Start(const QUrl& address, const QByteArray* postBody) {
@@ -68,78 +132,145 @@ void Transport::Start(const QUrl& address, const QByteArray* postBody) {
     if (!address.isValid() || address.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         throw Failure(kBadAddress.arg(address.toString()));
+    if (!caProblem_.isEmpty())
+        throw Failure(caProblem_);
 
-    response_.clear();
-    read_ = 0;
+    DropSpentReply();
+    completed_ = nullptr;
+    page_.clear();
     failure_.reset();
     cancelled_ = false;
-    address_ = address;
-    body_ = postBody ? std::optional<QByteArray>(*postBody) : std::nullopt;
-    redirects_ = 0;
-    active_ = true;
+    timedOut_ = false;
+    tooLarge_ = false;
+    refusedRedirect_.clear();
+    certificateErrors_.clear();
+
+    QNetworkRequest request(address);
+    // Redirects are checked here, see below.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(kMaxRedirects);
+    if (tls_)
+        request.setSslConfiguration(*tls_);
+    QNetworkReply* reply = nullptr;
+    if (postBody) {
+        // The only header of our own: Qt would otherwise guess the form type and warn about it.
+        request.setHeader(QNetworkRequest::ContentTypeHeader,
+                          QByteArrayLiteral("application/x-www-form-urlencoded"));
+        auto* body = new OneShotBody(*postBody);
+        reply = manager_.post(request, body);
+        body->setParent(reply);
+    } else {
+        reply = manager_.get(request);
+    }
+    // A redirect elsewhere would carry a posted password, or the session's requests, to whoever the
+    // answer names: only the same scheme, host and port are followed.
+    // (The reply's own address is the target's already.)
+    connect(reply, &QNetworkReply::redirected, this, [this, reply, address](const QUrl& target) {
+        if (!SameOrigin(target, address)) {
+            refusedRedirect_ = target.toString();
+            reply->abort();
+            return;
+        }
+        emit reply->redirectAllowed();
+    });
+    active_ = reply;
     activeIsPost_ = postBody != nullptr;
-    Send();
+    connect(reply, &QNetworkReply::downloadProgress, this, &Transport::CheckSize);
+    connect(reply, &QNetworkReply::readyRead, this,
+            [this, reply] { CheckSize(reply->bytesAvailable(), -1); });
+    // Never ignored: the errors are kept for the report, and the request fails.
+    connect(reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError>& errors) {
+        for (const QSslError& error : errors)
+            certificateErrors_ << error.errorString();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { OnFinished(reply); });
     deadline_.start(timeLimit_);
 }
 
-void Transport::Send() {
-    const QByteArray request =
-        HttpRequestBytes(body_ ? QByteArrayView("POST") : QByteArrayView("GET"), address_,
-                         CookieField(cookies_, address_), body_ ? &*body_ : nullptr);
-    connection_.Send(address_, request, !body_);
+void Transport::CheckSize(qint64 received, qint64 total) {
+    // The body as it arrives (unpacked, when it came compressed) or as the site announced it.
+    if (active_ && !tooLarge_ && (received > kMaxResponseBytes || total > kMaxResponseBytes)) {
+        tooLarge_ = true;
+        active_->abort();
+    }
 }
 
-bool Transport::FollowedRedirect(HttpResponseReader& response) {
-    const int status = response.StatusCode();
-    const QByteArray location = response.Header("Location");
-    if ((status < 301 || status > 308 || status == 304 || status == 305 || status == 306) ||
-        location.isEmpty())
-        return false;
-    const QUrl target = address_.resolved(QUrl::fromEncoded(location));
-    // A redirect elsewhere would carry a posted password, or the session's requests, to whoever the
-    // answer names: only the same scheme, host and port are followed.
-    if (!target.isValid() || !SameOrigin(target, address_)) {
-        End(kRedirected.arg(target.toString()));
-        return true;
-    }
-    if (++redirects_ > kMaxRedirects) {
-        End(kTooManyRedirects.arg(kMaxRedirects));
-        return true;
-    }
-    // As browsers do: only 307 and 308 repeat a post; the others fetch the new address.
-    if (status != 307 && status != 308)
-        body_.reset();
-    address_ = target;
-    Send();
-    return true;
+QString Transport::ProxyOf(const QUrl& address) const {
+    const QList<QNetworkProxy> proxies = manager_.proxyFactory()->queryProxy(QNetworkProxyQuery(address));
+    return proxies.isEmpty() ? QString() : ProxyName(proxies.first());
 }
 
-void Transport::OnResponse() {
-    if (!active_)
-        return;
-    HttpResponseReader& response = connection_.Response();
-    const QList<QByteArray> setCookies = response.Headers("Set-Cookie");
-    for (const QByteArray& line : setCookies)
-        cookies_.setCookiesFromUrl(QNetworkCookie::parseCookies(line), address_);
-    if (FollowedRedirect(response))
-        return;
-    if (response.StatusCode() >= 400) {
-        End(kHttpStatus.arg(StatusText(response.StatusCode(), response.Reason())));
-        return;
-    }
-    response_ = response.TakeBody();
-    End(std::nullopt);
+QString Transport::FailureOf(QNetworkReply* reply) const {
+    if (timedOut_)
+        return kTimedOut.arg(timeLimit_.count());
+    if (tooLarge_ || reply->bytesAvailable() > kMaxResponseBytes)
+        return kTooLarge;
+    const QNetworkReply::NetworkError error = reply->error();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    QString message;
+    if (!refusedRedirect_.isEmpty())
+        message = kRedirected.arg(refusedRedirect_);
+    else if (error == QNetworkReply::TooManyRedirectsError)
+        message = kTooManyRedirects.arg(kMaxRedirects);
+    else if (status >= 400)
+        message = kHttpStatus.arg(
+            StatusText(status, reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray()));
+    else if (!certificateErrors_.isEmpty())
+        message = kCertificateRefused.arg(certificateErrors_.join(QStringLiteral("; ")));
+    else if (error == QNetworkReply::ContentReSendError)
+        message = kPostNotRepeated;
+    else if (error == QNetworkReply::RemoteHostClosedError)
+        message = kClosedEarly;
+    else if (error == QNetworkReply::ProtocolFailure)
+        message = kBadResponse;
+    else if (error != QNetworkReply::NoError)
+        message = reply->errorString();
+    if (message.isEmpty())
+        return {};
+    // The proxy is named, so a failure of its own can be told from the site's; its password is not.
+    const QString proxy = ProxyOf(reply->url());
+    if (proxy.isEmpty())
+        return message;
+    if (message.endsWith(QLatin1Char('.')))
+        message.chop(1);
+    return kThroughProxy.arg(message, proxy);
 }
 
-void Transport::End(const std::optional<QString>& failure) {
+void Transport::DropSpentReply() {
+    // Deleted now, not with deleteLater(): a deferred delete posted inside a nested wait runs only once
+    // the outermost event loop regains control, which a run of many posts or pages does not give it,
+    // so every reply of the run would stay. Only a request started while a reply's finished signal is
+    // still being handled (a box of the completion handling) leaves that reply to the event loop.
+    if (finishing_ && spent_)
+        spent_->deleteLater();
+    else
+        delete spent_;
+}
+
+void Transport::OnFinished(QNetworkReply* reply) {
+    if (reply != active_)
+        return;
+    const QScopedValueRollback<bool> finishing(finishing_, true);
     deadline_.stop();
-    active_ = false;
-    body_.reset();
-    failure_ = failure;
-    if (failure)
-        response_.clear();
-    if (activeIsPost_)
-        emit StateChanged(failure ? kError : kResponseCompleted);
+    active_ = nullptr;
+    spent_ = reply;
+    const QString failure = FailureOf(reply);
+    if (!failure.isEmpty()) {
+        failure_ = failure;
+        if (activeIsPost_)
+            emit StateChanged(kError);
+        emit Settled();
+        return;
+    }
+    codePage_ = DeclaredCodePage(reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
+                                 reply->peek(kPieceSize), configuredCodePage_);
+    if (activeIsPost_) {
+        completed_ = reply;
+        emit StateChanged(kResponseCompleted);
+    } else {
+        page_ = reply->readAll();
+    }
     emit Settled();
 }
 
@@ -167,7 +298,7 @@ std::optional<QByteArray> Transport::OpenURL(const QUrl& address) {
     }
     if (failure_)
         ThrowFailure();
-    return std::exchange(response_, QByteArray());
+    return std::exchange(page_, QByteArray());
 }
 
 void Transport::Execute(const QUrl& address, const QByteArray& body) {
@@ -175,9 +306,9 @@ void Transport::Execute(const QUrl& address, const QByteArray& body) {
 }
 
 QByteArray Transport::GetChunk(int size) {
-    QByteArray piece = response_.mid(read_, size);
-    read_ += piece.size();
-    return piece;
+    if (!completed_)
+        return {};
+    return completed_->read(size);
 }
 
 void Transport::WaitForResponse(const bool& requestDone) {
@@ -190,10 +321,12 @@ void Transport::WaitForResponse(const bool& requestDone) {
 void Transport::Cancel() {
     if (!active_)
         return;
-    connection_.Abort();
+    QNetworkReply* reply = active_;
+    active_ = nullptr;
     deadline_.stop();
-    active_ = false;
-    body_.reset();
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
     failure_ = kCancelled;
     cancelled_ = true;
     emit Settled();

@@ -1,19 +1,27 @@
 #pragma once
 
-#include "net/HttpConnection.h"
+#include "core/CodePage.h"
 
 #include <QByteArray>
-#include <QNetworkCookieJar>
+#include <QNetworkAccessManager>
 #include <QObject>
+#include <QPointer>
+#include <QSslConfiguration>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
 #include <optional>
 
+class QNetworkCookieJar;
+class QNetworkReply;
+
 namespace tolvam {
 
-// All traffic with the auction site: one connection and one cookie jar for the whole run, one
-// request at a time. Failures are thrown as tolvam::Failure with a message for the error report.
+struct Settings;
+
+// All traffic with the auction site: one network manager and one cookie jar for the whole run,
+// one request at a time. Failures are thrown as tolvam::Failure with a message for the error report.
 //
 // A page fetch (OpenURL) returns once the page has arrived. A form post (Execute) returns at once;
 // when its response has arrived in full, StateChanged(kResponseCompleted) is emitted from the event
@@ -21,6 +29,8 @@ namespace tolvam {
 // WaitForResponse. Both wait the same way: a nested loop serves window events, user input included,
 // without spinning, and ends on completion, on failure, on Cancel or when the time limit has run out.
 // Nothing is held back for later: input that arrives meanwhile is handled as it arrives.
+//
+// Qt's network stack does the HTTP: proxies, TLS, compressed answers, redirects within the site.
 class Transport : public QObject {
     Q_OBJECT
 
@@ -31,7 +41,10 @@ public:
     static constexpr qint64 kMaxResponseBytes = qint64(32) * 1024 * 1024;
     static constexpr int kPieceSize = 1024;
 
+    // The system's proxy settings, the system's certificate authorities, Windows-1252.
     explicit Transport(std::chrono::seconds timeLimit, QObject* parent = nullptr);
+    // As the settings say: the time limit, the proxy, further trusted authorities and the charset.
+    explicit Transport(const Settings& settings, QObject* parent = nullptr);
     ~Transport() override;
 
     // GET: the whole response body, or nothing when Cancel abandoned the fetch (a fetch changes
@@ -39,6 +52,7 @@ public:
     // above, the time limit, or a body over 32 MiB.
     std::optional<QByteArray> OpenURL(const QUrl& address);
     // POST of a form body; returns once the request has been started. Throws when it cannot start.
+    // A post is never sent twice: one that meets a closed connection fails.
     void Execute(const QUrl& address, const QByteArray& body);
     // The next piece of the completed post's response; empty when none is left.
     QByteArray GetChunk(int size = kPieceSize);
@@ -49,10 +63,13 @@ public:
     // learns of it as a failure, a waiting page fetch returns nothing.
     void Cancel();
 
-    bool StillExecuting() const { return active_; }
+    bool StillExecuting() const { return !active_.isNull(); }
     // True while a page fetch is under way.
-    bool FetchingPage() const { return active_ && !activeIsPost_; }
+    bool FetchingPage() const { return StillExecuting() && !activeIsPost_; }
     QNetworkCookieJar* CookieJar() const;
+    // The character set of the site's latest complete answer: the one it declared (header, then meta
+    // tag), or the configured one when it declared none. Before any answer, the configured one.
+    const CodePage& SiteCodePage() const { return codePage_; }
 
 signals:
     void StateChanged(int state);
@@ -64,29 +81,34 @@ signals:
 
 private:
     void Start(const QUrl& address, const QByteArray* postBody);
-    // Sends the request as it stands now: the first one, or the same again after a redirect.
-    void Send();
-    void OnResponse();
-    // Follows a redirect within the same site; false when the response is no redirect.
-    bool FollowedRedirect(HttpResponseReader& response);
-    void End(const std::optional<QString>& failure);
+    void OnFinished(QNetworkReply* reply);
+    void DropSpentReply();
+    void CheckSize(qint64 received, qint64 total);
+    QString FailureOf(QNetworkReply* reply) const;
+    QString ProxyOf(const QUrl& address) const;
     [[noreturn]] void ThrowFailure();
     // Serves events until the request in flight has come to an end.
     void WaitUntilSettled();
 
+    QNetworkAccessManager manager_;
     std::chrono::seconds timeLimit_;
-    HttpConnection connection_;
-    QNetworkCookieJar cookies_;
+    std::optional<QSslConfiguration> tls_; // with the further trusted authorities, when there are any
+    QString caProblem_;                    // why those could not be read; every request fails with it
+    CodePage configuredCodePage_;
+    CodePage codePage_;
     QTimer deadline_;
-    bool active_ = false;
+    QPointer<QNetworkReply> active_;
     bool activeIsPost_ = false;
-    QUrl address_;                   // of the request in flight, after any redirect
-    std::optional<QByteArray> body_; // its form body, while it is a post
-    int redirects_ = 0;
-    QByteArray response_;            // the body of the last completed request
-    qsizetype read_ = 0;             // how much of it GetChunk has handed out
-    std::optional<QString> failure_; // the failure of the last request, until someone takes it
-    bool cancelled_ = false;         // the last request was abandoned by Cancel
+    bool timedOut_ = false;
+    bool tooLarge_ = false;
+    QString refusedRedirect_;           // where the site redirected to, elsewhere
+    QStringList certificateErrors_;     // why the site's certificate was refused
+    QPointer<QNetworkReply> completed_; // the last completed post, read by GetChunk
+    QPointer<QNetworkReply> spent_;     // the last finished reply, deleted when the next request starts
+    bool finishing_ = false;            // a reply's finished signal is being handled
+    QByteArray page_;                   // the body of the last page fetch
+    std::optional<QString> failure_;    // the failure of the last request, until someone takes it
+    bool cancelled_ = false;            // the last request was abandoned by Cancel
 };
 
 } // namespace tolvam

@@ -39,8 +39,8 @@ enum class After { NextPage, Finish };
 
 } // namespace
 
-QString ShownCellText(int column, const QByteArray& cut) {
-    const QString text = FromAnsi(cut);
+QString ShownCellText(int column, const QByteArray& cut, const CodePage& codePage) {
+    const QString text = codePage.Decode(cut);
     return column == kColumnTitle ? DecodeCharacterReferences(text) : text;
 }
 
@@ -64,8 +64,9 @@ void GetFeedback(OperationContext& op) {
     TransactionRow record;                        // the record being read
     std::vector<TransactionRow> pageRows;         // the page's records read so far, listed at its end
     PageReader reader(run, {[&host](const QString& text) { host.Status(text); },
-                            [&record](int column, QByteArrayView cut) {
-                                record.Column(column) = ShownCellText(column, cut.toByteArray());
+                            [&record, &op](int column, QByteArrayView cut) {
+                                record.Column(column) =
+                                    ShownCellText(column, cut.toByteArray(), op.Inet1.SiteCodePage());
                             },
                             [&op] { return op.inputs.DateText(); }});
     // A page's records go into the list in one insertion, once the page has been read.

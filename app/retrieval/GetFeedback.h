@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CodePage.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,9 +16,10 @@ struct OperationContext;
 // "cmdGetFeedback".
 void GetFeedback(OperationContext& op);
 
-// What the grid shows for a cut of the page: its Windows-1252 text, and for the title also with HTML
-// character references decoded. Every other cell re-encodes to exactly the bytes cut, since the user
-// id, item number and transaction id are posted back.
-QString ShownCellText(int column, const QByteArray& cut);
+// What the grid shows for a cut of the page: its text in the page's character set (Windows-1252 unless
+// the site declared another), and for the title also with HTML character references decoded. Every
+// other cell re-encodes to exactly the bytes cut, since the user id, item number and transaction id
+// are posted back.
+QString ShownCellText(int column, const QByteArray& cut, const CodePage& codePage = CodePage());
 
 } // namespace tolvam

@@ -41,7 +41,8 @@ void SignIn(OperationContext& op) {
     run.Step([&] { session.userId = dialog->UserId(); });         // 10.
     run.Step([&] {                                                // 11.
         const QUrl address(settings.Origin(settings.signInHost) + kSignInPath);
-        inet.Execute(address, SignInBody(settings.accountHost, session.userId, session.userPassword));
+        inet.Execute(address, SignInBody(settings.accountHost, session.userId, session.userPassword,
+                                         inet.SiteCodePage()));
     });
     run.Step([&] { session.requestDone = false; });               // 12.
     run.Step([&] { inet.WaitForResponse(session.requestDone); }); // 13.

@@ -5,10 +5,11 @@
 
 namespace tolvam {
 
-QByteArray SignInBody(const QString& accountHost, const QString& userId, const QString& password) {
+QByteArray SignInBody(const QString& accountHost, const QString& userId, const QString& password,
+                      const CodePage& codePage) {
     using namespace SignInTexts;
-    return kBodyStart + ToAnsi(accountHost) + kBodyReturnPath + FormValue(userId) + kBodyPassword +
-           FormValue(password);
+    return kBodyStart + codePage.Encode(accountHost) + kBodyReturnPath + FormValue(userId, codePage) +
+           kBodyPassword + FormValue(password, codePage);
 }
 
 } // namespace tolvam

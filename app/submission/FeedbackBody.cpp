@@ -7,13 +7,14 @@ namespace tolvam {
 
 QByteArray FeedbackBody(const FeedbackFields& fields) {
     using namespace SubmissionTexts;
-    // The pass token is kept as the page's bytes; Windows-1252 gives every byte a character of its own,
-    // so it reaches the form encoding unchanged.
-    return kBodyStart + FormValue(fields.userId) + kBodyPass + FormValue(FromAnsi(fields.passToken)) +
+    // The pass token goes back as the page's bytes, whatever the character set.
+    const CodePage& page = fields.codePage;
+    return kBodyStart + FormValue(fields.userId, page) + kBodyPass + FormValue(fields.passToken) +
            kBodyAmpersand + kBodyConfirm + kBodyGroup + kBodyItem + kBodyGroup + kBodyEquals +
-           FormValue(fields.item) + kBodyPartner + kBodyGroup + kBodyEquals + FormValue(fields.partner) +
-           kBodyWhich + kBodyGroup + kBodyComment + kBodyGroup + kBodyEquals + FormValue(fields.comment) +
-           kBodyTransaction + kBodyGroup + kBodyEquals + FormValue(fields.transactId);
+           FormValue(fields.item, page) + kBodyPartner + kBodyGroup + kBodyEquals +
+           FormValue(fields.partner, page) + kBodyWhich + kBodyGroup + kBodyComment + kBodyGroup +
+           kBodyEquals + FormValue(fields.comment, page) + kBodyTransaction + kBodyGroup + kBodyEquals +
+           FormValue(fields.transactId, page);
 }
 
 } // namespace tolvam

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CodePage.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,6 +16,7 @@ struct FeedbackFields {
     QString partner;
     QString comment;
     QString transactId;
+    CodePage codePage = CodePage(); // the site's character set, the one its latest answer came in
 };
 
 // The form body of one feedback post, fields in the site's order:

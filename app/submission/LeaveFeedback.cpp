@@ -166,10 +166,11 @@ void LeaveFeedback(OperationContext& op, int range) {
         run.Step([&] { // 6.2
             const TransactionRow& transaction = list.Row(row);
             partner = transaction.userId;
-            const FeedbackFields fields{session.userId, session.passToken, transaction.itemNumber,
-                                        partner,        comment,           transaction.transactId};
+            const FeedbackFields fields{
+                session.userId, session.passToken,      transaction.itemNumber, partner,
+                comment,        transaction.transactId, inet.SiteCodePage()};
             // The site would get another character in its place: this one is not sent.
-            const QString lost = FirstUnencodable(fields.userId + fields.comment);
+            const QString lost = fields.codePage.FirstUnencodable(fields.userId + fields.comment);
             if (!lost.isEmpty())
                 throw Failure(kCannotSend.arg(lost));
             body = FeedbackBody(fields);

@@ -4,9 +4,10 @@
 #   list:  the sign-in and 41 pages of 25 transactions (the 41st, empty, ends the list)
 #   leave: the sign-in, the pages and 1000 feedback posts; curl sends the very bodies the program sent
 # Usage, from the repository root after a build: bench/cli/cli_vs_curl.sh [latency-ms]
-# Prints "list <ours-s> <curl-s>" and "leave <ours-s> <curl-s>".
+# Prints "list <ours-s> <curl-s> <ours-cpu-s> <requests>" and the same for "leave"; the CPU time is
+# tolvam-cli's own (user and system), over its requests (the sign-in, the pages and the posts).
 set -euo pipefail
-latency="${1:-20}"
+latency="${1:-30}"
 bin="${BIN:-build/bin}"
 work="$(mktemp -d)"
 sim=""
@@ -28,7 +29,11 @@ seconds() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", (b - a) / 1e9 }'; }
 # The program in a folder of its own, which is then its data folder.
 mkdir -m 700 "$work/program"
 cp "$bin/tolvam-cli" "$work/program/"
-cli() { (cd "$work/program" && echo demo | ./tolvam-cli "$@" --user demo --password-stdin >/dev/null 2>&1) || true; }
+cli() {
+    (cd "$work/program" && echo demo | /usr/bin/time -f "%U %S" -o "$work/cpu" ./tolvam-cli "$@" --user demo \
+        --password-stdin >/dev/null 2>&1) || true
+}
+cpu() { awk '{ printf "%.3f", $1 + $2 }' "$work/cpu"; }
 
 sign_in() {
     curl -s -o /dev/null -c "$work/cookies" \
@@ -45,16 +50,18 @@ page_urls() {
 # list
 start_site
 t0=$(date +%s%N); cli list; t1=$(date +%s%N)
+list_cpu="$(cpu)"
 stop_site
 start_site
 page_urls
 t2=$(date +%s%N); sign_in; curl -s -b "$work/cookies" "${pages[@]}"; t3=$(date +%s%N)
 stop_site
-echo "list $(seconds "$t0" "$t1") $(seconds "$t2" "$t3")"
+echo "list $(seconds "$t0" "$t1") $(seconds "$t2" "$t3") $list_cpu 42"
 
 # leave: the program's own feedback bodies, read back from the site's request log, are curl's.
 start_site
 t0=$(date +%s%N); cli leave --comment "Smooth deal, many thanks!"; t1=$(date +%s%N)
+leave_cpu="$(cpu)"
 curl -s "http://$host/_sim/requests" >"$work/requests.json"
 stop_site
 python3 - "$work/requests.json" "$work/bodies" <<'PY'
@@ -74,4 +81,4 @@ while IFS= read -r body; do
 done <"$work/bodies"
 t2=$(date +%s%N); sign_in; curl -s -b "$work/cookies" "${pages[@]}"; curl "${args[@]}"; t3=$(date +%s%N)
 stop_site
-echo "leave $(seconds "$t0" "$t1") $(seconds "$t2" "$t3")"
+echo "leave $(seconds "$t0" "$t1") $(seconds "$t2" "$t3") $leave_cpu 1042"

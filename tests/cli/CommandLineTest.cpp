@@ -1,5 +1,6 @@
 #include "HeldHistory.h"
 #include "Simulator.h"
+#include "Tinyproxy.h"
 #include "retrieval/DateReader.h"
 
 #include <QDate>
@@ -12,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
@@ -38,12 +40,19 @@ protected:
         program = folder.filePath(QStringLiteral("tolvam-cli"));
         ASSERT_TRUE(QFile::copy(bin.filePath(QStringLiteral("tolvam-cli")), program));
         QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        Write(QStringLiteral("tolvam.ini"),
-              QStringLiteral("[site]\nscheme=http\nsignInHost=%1\naccountHost=%1\nfeedbackHost=%1\n"
-                             "itemViewHost=%1\nrequestTimeoutSeconds=10\n")
-                  .arg(site->HostAndPort())
-                  .toLatin1());
+        WriteSettings(site->HostAndPort());
         Write(QStringLiteral("fb.txt"), "Great partner!~Smooth deal, thanks~A+ would trade again\r\n");
+    }
+
+    // tolvam.ini with every host `host`, the simulator's scheme, and further lines for [site] and
+    // [security].
+    void WriteSettings(const QString& host, const QString& siteLines = QString(),
+                       const QString& securityLines = QString()) {
+        Write(QStringLiteral("tolvam.ini"),
+              QStringLiteral("[site]\nscheme=%2\nsignInHost=%1\naccountHost=%1\nfeedbackHost=%1\n"
+                             "itemViewHost=%1\nrequestTimeoutSeconds=10\n%3\n[security]\n%4\n")
+                  .arg(host, site->Scheme(), siteLines, securityLines)
+                  .toUtf8());
     }
 
     void Write(const QString& name, const QByteArray& bytes) {
@@ -54,6 +63,7 @@ protected:
 
     void Start(QProcess& process, const QStringList& arguments, const QByteArray& password = "demo") {
         process.setWorkingDirectory(folder.path());
+        process.setProcessEnvironment(environment);
         process.start(program, arguments);
         ASSERT_TRUE(process.waitForStarted(10000));
         process.write(password + "\n");
@@ -94,9 +104,34 @@ protected:
         return pages;
     }
 
+    // The site's requests, without the test's own questions to the simulator.
+    QJsonArray SiteRequests() const {
+        QJsonArray requests;
+        for (const auto& request : site->Requests())
+            if (!request.toObject()
+                     .value(QStringLiteral("target"))
+                     .toString()
+                     .startsWith(QLatin1String("/_sim/")))
+                requests.append(request);
+        return requests;
+    }
+
+    QString ReportFile() const {
+        QFile file(folder.filePath(QStringLiteral("error-report.txt")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    }
+
     QTemporaryDir folder;
     QString program;
     std::unique_ptr<Simulator> site;
+    // The program's environment: the test's own, without any proxy of the machine's.
+    QProcessEnvironment environment = [] {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"http_proxy", "https_proxy", "no_proxy", "all_proxy", "HTTP_PROXY",
+                                 "HTTPS_PROXY", "NO_PROXY", "ALL_PROXY"})
+            env.remove(QLatin1String(name));
+        return env;
+    }();
 };
 
 QStringList Lines(const QString& text) {
@@ -362,6 +397,243 @@ TEST_F(CommandLine, BadArgumentsGiveOneLineAndExitCodeThree) {
     EXPECT_EQ(Run({"--help"}).exitCode, 0);
     EXPECT_EQ(Run({"leave", "--help"}).exitCode, 0);
     EXPECT_EQ(Run({"history", "--help"}).exitCode, 0);
+}
+
+// The site's host as a proxy reaches it: it does not resolve, so only a proxy gets there.
+const QString kUnresolvable = QStringLiteral("auction.invalid");
+
+TEST_F(CommandLine, ReachesTheSiteThroughTheProxyTheEnvironmentOrTheSettingNames) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "30", "--per-page", "25"}));
+    Tinyproxy proxy(site->Port());
+    ASSERT_TRUE(proxy.Running()) << proxy.Problem().toStdString();
+    const QString down = QStringLiteral("http://127.0.0.1:%1").arg(ClosedLoopbackPort());
+    struct Case {
+        const char* name;
+        QString httpProxy;
+        QString noProxy;
+        QString setting;
+        int exitCode;
+        bool throughProxy;
+    };
+    const Case cases[] = {
+        {"http_proxy", proxy.Address(), {}, {}, 0, true},
+        {"no_proxy names the site", proxy.Address(), kUnresolvable, {}, 4, false},
+        {"site/proxy=none ignores http_proxy", proxy.Address(), {}, QStringLiteral("none"), 4, false},
+        {"site/proxy names it", {}, {}, proxy.Address(), 0, true},
+        {"with a password",
+         {},
+         {},
+         QStringLiteral("http://tolvam:s3cret@127.0.0.1:%1").arg(proxy.Port()),
+         0,
+         true},
+        {"a proxy that is down", down, {}, {}, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteSettings(kUnresolvable, c.setting.isEmpty() ? QString() : QStringLiteral("proxy=") + c.setting);
+        environment.insert(QStringLiteral("http_proxy"), c.httpProxy);
+        environment.insert(QStringLiteral("no_proxy"), c.noProxy);
+        QFile::remove(folder.filePath(QStringLiteral("error-report.txt")));
+        const int proxiedBefore = int(proxy.Requests().size());
+        const int siteBefore = int(SiteRequests().size());
+
+        const Outcome run = Run(Signed({"list", "--format", "json"}));
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        const QStringList proxied = proxy.Requests().mid(proxiedBefore);
+        const int reached = int(SiteRequests().size()) - siteBefore;
+        if (c.throughProxy) {
+            EXPECT_EQ(Lines(run.out).size(), 30);
+            // The sign-in and three pages (the last one empty), each through the proxy and only through it.
+            EXPECT_EQ(reached, 4);
+            ASSERT_EQ(proxied.size(), reached);
+            EXPECT_TRUE(proxied[0].startsWith(QStringLiteral("POST http://auction.invalid/")))
+                << proxied[0].toStdString();
+            EXPECT_TRUE(proxied[2].startsWith(QStringLiteral("GET http://auction.invalid/")))
+                << proxied[2].toStdString();
+        } else {
+            EXPECT_EQ(proxied.size(), 0);
+            EXPECT_EQ(reached, 0);
+        }
+        if (c.httpProxy == down) {
+            // One line on the terminal and the report, both naming the proxy.
+            const QString named = QStringLiteral("(proxy %1)").arg(down);
+            EXPECT_EQ(Lines(run.err).filter(named).size(), 1) << run.err.toStdString();
+            EXPECT_TRUE(ReportFile().contains(named)) << ReportFile().toStdString();
+        }
+        EXPECT_FALSE(run.err.contains(QStringLiteral("s3cret")));
+        EXPECT_FALSE(ReportFile().contains(QStringLiteral("s3cret")));
+    }
+}
+
+// A certificate authority and a certificate for 127.0.0.1 that it signed, made with openssl.
+struct TestCertificates {
+    QString authority, certificate, key;
+    QString problem;
+};
+
+TestCertificates MakeCertificates(const QString& folder) {
+    TestCertificates made{folder + QStringLiteral("/ca.pem"), folder + QStringLiteral("/site.pem"),
+                          folder + QStringLiteral("/site.key"), QString()};
+    const QString caKey = folder + QStringLiteral("/ca.key");
+    const QString request = folder + QStringLiteral("/site.csr");
+    const QString extensions = folder + QStringLiteral("/site.ext");
+    QFile ext(extensions);
+    if (!ext.open(QIODevice::WriteOnly) ||
+        ext.write("subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\n") < 0) {
+        made.problem = QStringLiteral("cannot write ") + extensions;
+        return made;
+    }
+    ext.close();
+    const QStringList ec = {QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                            QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
+    const std::vector<QStringList> steps = {
+        QStringList{"req", "-x509", "-days", "2", "-subj", "/CN=Tolvamere Test CA", "-keyout", caKey, "-out",
+                    made.authority} +
+            ec,
+        QStringList{"req", "-subj", "/CN=127.0.0.1", "-keyout", made.key, "-out", request} + ec,
+        QStringList{"x509", "-req", "-in", request, "-CA", made.authority, "-CAkey", caKey, "-CAcreateserial",
+                    "-days", "2", "-extfile", extensions, "-out", made.certificate},
+    };
+    for (const QStringList& arguments : steps) {
+        QProcess openssl;
+        openssl.setProcessChannelMode(QProcess::MergedChannels);
+        openssl.start(QStringLiteral("openssl"), arguments);
+        if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0) {
+            made.problem = QStringLiteral("openssl ") + arguments.join(QLatin1Char(' ')) +
+                           QStringLiteral(": ") + QString::fromLocal8Bit(openssl.readAll()) +
+                           openssl.errorString();
+            return made;
+        }
+    }
+    return made;
+}
+
+TEST_F(CommandLine, AWholeRunOverHttpsTrustsTheAuthorityOfTheSettingAndRefusesWithoutIt) {
+    QTemporaryDir certificates;
+    const TestCertificates made = MakeCertificates(certificates.path());
+    ASSERT_TRUE(made.problem.isEmpty()) << made.problem.toStdString();
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "5", "--tls", made.certificate, made.key}));
+
+    // The system's authorities alone do not know the test's: the sign-in fails naming the certificate
+    // problem, and the site receives nothing.
+    const Outcome refused = Run(Signed({"list"}));
+    EXPECT_EQ(refused.exitCode, 4);
+    EXPECT_EQ(Lines(refused.err)
+                  .filter(QStringLiteral("tolvam-cli: sign-in: The site's certificate was refused:"))
+                  .size(),
+              1)
+        << refused.err.toStdString();
+    EXPECT_TRUE(ReportFile().contains(QStringLiteral("certificate"))) << ReportFile().toStdString();
+    EXPECT_EQ(SiteRequests().size(), 0);
+
+    WriteSettings(site->HostAndPort(), QString(), QStringLiteral("caCertificates=") + made.authority);
+    const Outcome list = Run(Signed({"list", "--format", "json"}));
+    ASSERT_EQ(list.exitCode, 0) << list.err.toStdString();
+    EXPECT_EQ(Lines(list.out).size(), 5);
+    const Outcome leave = Run(Signed({"leave", "--comment", "Thanks over TLS"}));
+    ASSERT_EQ(leave.exitCode, 0) << leave.err.toStdString();
+    ASSERT_EQ(site->Feedback().size(), 5);
+    EXPECT_EQ(site->Feedback()[0].toObject().value(QStringLiteral("comment")).toString(),
+              QStringLiteral("Thanks over TLS"));
+}
+
+TEST_F(CommandLine, AWholeRunWithCompressedAnswers) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "30", "--gzip"}));
+    const Outcome list = Run(Signed({"list", "--format", "json"}));
+    ASSERT_EQ(list.exitCode, 0) << list.err.toStdString();
+    EXPECT_EQ(Lines(list.out).size(), 30);
+    const Outcome leave = Run(Signed({"leave", "--comment", "Thanks", "--limit", "3"}));
+    ASSERT_EQ(leave.exitCode, 0) << leave.err.toStdString();
+    EXPECT_EQ(site->Feedback().size(), 3);
+    const QJsonArray requests = SiteRequests();
+    ASSERT_FALSE(requests.isEmpty());
+    for (const auto& request : requests) {
+        const QJsonObject object = request.toObject();
+        EXPECT_TRUE(object.value(QStringLiteral("compressed")).toBool())
+            << object.value(QStringLiteral("method")).toString().toStdString() << " "
+            << object.value(QStringLiteral("target")).toString().toStdString();
+        EXPECT_TRUE(
+            object.value(QStringLiteral("acceptEncoding")).toString().contains(QStringLiteral("gzip")));
+    }
+}
+
+const QString kAccentedComment = QStringLiteral("Merci, tr\u00e8s bien \u2014 5\u20ac");
+
+TEST_F(CommandLine, AUtf8SiteIsReadAndPostedInUtf8) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "60", "--charset", "utf-8"}));
+    const Outcome list = Run(Signed({"list", "--format", "json"}));
+    ASSERT_EQ(list.exitCode, 0) << list.err.toStdString();
+    int cafes = 0;
+    for (const QString& line : Lines(list.out)) {
+        const QString title =
+            QJsonDocument::fromJson(line.toUtf8()).object().value(QStringLiteral("title")).toString();
+        cafes += title.contains(QStringLiteral("Caf\u00e9")) ? 1 : 0;
+        EXPECT_FALSE(title.contains(QStringLiteral("\u00c3"))) << title.toStdString();
+    }
+    EXPECT_GT(cafes, 0);
+
+    const Outcome leave = Run(Signed({"leave", "--comment", kAccentedComment, "--limit", "1"}));
+    ASSERT_EQ(leave.exitCode, 0) << leave.err.toStdString();
+    ASSERT_EQ(site->Feedback().size(), 1);
+    EXPECT_EQ(site->Feedback()[0].toObject().value(QStringLiteral("comment")).toString(), kAccentedComment);
+}
+
+TEST_F(CommandLine, AWindows1252SiteGetsTheSameBytesAsEverAndNoCharacterItCannotCarry) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "5"}));
+    const Outcome leave = Run(Signed({"leave", "--comment", kAccentedComment, "--limit", "1"}));
+    ASSERT_EQ(leave.exitCode, 0) << leave.err.toStdString();
+    ASSERT_EQ(site->Feedback().size(), 1);
+    EXPECT_EQ(site->Feedback()[0].toObject().value(QStringLiteral("comment")).toString(), kAccentedComment);
+    const QJsonArray requests = SiteRequests();
+    EXPECT_TRUE(requests.last()
+                    .toObject()
+                    .value(QStringLiteral("body"))
+                    .toString()
+                    .contains(QStringLiteral("&comment1=Merci%2C+tr%E8s+bien+%97+5%80&")));
+
+    const int postsBefore = Posts();
+    const Outcome refused = Run(Signed({"leave", "--comment", QStringLiteral("Thanks \u2713")}));
+    EXPECT_EQ(refused.exitCode, 3);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("\u2713"))) << refused.err.toStdString();
+    EXPECT_EQ(Posts(), postsBefore + 1); // the sign-in only
+    EXPECT_EQ(site->Feedback().size(), 1);
+}
+
+TEST_F(CommandLine, SigtermDuringAPageThatNeverComesEndsWithinASecond) {
+    // Request 1 is the sign-in, request 2 the first page: never answered.
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "5", "--fault", "hang:2"}));
+    QProcess process;
+    ASSERT_NO_FATAL_FAILURE(Start(process, Signed({"list"})));
+    QByteArray err;
+    process.setReadChannel(QProcess::StandardError);
+    const QDeadlineTimer deadline(60000);
+    while (!err.contains("Opening feedback page 1") && !deadline.hasExpired() &&
+           process.waitForReadyRead(1000))
+        err += process.readAllStandardError();
+    ASSERT_TRUE(err.contains("Opening feedback page 1")) << err.toStdString();
+    QThread::msleep(300); // the page's request is on its way
+    QElapsedTimer stopping;
+    stopping.start();
+    process.terminate(); // SIGTERM
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_LT(stopping.elapsed(), 1000);
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 143);
+    err += process.readAllStandardError();
+    EXPECT_TRUE(err.contains("Retrieval stopped.")) << err.toStdString();
+}
+
+TEST_F(CommandLine, AFailedPageIsOneLineOnTheTerminalAndTheWholeReportInItsFile) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "5", "--fault", "status500:2"}));
+    const Outcome run = Run(Signed({"list"}));
+    EXPECT_EQ(run.exitCode, 4);
+    const QString message = QStringLiteral("The site answered with HTTP status 500 Internal Server Error");
+    EXPECT_EQ(Lines(run.err).filter(QStringLiteral("tolvam-cli:")),
+              QStringList{QStringLiteral("tolvam-cli: page 1: %1 (Opening feedback page 1...)").arg(message)})
+        << run.err.toStdString();
+    EXPECT_EQ(ReportFile(),
+              QStringLiteral("Procedure: cmdGetFeedback\r\nError: %1.Status Point:Opening feedback page 1...")
+                  .arg(message));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Pages.h"
 #include "SiteFixture.h"
 #include "TestHelpers.h"
+#include "Tinyproxy.h"
 #include "core/TransactionRow.h"
 #include "retrieval/DateReader.h"
 #include "retrieval/HtmlText.h"
@@ -12,6 +13,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTimer>
 
 // Readable texts in failure messages.
@@ -458,3 +460,42 @@ TEST_F(RetrievalEndToEnd, TitlesShowDecodedAndIdsStayAsTheSiteWroteThem) {
 }
 
 } // namespace
+
+// The window reaches a site through the proxy that http_proxy names: settings that name a host only a
+// proxy can reach, and a real proxy that hands requests on to the simulator.
+TEST_F(RetrievalEndToEnd, ARetrievalReachesTheSiteThroughTheProxyOfTheEnvironment) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "30", "--per-page", "25"}));
+    Tinyproxy proxy(simulator->Port());
+    ASSERT_TRUE(proxy.Running()) << proxy.Problem().toStdString();
+    main.reset();
+    {
+        QSettings ini(dir.filePath(QStringLiteral("tolvam.ini")), QSettings::IniFormat);
+        for (const char* key : {"site/signInHost", "site/feedbackHost", "site/itemViewHost"})
+            ini.setValue(QLatin1String(key), QStringLiteral("auction.invalid"));
+    }
+    const QByteArray before = qgetenv("http_proxy");
+    qputenv("http_proxy", proxy.Address().toLatin1());
+    settings = Settings::Load(dir.path());
+    main = std::make_unique<frmMain>(desktop, settings);
+    SignIn();
+    Retrieve();
+    qputenv("http_proxy", before);
+    EXPECT_EQ(Rows(), Listed(0, 30));
+    EXPECT_EQ(main->StatusText(), kComplete);
+    const QStringList proxied = proxy.Requests();
+    // The sign-in and three pages, the last one empty.
+    EXPECT_EQ(proxied.size(), 4) << proxied.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(SiteTargets().size(), proxied.size());
+    EXPECT_TRUE(
+        proxied.last().startsWith(QStringLiteral("GET http://auction.invalid/aw-cgi/eBayISAPI.dll?")));
+}
+
+TEST_F(RetrievalEndToEnd, AUtf8SiteIsShownWhole) {
+    ASSERT_NO_FATAL_FAILURE(Start({"--transactions", "60", "--charset", "utf-8"}));
+    Retrieve();
+    EXPECT_EQ(Rows(), Listed(0, 60));
+    bool cafe = false;
+    for (const QStringList& row : Rows())
+        cafe = cafe || row[2].contains(QStringLiteral("Caf\u00e9"));
+    EXPECT_TRUE(cafe);
+}

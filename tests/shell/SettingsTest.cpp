@@ -172,3 +172,39 @@ TEST(DataDirectory, AMissingExecutableFolderGivesThePerUserFolder) {
     const QString perUser = root.filePath(QStringLiteral("per-user"));
     EXPECT_EQ(DataDirectoryFor(root.filePath(QStringLiteral("gone")), perUser), perUser);
 }
+
+TEST(Settings, ProxyCharsetAndTrustedAuthoritiesAreKeptOrRefusedWithAWarning) {
+    struct Case {
+        const char* name;
+        const char* lines;
+        const char* proxy;
+        const char* charset;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"defaults", "", "system", "", false},
+        {"none", "[site]\nproxy=none\n", "none", "", false},
+        {"an address with a password", "[site]\nproxy=http://u:secret@proxy.example:3128\n",
+         "http://u:secret@proxy.example:3128", "", false},
+        {"not an address", "[site]\nproxy=ftp://u:secret@proxy.example\n", "system", "", true},
+        {"UTF-8", "[site]\ncharset=UTF-8\n", "system", "UTF-8", false},
+        {"an unknown charset", "[site]\ncharset=klingon\n", "system", "", true},
+        {"a file of authorities that is not there", "[security]\ncaCertificates=missing.pem\n", "system", "",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        QFile ini(dir.filePath(QStringLiteral("tolvam.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(c.lines);
+        ini.close();
+        const Settings s = Settings::Load(dir.path());
+        EXPECT_EQ(s.proxy, QLatin1String(c.proxy));
+        EXPECT_EQ(s.charset, QByteArray(c.charset));
+        EXPECT_EQ(s.warnings.size(), c.warned ? 1 : 0);
+        // A warning never repeats a proxy's password.
+        for (const QString& warning : s.warnings)
+            EXPECT_FALSE(warning.contains(QStringLiteral("secret")));
+    }
+}

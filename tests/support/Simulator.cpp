@@ -10,7 +10,7 @@
 #include <QNetworkReply>
 #include <QTimer>
 
-Simulator::Simulator(const QStringList& arguments) {
+Simulator::Simulator(const QStringList& arguments) : tls_(arguments.contains(QStringLiteral("--tls"))) {
     // The simulator is built beside the test programs.
     const QString binDir = qEnvironmentVariableIsEmpty("TOLVAM_BIN_DIR")
                                ? QCoreApplication::applicationDirPath()
@@ -65,7 +65,11 @@ QJsonArray Simulator::Sessions() const {
 QJsonArray Simulator::Hook(const QString& path) const {
     QNetworkAccessManager manager;
     QNetworkReply* reply =
-        manager.get(QNetworkRequest(QUrl(QStringLiteral("http://%1%2").arg(HostAndPort(), path))));
+        manager.get(QNetworkRequest(QUrl(QStringLiteral("%1://%2%3").arg(Scheme(), HostAndPort(), path))));
+    // The test's own questions to a simulator whose certificate a test made; the program under test
+    // never passes over a certificate error.
+    if (tls_)
+        reply->ignoreSslErrors();
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);

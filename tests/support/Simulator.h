@@ -17,6 +17,9 @@ public:
     // Why it is not running, for a failed test's message.
     QString Problem() const { return problem_; }
     QString HostAndPort() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
+    quint16 Port() const { return port_; }
+    // "https" when started with --tls, otherwise "http".
+    QString Scheme() const { return tls_ ? QStringLiteral("https") : QStringLiteral("http"); }
     // Every request the simulator has received, oldest first: n, method, target, cookie, body.
     QJsonArray Requests() const;
     // Every feedback the site recorded, oldest first: userid, item, partner, transaction, comment, rating.
@@ -33,5 +36,6 @@ private:
     QTemporaryDir dir_;
     QProcess process_;
     quint16 port_ = 0;
+    bool tls_ = false;
     QString problem_;
 };

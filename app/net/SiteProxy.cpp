@@ -1,0 +1,62 @@
+#include "net/SiteProxy.h"
+
+#include <QUrl>
+
+namespace tolvam {
+namespace {
+
+constexpr quint16 kHttpProxyPort = 8080;
+constexpr quint16 kSocksPort = 1080;
+
+} // namespace
+
+SiteProxyFactory::SiteProxyFactory(const QString& setting) {
+    const QString value = setting.trimmed();
+    if (value.isEmpty() || value.compare(QLatin1String("system"), Qt::CaseInsensitive) == 0)
+        return;
+    if (value.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0) {
+        mode_ = Mode::None;
+        return;
+    }
+    // The settings accept only an http:// or socks5:// address with a host.
+    const QUrl url(value);
+    const bool socks = url.scheme() == QLatin1String("socks5");
+    mode_ = Mode::Fixed;
+    fixed_ = QNetworkProxy(socks ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy, url.host(),
+                           quint16(url.port(socks ? kSocksPort : kHttpProxyPort)),
+                           url.userName(QUrl::FullyDecoded), url.password(QUrl::FullyDecoded));
+}
+
+QList<QNetworkProxy> SiteProxyFactory::queryProxy(const QNetworkProxyQuery& query) {
+    switch (mode_) {
+    case Mode::None:
+        return {QNetworkProxy(QNetworkProxy::NoProxy)};
+    case Mode::Fixed:
+        return {fixed_};
+    case Mode::System:
+        break;
+    }
+    return systemProxyForQuery(query);
+}
+
+QString ProxyName(const QNetworkProxy& proxy) {
+    QString scheme;
+    switch (proxy.type()) {
+    case QNetworkProxy::HttpProxy:
+    case QNetworkProxy::HttpCachingProxy:
+        scheme = QStringLiteral("http");
+        break;
+    case QNetworkProxy::Socks5Proxy:
+        scheme = QStringLiteral("socks5");
+        break;
+    default:
+        return {};
+    }
+    QUrl url;
+    url.setScheme(scheme);
+    url.setHost(proxy.hostName());
+    url.setPort(proxy.port());
+    return url.toString();
+}
+
+} // namespace tolvam
