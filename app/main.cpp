@@ -1,6 +1,7 @@
 #include "core/AppInfo.h"
 #include "core/Installation.h"
 #include "core/Settings.h"
+#include "signin/KeyringPasswordStore.h"
 #include "submission/SubmissionTexts.h"
 #include "window/HoverButtons.h"
 #include "window/Look.h"
@@ -26,7 +27,7 @@ int main(int argc, char* argv[]) {
     tolvam::SeedDataFile(tolvam::InstalledSharedFolder(QCoreApplication::applicationDirPath()),
                          settings.dataDirectory, tolvam::SubmissionTexts::kCommentFile);
 
-    tolvam::frmMain window(desktop, settings);
+    tolvam::frmMain window(desktop, settings, std::make_unique<tolvam::KeyringPasswordStore>());
     window.show();
     tolvam::WarnAboutSettings(settings, desktop, &window);
     return QApplication::exec();

@@ -1,12 +1,13 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# tolvam_add_test(<name> SOURCES ... [LIBS ...] [QT] [XVFB] [TIMEOUT s] [LABELS ...])
+# tolvam_add_test(<name> SOURCES ... [LIBS ...] [QT] [XVFB] [SESSION_BUS] [TIMEOUT s] [LABELS ...])
 #   QT:     the test gets a QApplication (tests/support main) and runs on the offscreen platform.
 #   XVFB:   the test needs a real X server; ctest runs it under xvfb-run.
+#   SESSION_BUS: each test runs on a D-Bus session bus of its own (dbus-run-session), which outlives it.
 #   LABELS: ctest labels, to pick the tests with `ctest -L`.
 function(tolvam_add_test name)
-    cmake_parse_arguments(T "QT;XVFB" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(T "QT;XVFB;SESSION_BUS" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
     # The helpers every test program may share (tests/support/TestHelpers.h and the like).
@@ -35,6 +36,9 @@ function(tolvam_add_test name)
         # report; otherwise the options ./run test uses.
         list(APPEND launcher "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
              xvfb-run -a -s "-screen 0 1280x1024x24")
+    endif()
+    if(T_SESSION_BUS)
+        list(APPEND launcher dbus-run-session --config-file=${PROJECT_SOURCE_DIR}/tests/support/session-bus.conf --)
     endif()
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
     set(properties TIMEOUT ${T_TIMEOUT})

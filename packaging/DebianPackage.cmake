@@ -19,10 +19,11 @@ trading partners. It signs in to the site, downloads the transactions that
 still await feedback into a grid, and posts positive feedback for all of
 them or for the selected one, with one fixed comment or a random pick from
 an editable list. A results window reports what was left for whom.")
-# The libraries the programs link, as dpkg-shlibdeps finds them; Qt loads the SQLite driver of the
-# feedback history as a plug-in, which no link shows.
+# The libraries the programs link, as dpkg-shlibdeps finds them (QtKeychain's libqt6keychain1 among
+# them); Qt loads the SQLite driver of the feedback history as a plug-in, and QtKeychain loads libsecret
+# to reach the Secret Service, neither of which a link shows.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libsecret-1-0")
 # The control library is private to the package (no SONAME): nothing to declare to other packages.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)

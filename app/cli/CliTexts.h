@@ -22,7 +22,8 @@ inline const QString kOlderThanHelp = QStringLiteral("Only transactions that end
 inline const QString kBeforeHelp =
     QStringLiteral("Only transactions that ended before DATE (month/day/year).");
 inline const QString kPasswordStdinHelp =
-    QStringLiteral("Read the password from the first line of standard input (otherwise the saved password).");
+    QStringLiteral("Read the password from the first line of standard input (otherwise the saved password, "
+                   "from the keyring or the file).");
 inline const QString kFormatHelp = QStringLiteral("Output format: %1 (default %2).");
 inline const QString kCommentHelp = QStringLiteral("The one comment for every feedback.");
 inline const QString kRandomHelp = QStringLiteral("A comment drawn from the comment list for each feedback.");
@@ -37,6 +38,12 @@ inline const QString kUnexpectedArgument = QStringLiteral("unexpected argument \
 inline const QString kNoUser = QStringLiteral("--user ID is required");
 inline const QString kNoPassword = QStringLiteral(
     "no password: give it on standard input with --password-stdin, or save it in the window's sign-in");
+inline const QString kKeyringLocked =
+    QStringLiteral("the keyring holding the saved password is locked; give the password with "
+                   "--password-stdin, or set security/passwordStore=file in tolvam.ini and save it again");
+inline const QString kKeyringSilent =
+    QStringLiteral("the keyring did not answer within 5 seconds; give the password with "
+                   "--password-stdin, or set security/passwordStore=file in tolvam.ini and save it again");
 inline const QString kOlderThanOrBefore = QStringLiteral("give --older-than or --before, not both");
 inline const QString kBadDays =
     QStringLiteral("--older-than needs a number of days from 0 to 36500, not \"%1\"");

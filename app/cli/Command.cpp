@@ -8,7 +8,8 @@
 #include "core/Settings.h"
 #include "retrieval/DatePresets.h"
 #include "retrieval/DateReader.h"
-#include "signin/SavedPassword.h"
+#include "signin/KeyringPasswordStore.h"
+#include "signin/PasswordKeeper.h"
 #include "submission/RandomPick.h"
 
 #include <QDate>
@@ -102,7 +103,17 @@ std::unique_ptr<SiteSession> Command::SignedInSite(int* exitCode) {
         QTextStream in(stdin);
         site->host.password = in.readLine();
     } else {
-        site->host.password = SavedPassword::LoadSaved(site->settings);
+        // Nobody may be there to answer an unlock prompt: a keyring that would ask ends the run.
+        PasswordKeeper saved(site->settings, std::make_unique<KeyringPasswordStore>());
+        const PasswordKeeper::Unattended read = saved.LoadUnattended();
+        if (read.refusal != PasswordKeeper::Refusal::None) {
+            std::fprintf(stderr, "tolvam-cli: %s\n",
+                         qUtf8Printable(read.refusal == PasswordKeeper::Refusal::Locked ? kKeyringLocked
+                                                                                        : kKeyringSilent));
+            *exitCode = kExitRefused;
+            return nullptr;
+        }
+        site->host.password = read.password;
     }
     if (site->host.password.isEmpty()) {
         Usage(kNoPassword);

@@ -39,6 +39,9 @@ bool IsProxySetting(const QString& value) {
     return url.isValid() && !url.host().isEmpty() &&
            (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("socks5"));
 }
+const QString kUnknownPasswordStore =
+    QStringLiteral("The setting passwordStore in %1 is \"%2\"; it can be keyring or file, so the keyring "
+                   "is used.");
 
 QString ReadText(const QSettings& ini, const char* key, const QString& fallback) {
     const QVariant value = ini.value(QLatin1String(key));
@@ -132,6 +135,11 @@ Settings Settings::Load(const QString& dataDirectory) {
         s.warnings << kEmptyPasswordFileKey.arg(path);
     else
         s.passwordFileKey = key;
+    const QString store = ReadText(ini, "security/passwordStore", QString()).trimmed();
+    if (store.compare(QLatin1String("file"), Qt::CaseInsensitive) == 0)
+        s.passwordStore = Settings::PasswordPlace::File;
+    else if (!store.isEmpty() && store.compare(QLatin1String("keyring"), Qt::CaseInsensitive) != 0)
+        s.warnings << kUnknownPasswordStore.arg(path, store);
     return s;
 }
 

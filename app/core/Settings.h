@@ -34,6 +34,10 @@ struct Settings {
     QString supportAddress = QStringLiteral("support@tolvamere.example");
     // Bytes of the key that encrypts the saved password (Windows-1252 text in the file).
     QByteArray passwordFileKey = QByteArrayLiteral("#%z407&*Wq61958!k?x");
+    // Where "Save Password" keeps the password: the desktop keyring, "qlux.pwd" only where no keyring
+    // answers; or the file alone, for machines where the keyring is not wanted.
+    enum class PasswordPlace { Keyring, File };
+    PasswordPlace passwordStore = PasswordPlace::Keyring;
 
     // Values refused while reading (the default kept instead), one warning text each.
     QStringList warnings;

@@ -5,8 +5,13 @@
 // The texts of the sign-in subsystem: what the user sees, the file names and the fixed wire texts.
 namespace tolvam::SignInTexts {
 
-// The saved password in the data directory.
+// The saved password: its entry in the desktop keyring, and the file where no keyring answers.
+inline const QString kKeyringService = QStringLiteral("Tolvamere");
+inline const QString kKeyringKey = QStringLiteral("saved password");
 inline const QString kPasswordFile = QStringLiteral("qlux.pwd");
+inline const QString kKeyring = QStringLiteral("the keyring");
+inline const QString kSavedInFile = QStringLiteral("Password saved in a file, since no keyring answered.");
+inline const QString kKeyringSilent = QStringLiteral("The keyring did not answer within 5 seconds.");
 
 // The sign-in.
 inline const QString kProcedure = QStringLiteral("cmdLogin");

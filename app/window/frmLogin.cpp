@@ -2,8 +2,7 @@
 
 #include "core/CodePage.h"
 #include "core/Desktop.h"
-#include "core/Settings.h"
-#include "signin/SavedPassword.h"
+#include "signin/PasswordKeeper.h"
 #include "signin/SignInTexts.h"
 #include "window/HoverButtons.h"
 #include "window/KeyboardAccess.h"
@@ -31,8 +30,8 @@ QLabel* WhiteBoldLabel(QWidget* parent, const QString& text, const QRect& place)
 
 } // namespace
 
-frmLogin::frmLogin(Desktop& desktop, const Settings& settings, QWidget* parent)
-    : QDialog(parent), desktop_(desktop), settings_(settings) {
+frmLogin::frmLogin(Desktop& desktop, PasswordKeeper& savedPassword, QWidget* parent)
+    : QDialog(parent), desktop_(desktop), savedPassword_(savedPassword) {
     using namespace SignInTexts;
     setWindowTitle(kDialogCaption);
     setFixedSize(312, 191);
@@ -85,21 +84,13 @@ QString frmLogin::Password() const {
 }
 
 void frmLogin::SavePasswordIfTicked() {
-    using namespace SignInTexts;
-    const QString path = SavedPassword::FilePath(settings_);
-    QString error;
-    if (chkPW->isChecked() && !SavedPassword::Save(path, txtPS->text(), settings_.passwordFileKey, &error))
-        desktop_.MessageBox(this, kPasswordNotSaved.arg(path, error), QString(), Desktop::Buttons::Ok,
-                            Desktop::Icon::Exclamation);
+    if (chkPW->isChecked())
+        savedPassword_.Save(txtPS->text());
 }
 
 void frmLogin::ForgetPasswordIfUnticked() {
-    using namespace SignInTexts;
-    const QString path = SavedPassword::FilePath(settings_);
-    QString error;
-    if (!chkPW->isChecked() && !SavedPassword::Forget(path, &error))
-        desktop_.MessageBox(this, kPasswordNotDeleted.arg(path, error), QString(), Desktop::Buttons::Ok,
-                            Desktop::Icon::Exclamation);
+    if (!chkPW->isChecked())
+        savedPassword_.Forget();
 }
 
 bool frmLogin::TypedTextFitsTheSite() {

@@ -12,7 +12,7 @@ class QLineEdit;
 namespace tolvam {
 
 class Desktop;
-struct Settings;
+class PasswordKeeper;
 
 // The sign-in dialog: user id, password (masked) and the offer to remember the password. OK and
 // Cancel only hide it; the sign-in reads its boxes and loginCancelled afterwards.
@@ -20,7 +20,7 @@ class frmLogin : public QDialog, public CredentialsDialog {
     Q_OBJECT
 
 public:
-    frmLogin(Desktop& desktop, const Settings& settings, QWidget* parent = nullptr);
+    frmLogin(Desktop& desktop, PasswordKeeper& savedPassword, QWidget* parent = nullptr);
 
     // True unless the last showing ended with OK. The close box leaves it as it was.
     bool loginCancelled = true;
@@ -32,8 +32,8 @@ public:
     bool Show() override;
     QString UserId() const override;
     QString Password() const override;
-    // With "Save Password" ticked, replaces the saved password by the typed one; a failure is told in
-    // a message box. Called once the site has answered and not refused the sign-in.
+    // With "Save Password" ticked, replaces the saved password by the typed one (in the keyring, or
+    // the file where none answers). Called once the site has answered and not refused the sign-in.
     void SavePasswordIfTicked() override;
 
     QLabel* Label1 = nullptr;
@@ -60,7 +60,7 @@ private:
     bool TypedTextFitsTheSite();
 
     Desktop& desktop_;
-    const Settings& settings_;
+    PasswordKeeper& savedPassword_;
 };
 
 } // namespace tolvam

@@ -10,7 +10,7 @@
 #include "retrieval/DatePresets.h"
 #include "retrieval/GetFeedback.h"
 #include "retrieval/ItemPage.h"
-#include "signin/SavedPassword.h"
+#include "signin/PasswordKeeper.h"
 #include "signin/SignIn.h"
 #include "submission/CommentFile.h"
 #include "submission/LeaveFeedback.h"
@@ -91,9 +91,17 @@ template <typename Step> void Skipping(Step step) {
 
 } // namespace
 
-frmMain::frmMain(Desktop& desktop, const Settings& settings, QWidget* parent)
+frmMain::frmMain(Desktop& desktop, const Settings& settings, std::unique_ptr<PasswordStore> keyring,
+                 QWidget* parent)
     : QWidget(parent), run_(std::make_unique<SiteRun>(settings, *this, *this)), session(run_->session),
       transactions(&run_->transactions), Inet1(&run_->transport), desktop_(desktop), settings_(settings) {
+    savedPassword_ = std::make_unique<PasswordKeeper>(
+        settings_, std::move(keyring),
+        PasswordKeeper::Notices{[this](const QString& text) { Status(text); },
+                                [this](const QString& text) {
+                                    desktop_.MessageBox(this, text, QString(), Desktop::Buttons::Ok,
+                                                        Desktop::Icon::Exclamation);
+                                }});
     setWindowTitle(Text(texts::kMainCaption));
     setFont(look::ApplicationFont());
     look::PaintWindow(this);
@@ -446,7 +454,7 @@ void frmMain::CommentForRow(int row) {
 // ---- Start-up steps of the saved password and the comment list ----
 
 void frmMain::LoadSavedPassword() {
-    session.userPassword = SavedPassword::LoadSaved(settings_);
+    session.userPassword = savedPassword_->Load();
 }
 
 void frmMain::LoadCommentList() {

@@ -5,6 +5,7 @@
 #include "core/RunInputs.h"
 #include "core/Session.h"
 #include "core/StepRunner.h"
+#include "signin/PasswordStore.h"
 #include "window/StatusState.h"
 
 #include <QByteArray>
@@ -33,6 +34,7 @@ namespace tolvam {
 
 class Desktop;
 class LabelFit;
+class PasswordKeeper;
 class RepaintPacer;
 class ResponseCache;
 class SiteRun;
@@ -55,8 +57,10 @@ class frmMain : public QWidget, public OperationHost, public RunInputs {
     std::unique_ptr<SiteRun> run_;
 
 public:
-    // Runs the start-up sequence; the caller shows the window.
-    frmMain(Desktop& desktop, const Settings& settings, QWidget* parent = nullptr);
+    // Runs the start-up sequence; the caller shows the window. The saved password lives in `keyring`
+    // where it answers, else in "qlux.pwd"; without one, in the file alone.
+    frmMain(Desktop& desktop, const Settings& settings, std::unique_ptr<PasswordStore> keyring = nullptr,
+            QWidget* parent = nullptr);
     ~frmMain() override;
 
     // The state sign-in, retrieval and submission share for the whole run.
@@ -208,6 +212,7 @@ private:
     StatusState status_;
     std::unique_ptr<LabelFit> statusFit_;
     std::unique_ptr<LabelFit> counterFit_;
+    std::unique_ptr<PasswordKeeper> savedPassword_;
     bool busy_ = false;
     bool stopRequested_ = false;
 };

@@ -4,6 +4,7 @@
 #include "net/OperationContext.h"
 #include "net/SiteRun.h"
 #include "net/Transport.h"
+#include "signin/PasswordKeeper.h"
 #include "window/LabelFit.h"
 #include "window/MainWindowLayout.h"
 #include "window/RepaintPacer.h"
@@ -203,7 +204,7 @@ void frmMain::WaitForOpenDialogs() {
 CredentialsDialog& frmMain::LoginDialog() {
     if (auto* dialog = findChild<frmLogin*>(QString(), Qt::FindDirectChildrenOnly))
         return *dialog;
-    return *new frmLogin(desktop_, settings_, this);
+    return *new frmLogin(desktop_, *savedPassword_, this);
 }
 
 void frmMain::DiscardLoginDialog() {

@@ -22,7 +22,10 @@ QString LayOutProgram(const QTemporaryDir& folder, const QString& site, const QS
     QFile ini(folder.filePath(QStringLiteral("tolvam.ini")));
     if (!ini.open(QIODevice::WriteOnly))
         return QStringLiteral("cannot write tolvam.ini");
+    // The saved password stays in the file: the X display would otherwise let D-Bus start a session
+    // bus, and a keyring on it, in the user's own home.
     ini.write(QStringLiteral(
+                  "[security]\npasswordStore=file\n"
                   "[site]\nscheme=http\nsignInHost=%1\naccountHost=%1\nfeedbackHost=%1\nitemViewHost=%1\n%2")
                   .arg(site, moreSiteLines)
                   .toLatin1());

@@ -81,9 +81,10 @@ TEST_F(DebianPackage, NamesItselfAndDependsOnWhatTheProgramsLoad) {
     EXPECT_EQ(Field(QStringLiteral("Package")), QStringLiteral("tolvamere"));
     EXPECT_EQ(Field(QStringLiteral("Version")), QStringLiteral(TOLVAM_VERSION));
     const QString depends = Field(QStringLiteral("Depends"));
-    // From dpkg-shlibdeps, and the SQLite driver, which Qt loads as a plug-in.
-    for (const char* package :
-         {"libc6", "libqt6core6", "libqt6widgets6", "libqt6network6", "libqt6sql6-sqlite"})
+    // From dpkg-shlibdeps, the SQLite driver, which Qt loads as a plug-in, and libsecret, which
+    // QtKeychain loads to reach the keyring.
+    for (const char* package : {"libc6", "libqt6core6", "libqt6widgets6", "libqt6network6", "libqt6keychain1",
+                                "libqt6sql6-sqlite", "libsecret-1-0"})
         EXPECT_TRUE(depends.contains(
             QRegularExpression(QStringLiteral("(^|, )%1( |,|$)").arg(QLatin1String(package)))))
             << package << " in " << depends.toStdString();

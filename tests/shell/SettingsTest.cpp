@@ -87,6 +87,34 @@ TEST(Settings, TextValuesAreReadAsWrittenAndAnEmptyPasswordFileKeyIsRefusedWithA
     }
 }
 
+TEST(Settings, ThePasswordStoreIsTheKeyringUnlessTheFileIsAskedFor) {
+    using Place = Settings::PasswordPlace;
+    EXPECT_EQ(Settings().passwordStore, Place::Keyring);
+    const struct {
+        const char* written;
+        Place place;
+        bool warned;
+    } cases[] = {{"keyring", Place::Keyring, false},
+                 {"file", Place::File, false},
+                 {" File ", Place::File, false},
+                 {"", Place::Keyring, false},
+                 {"wallet", Place::Keyring, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        QTemporaryDir dir;
+        QFile ini(dir.filePath(QStringLiteral("tolvam.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QByteArray("[security]\npasswordStore=") + c.written + "\n");
+        ini.close();
+        const Settings s = Settings::Load(dir.path());
+        EXPECT_EQ(s.passwordStore, c.place);
+        ASSERT_EQ(s.warnings.size(), c.warned ? 1 : 0);
+        if (c.warned) {
+            EXPECT_TRUE(s.warnings[0].contains(QStringLiteral("passwordStore")));
+        }
+    }
+}
+
 TEST(Settings, EachRefusedValueGivesOneWarningBoxAtStartUp) {
     ScriptedDesktop desktop;
     Settings s;

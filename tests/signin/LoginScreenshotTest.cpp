@@ -2,6 +2,7 @@
 // written for people to look at (TOLVAM_SCREENSHOT_DIR, or the current folder).
 #include "ScriptedDesktop.h"
 #include "core/Settings.h"
+#include "signin/PasswordKeeper.h"
 #include "window/HoverButtons.h"
 #include "window/frmLogin.h"
 
@@ -29,7 +30,8 @@ TEST(LoginScreenshot, ShowsTheBoxesAndButtonsOnTheWindowsBlue) {
     ASSERT_TRUE(HoverButtons::Load(&error)) << error.toStdString();
     tolvam::testing::ScriptedDesktop desktop;
     Settings settings;
-    frmLogin dialog(desktop, settings);
+    PasswordKeeper keeper(settings, nullptr);
+    frmLogin dialog(desktop, keeper);
     dialog.Prepare(QStringLiteral("secret"));
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, 30000));

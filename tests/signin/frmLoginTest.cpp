@@ -1,6 +1,7 @@
 #include "window/frmLogin.h"
 #include "ScriptedDesktop.h"
 #include "core/Settings.h"
+#include "signin/PasswordKeeper.h"
 #include "signin/SavedPassword.h"
 #include "window/HoverButtons.h"
 
@@ -35,12 +36,18 @@ protected:
     QTemporaryDir dir;
     Settings settings;
     tolvam::testing::ScriptedDesktop desktop;
+    // The file alone, as where no keyring is; its failures in a box, as the main window shows them.
+    PasswordKeeper keeper{settings, nullptr, {{}, [this](const QString& text) {
+                                                  desktop.MessageBox(nullptr, text, QString(),
+                                                                     Desktop::Buttons::Ok,
+                                                                     Desktop::Icon::Exclamation);
+                                              }}};
 };
 
 } // namespace
 
 TEST_F(SignInDialog, IsLaidOutAsDesigned) {
-    frmLogin dialog(desktop, settings);
+    frmLogin dialog(desktop, keeper);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Login"));
     EXPECT_EQ(dialog.size(), QSize(312, 191));
     EXPECT_EQ(dialog.Label1->text(), QStringLiteral("User ID"));
@@ -58,7 +65,7 @@ TEST_F(SignInDialog, IsLaidOutAsDesigned) {
 }
 
 TEST_F(SignInDialog, PrepareEmptiesTheUserIdAndTicksTheBoxOnlyForAKnownPassword) {
-    frmLogin dialog(desktop, settings);
+    frmLogin dialog(desktop, keeper);
     dialog.txtUID->setText(QStringLiteral("old"));
     dialog.chkPW->setEnabled(false);
     dialog.Prepare(QStringLiteral("secret"));
@@ -76,7 +83,7 @@ TEST_F(SignInDialog, PrepareEmptiesTheUserIdAndTicksTheBoxOnlyForAKnownPassword)
 }
 
 TEST_F(SignInDialog, TheUserIdBoxTakesTheFocusOnEveryShowingAndActivation) {
-    frmLogin dialog(desktop, settings);
+    frmLogin dialog(desktop, keeper);
     dialog.Prepare(QStringLiteral("pw"));
     dialog.txtPS->setFocus();
     dialog.show();
@@ -101,7 +108,7 @@ TEST_F(SignInDialog, OkWithTheBoxTickedLeavesTheSavedPasswordUntilTheSiteHasAnsw
     ASSERT_TRUE(
         SavedPassword::Save(PasswordFile(), QStringLiteral("old"), settings.passwordFileKey, nullptr));
     const QByteArray before = PasswordFileContent();
-    frmLogin dialog(desktop, settings);
+    frmLogin dialog(desktop, keeper);
     dialog.Prepare(QString());
     dialog.show();
     dialog.txtUID->setText(QStringLiteral("demo"));
@@ -121,7 +128,7 @@ TEST_F(SignInDialog, OkWithTheBoxTickedLeavesTheSavedPasswordUntilTheSiteHasAnsw
 }
 
 TEST_F(SignInDialog, SavingWithTheBoxUntickedWritesNothing) {
-    frmLogin dialog(desktop, settings);
+    frmLogin dialog(desktop, keeper);
     dialog.Prepare(QString());
     dialog.txtPS->setText(QStringLiteral("abcdefgh"));
     dialog.chkPW->setChecked(false);
@@ -149,7 +156,7 @@ TEST_F(SignInDialog, OkRefusesACharacterTheSiteCannotReceiveAndTouchesNothing) {
         for (bool ticked : {true, false}) {
             SCOPED_TRACE(::testing::Message() << c.name << (ticked ? ", ticked" : ", unticked"));
             desktop.boxes.clear();
-            frmLogin dialog(desktop, settings);
+            frmLogin dialog(desktop, keeper);
             dialog.Prepare(QString());
             dialog.show();
             dialog.txtUID->setText(c.inPassword ? QStringLiteral("demo") : QString::fromUtf16(c.typed));
@@ -171,7 +178,7 @@ TEST_F(SignInDialog, OkRefusesACharacterTheSiteCannotReceiveAndTouchesNothing) {
 }
 
 TEST_F(SignInDialog, OkTakesEveryCharacterOfTheSitesCodePage) {
-    frmLogin dialog(desktop, settings);
+    frmLogin dialog(desktop, keeper);
     dialog.Prepare(QString());
     dialog.txtUID->setText(QString::fromUtf16(u"J\u00fcrgen \u20ac\u0178"));
     dialog.txtPS->setText(QString::fromUtf16(u"\u00e6\u00f8\u00e5 \u2026"));
@@ -183,7 +190,7 @@ TEST_F(SignInDialog, OkTakesEveryCharacterOfTheSitesCodePage) {
 TEST_F(SignInDialog, OkWithTheBoxUntickedForgetsThePassword) {
     ASSERT_TRUE(
         SavedPassword::Save(PasswordFile(), QStringLiteral("old"), settings.passwordFileKey, nullptr));
-    frmLogin dialog(desktop, settings);
+    frmLogin dialog(desktop, keeper);
     dialog.Prepare(QString());
     dialog.chkPW->setChecked(false);
     dialog.cmdLogin_Click();
@@ -195,7 +202,7 @@ TEST_F(SignInDialog, OkWithTheBoxUntickedForgetsThePassword) {
 
 TEST_F(SignInDialog, EnterInEitherBoxActsAsOk) {
     for (int box = 0; box < 2; ++box) {
-        frmLogin dialog(desktop, settings);
+        frmLogin dialog(desktop, keeper);
         dialog.Prepare(QString());
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -225,7 +232,7 @@ TEST_F(SignInDialog, TheKeyboardReachesOkAndCancel) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        frmLogin dialog(desktop, settings);
+        frmLogin dialog(desktop, keeper);
         dialog.Prepare(QString());
         dialog.loginCancelled = true; // as the sign-in sets it before showing
         dialog.show();
@@ -243,7 +250,7 @@ TEST_F(SignInDialog, CancelAndTheCloseBoxNeverTouchTheSavedPassword) {
     ASSERT_TRUE(
         SavedPassword::Save(PasswordFile(), QStringLiteral("kept"), settings.passwordFileKey, nullptr));
     const QByteArray before = PasswordFileContent();
-    frmLogin dialog(desktop, settings);
+    frmLogin dialog(desktop, keeper);
     for (bool ticked : {true, false}) {
         for (bool closeBox : {false, true}) {
             dialog.loginCancelled = true;
@@ -271,7 +278,7 @@ TEST_F(SignInDialog, CancelAndTheCloseBoxNeverTouchTheSavedPassword) {
 
 TEST_F(SignInDialog, APasswordFileThatCannotBeWrittenIsToldAndTheSignInGoesOn) {
     settings.dataDirectory = dir.filePath(QStringLiteral("no-such-folder"));
-    frmLogin dialog(desktop, settings);
+    frmLogin dialog(desktop, keeper);
     dialog.Prepare(QString());
     dialog.txtPS->setText(QStringLiteral("secret-value"));
     dialog.chkPW->setChecked(true);

@@ -6,9 +6,9 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
-// An installed program's first start, offscreen, in a home of its own: it copies the shipped comment
-// list into the user's data folder once it has loaded its control library. The program takes no
-// arguments and never ends by itself, so the test waits for the copy, notes whether the program was
+// An installed program's first start, offscreen, in a home of its own and without a session bus: it copies
+// the shipped comment list into the user's data folder once it has loaded its control library. The program
+// takes no arguments and never ends by itself, so the test waits for the copy, notes whether the program was
 // still running, and stops it.
 struct FirstStart {
     bool running = false;
@@ -22,6 +22,10 @@ inline FirstStart StartForTheFirstTime(const QString& program, const QTemporaryD
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // No session bus, and no display to start one on: the saved password has no keyring to go to.
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
     FirstStart start;
     start.seeded = home.filePath(QStringLiteral("data/Tolvamere/fb.txt"));
 

@@ -37,7 +37,7 @@ void SiteFixture::Open(const QStringList& simulatorArguments, int timeLimitSecon
         ini.setValue(QStringLiteral("links/supportAddress"), QStringLiteral("help@example.org"));
     }
     settings = Settings::Load(dir.path());
-    main = std::make_unique<frmMain>(desktop, settings);
+    main = std::make_unique<frmMain>(desktop, settings, keyring ? keyring() : nullptr);
 }
 
 void SiteFixture::Close() {

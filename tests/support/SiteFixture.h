@@ -49,6 +49,8 @@ protected:
     QStringList BoxTitles() const;
 
     QTemporaryDir dir;
+    // The keyring each window Open() makes gets; none: the saved password lives in the file alone.
+    std::function<std::unique_ptr<PasswordStore>()> keyring;
     std::unique_ptr<Simulator> simulator;
     Settings settings;
     ScriptedDesktop desktop;
