@@ -2,6 +2,7 @@
 
 #include "cli/CliTexts.h"
 #include "cli/StopSignals.h"
+#include "core/OutcomeTexts.h"
 #include "core/Settings.h"
 #include "core/TransactionRow.h"
 #include "history/RunHistory.h"
@@ -83,8 +84,11 @@ QString CliHost::Stage(const QString& procedure) const {
 
 void CliHost::PostEnded(const TransactionRow& transaction, const QString& comment, const PostResult& result) {
     if (!terminal_) {
+        const QString& outcome = result.outcome == Outcome::Left ? OutcomeTexts::kLeft
+                                 : result.alreadyLeft            ? OutcomeTexts::kAlreadyLeft
+                                                                 : OutcomeTexts::kCouldNotBeLeft;
         std::fprintf(stderr, "%d of %d: %s %s\n", done_ + 1, total_, qUtf8Printable(transaction.userId),
-                     result.outcome == Outcome::Left ? "left" : "could not be left");
+                     qUtf8Printable(outcome));
     }
     if (history)
         history->RecordPost(transaction, userId, comment, result);
@@ -105,12 +109,9 @@ void CliHost::TellHistoryFailure(const QString& failure) {
     std::fprintf(stderr, "%stolvam-cli: %s\n", terminal_ ? "\n" : "", qUtf8Printable(failure));
 }
 
-void CliHost::ShowResults(const QString&, int leftCount, int notLeftCount,
-                          std::optional<int> notAttemptedCount, const QString& text) {
+void CliHost::ShowResults(const QString&, const FeedbackCounts& runCounts, const QString& text) {
     resultsShown = true;
-    left = leftCount;
-    notLeft = notLeftCount;
-    notAttempted = notAttemptedCount;
+    counts = runCounts;
     report = text;
 }
 

@@ -33,9 +33,7 @@ public:
 
     // The results of the last feedback run, once it has ended.
     bool resultsShown = false;
-    int left = 0;
-    int notLeft = 0;
-    std::optional<int> notAttempted;
+    FeedbackCounts counts;
     QString report;
 
     Desktop& desktop() const override { return desktop_; }
@@ -49,8 +47,7 @@ public:
     bool StopRequested() const override;
     void PostEnded(const TransactionRow& transaction, const QString& comment,
                    const PostResult& result) override;
-    void ShowResults(const QString& caption, int left, int notLeft, std::optional<int> notAttempted,
-                     const QString& report) override;
+    void ShowResults(const QString& caption, const FeedbackCounts& counts, const QString& report) override;
     CredentialsDialog& LoginDialog() override { return *this; }
 
     // The sign-in "dialog": the user id of the command line and the password found for it.

@@ -13,6 +13,7 @@
 #include "submission/RandomPick.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
 
@@ -21,15 +22,45 @@ namespace tolvam::cli {
 using namespace CliTexts;
 
 Command::Command(QString name, QString description)
-    : userOption(QStringLiteral("user"), kUserHelp, QStringLiteral("ID")),
+    : userOption(QStringList{QStringLiteral("u"), QStringLiteral("user")}, kUserHelp, QStringLiteral("ID")),
       olderThanOption(QStringLiteral("older-than"), kOlderThanHelp, QStringLiteral("DAYS")),
       beforeOption(QStringLiteral("before"), kBeforeHelp, QStringLiteral("DATE")),
-      passwordStdinOption(QStringLiteral("password-stdin"), kPasswordStdinHelp),
-      formatOption(QStringLiteral("format"), kFormatHelp, QStringLiteral("FORMAT")), name_(std::move(name)),
-      description_(std::move(description)) {
+      passwordStdinOption(QStringLiteral("password-stdin"), kPasswordStdinHelp), name_(std::move(name)),
+      description_(std::move(description)),
+      dataDirOption_(QStringLiteral("data-dir"), kDataDirHelp, QStringLiteral("DIR")) {
     parser.setApplicationDescription(description_);
     parser.addHelpOption();
     parser.addPositionalArgument(name_, description_);
+    parser.addOption(dataDirOption_);
+}
+
+void Command::Formats(std::vector<Format> allowed) {
+    formats_ = std::move(allowed);
+    format_ = formats_.front();
+    formatOption_.emplace(QStringLiteral("format"),
+                          kFormatHelp.arg(FormatNames(formats_), FormatNames({formats_.front()})),
+                          QStringLiteral("FORMAT"));
+    parser.addOption(*formatOption_);
+}
+
+bool Command::ReadSharedOptions() {
+    if (formatOption_ && parser.isSet(*formatOption_) &&
+        !ParseFormat(parser.value(*formatOption_), formats_, format_)) {
+        Usage(kBadFormat.arg(FormatNames(formats_)));
+        return false;
+    }
+    if (!parser.isSet(dataDirOption_)) {
+        dataDirectory_ = DefaultDataDirectory();
+        return true;
+    }
+    // A folder that is not there is a mistake, not a wish for a fresh one with the default settings.
+    const QFileInfo folder(parser.value(dataDirOption_));
+    if (parser.value(dataDirOption_).isEmpty() || !folder.isDir()) {
+        Usage(kBadDataDir.arg(parser.value(dataDirOption_)));
+        return false;
+    }
+    dataDirectory_ = folder.absoluteFilePath();
+    return true;
 }
 
 std::vector<std::unique_ptr<Command>> Command::All() {
@@ -55,6 +86,8 @@ int Command::Execute(const QStringList& arguments) {
     }
     if (parser.positionalArguments().size() > 1)
         return Usage(kUnexpectedArgument.arg(parser.positionalArguments().at(1)));
+    if (!ReadSharedOptions())
+        return kExitUsage;
     return Run();
 }
 
@@ -95,7 +128,7 @@ std::unique_ptr<SiteSession> Command::SignedInSite(int* exitCode) {
     if (!threshold)
         return nullptr;
 
-    auto site = std::make_unique<SiteSession>(Settings::Load(DefaultDataDirectory()));
+    auto site = std::make_unique<SiteSession>(Settings::Load(DataDirectory()));
     site->host.userId = parser.value(userOption);
     site->inputs.dateText = *threshold;
     site->session.randomUniform = ClockSeededUniform();

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "cli/Formats.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tolvam::cli {
 
 class SiteSession;
 
-// One command of tolvam-cli ("list", "leave"): its options, its help and its run. The options every
-// command that talks to the site shares are here; a command adds its own in its constructor.
+// One command of tolvam-cli ("list", "leave", "history"): its options, its help and its run. The
+// options the commands share are here; a command adds its own in its constructor, and says which
+// output formats it has with Formats(). Every command takes --data-dir.
 class Command {
 public:
     Command(QString name, QString description);
@@ -34,6 +38,13 @@ protected:
     // A one-line message on stderr naming the problem; returns the usage exit code.
     static int Usage(const QString& problem);
 
+    // The command's output formats, the first the default: adds --format with its help.
+    void Formats(std::vector<Format> allowed);
+    // The format chosen, once parsed.
+    Format OutputFormat() const { return format_; }
+    // The data folder: --data-dir, or the one the window uses.
+    const QString& DataDirectory() const { return dataDirectory_; }
+
     // The site signed in with the user's options: nothing when the options or settings are wrong (the
     // message already given, *exitCode the usage code) or the sign-in failed (*exitCode says how).
     std::unique_ptr<SiteSession> SignedInSite(int* exitCode);
@@ -43,14 +54,20 @@ protected:
     const QCommandLineOption olderThanOption;
     const QCommandLineOption beforeOption;
     const QCommandLineOption passwordStdinOption;
-    const QCommandLineOption formatOption;
 
 private:
     // The threshold text for the date reader: empty for all transactions; nothing when wrong.
     std::optional<QString> Threshold();
+    // Reads --format and --data-dir; false after the usage message.
+    bool ReadSharedOptions();
 
     QString name_;
     QString description_;
+    const QCommandLineOption dataDirOption_;
+    std::optional<QCommandLineOption> formatOption_;
+    std::vector<Format> formats_;
+    Format format_ = Format::Text;
+    QString dataDirectory_;
 };
 
 } // namespace tolvam::cli

@@ -8,20 +8,33 @@ namespace {
 
 constexpr int kColumnGap = 2;
 
-} // namespace
-
-bool ParseFormat(const QString& text, const std::vector<Format>& allowed, Format& format) {
+const std::vector<std::pair<QString, Format>>& FormatNameList() {
     static const std::vector<std::pair<QString, Format>> names = {{QStringLiteral("table"), Format::Table},
                                                                   {QStringLiteral("csv"), Format::Csv},
                                                                   {QStringLiteral("json"), Format::Json},
                                                                   {QStringLiteral("text"), Format::Text}};
-    for (const auto& [name, value] : names) {
+    return names;
+}
+
+} // namespace
+
+bool ParseFormat(const QString& text, const std::vector<Format>& allowed, Format& format) {
+    for (const auto& [name, value] : FormatNameList()) {
         if (name == text && std::find(allowed.begin(), allowed.end(), value) != allowed.end()) {
             format = value;
             return true;
         }
     }
     return false;
+}
+
+QString FormatNames(const std::vector<Format>& allowed) {
+    QStringList names;
+    for (const Format format : allowed)
+        for (const auto& [name, value] : FormatNameList())
+            if (value == format)
+                names << name;
+    return names.join(QStringLiteral(", "));
 }
 
 QString TableText(const QStringList& header, const std::vector<QStringList>& rows) {

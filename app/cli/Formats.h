@@ -14,6 +14,8 @@ enum class Format { Table, Csv, Json, Text };
 
 // Reads a --format value among the allowed ones; false for anything else.
 bool ParseFormat(const QString& text, const std::vector<Format>& allowed, Format& format);
+// The allowed ones' names, as --format's help and its message list them: "table, csv, json".
+QString FormatNames(const std::vector<Format>& allowed);
 
 // Rows of cells under a header: padded columns for a terminal.
 QString TableText(const QStringList& header, const std::vector<QStringList>& rows);

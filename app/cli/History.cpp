@@ -3,6 +3,7 @@
 #include "cli/CliTexts.h"
 #include "cli/Formats.h"
 #include "cli/SiteSession.h"
+#include "cli/TransactionRows.h"
 #include "core/Settings.h"
 #include "history/FeedbackHistory.h"
 #include "history/HistoryRows.h"
@@ -32,32 +33,17 @@ std::optional<QDateTime> SinceTime(const QString& text) {
     return std::nullopt;
 }
 
-QJsonObject AttemptObject(const FeedbackAttempt& attempt) {
-    static const char* const keys[] = {"time",  "user",    "partner", "item",   "transaction",
-                                       "title", "comment", "outcome", "failure"};
-    const QStringList cells = HistoryCells(attempt);
-    QJsonObject object;
-    for (qsizetype i = 0; i < cells.size(); ++i)
-        object.insert(QLatin1String(keys[i]), cells[i]);
-    return object;
-}
-
 } // namespace
 
 History::History()
     : Command(QStringLiteral("history"), kHistoryDescription),
       sinceOption(QStringLiteral("since"), kSinceHelp, QStringLiteral("DATE")) {
     parser.addOption(sinceOption);
-    parser.addOption(QCommandLineOption(
-        formatOption.names(), kFormatHelp.arg(QStringLiteral("table, csv, json"), QStringLiteral("table")),
-        formatOption.valueName()));
+    Formats({Format::Table, Format::Csv, Format::Json});
 }
 
 int History::Run() {
-    Format format = Format::Table;
-    if (parser.isSet(formatOption) &&
-        !ParseFormat(parser.value(formatOption), {Format::Table, Format::Csv, Format::Json}, format))
-        return Usage(kBadFormat.arg(QStringLiteral("table, csv, json")));
+    const Format format = OutputFormat();
     HistoryFilter filter;
     if (parser.isSet(sinceOption)) {
         const std::optional<QDateTime> since = SinceTime(parser.value(sinceOption));
@@ -66,7 +52,7 @@ int History::Run() {
         filter.since = *since;
     }
 
-    const Settings settings = Settings::Load(DefaultDataDirectory());
+    const Settings settings = Settings::Load(DataDirectory());
     FeedbackHistory history(settings.FilePath(HistoryTexts::kFileName));
     const FeedbackHistory::OpenResult opened = history.Open();
     if (opened.state == FeedbackHistory::OpenState::Unavailable) {

@@ -3,7 +3,10 @@
 #include "cli/CliTexts.h"
 #include "cli/Formats.h"
 #include "cli/SiteSession.h"
+#include "cli/TransactionRows.h"
+#include "core/OutcomeTexts.h"
 #include "core/TransactionRow.h"
+#include "history/RunHistory.h"
 #include "retrieval/RetrievalTexts.h"
 #include "submission/CommentFile.h"
 #include "submission/FeedbackReport.h"
@@ -19,45 +22,72 @@ namespace {
 
 using namespace CliTexts;
 
-QString OutcomeName(Outcome outcome) {
-    switch (outcome) {
-    case Outcome::Left:
-        return QStringLiteral("left");
-    case Outcome::NotLeft:
-        return QStringLiteral("could not be left");
-    case Outcome::NotAttempted:
-        break;
-    }
-    return QStringLiteral("not attempted");
-}
-
-QJsonObject PostObject(const TransactionRow& transaction, const QString& comment, const QString& outcome) {
-    return {{QStringLiteral("partner"), transaction.userId},
-            {QStringLiteral("item"), transaction.itemNumber},
-            {QStringLiteral("transaction"), transaction.transactId},
-            {QStringLiteral("comment"), comment},
-            {QStringLiteral("outcome"), outcome}};
-}
-
 void Print(const QString& text) {
     std::fputs(qUtf8Printable(text), stdout);
     std::fflush(stdout);
 }
 
-// What each row would get, without posting: its own comment never applies on the command line, so
-// the fixed text or a draw from the list, drawn as a run would.
-void DryRun(SiteSession& site, Format format) {
+// A row as a run (or a dry run) tells it without posting: its transaction, the comment it would get
+// or was left with before, and the outcome's words.
+QJsonObject RowObject(const TransactionRow& transaction, const QString& comment, const QString& outcome) {
+    return {{QStringLiteral("partner"), transaction.userId},
+            {QStringLiteral("item"), transaction.itemNumber},
+            {QStringLiteral("transaction"), transaction.transactId},
+            {QStringLiteral("title"), transaction.title},
+            {QStringLiteral("comment"), comment},
+            {QStringLiteral("outcome"), outcome}};
+}
+
+// A row skipped as left before, as a line of the dry run or a JSON object.
+QString SkippedText(const TransactionList& list, int row, Format format) {
+    if (format == Format::Json)
+        return JsonLine(
+            RowObject(list.Row(row), list.RowLeftBeforeComment(row), OutcomeTexts::kSkippedLeftBefore));
+    return list.Row(row).userId + QLatin1Char('\t') +
+           kDryRunSkipped.arg(OutcomeTexts::kSkippedLeftBefore, list.RowLeftBeforeDate(row)) +
+           QLatin1Char('\n');
+}
+
+// What each row would get, without posting: the rows a run would skip say so; the others get the
+// fixed text or a draw from the list, drawn as a run would (a row's own comment never applies on the
+// command line).
+void DryRun(SiteSession& site, Format format, const std::function<bool(int)>& skips) {
     const TransactionList& list = site.transactions;
     for (int row = 0; row < list.Count(); ++row) {
+        if (skips(row)) {
+            Print(SkippedText(list, row, format));
+            continue;
+        }
         const QString comment =
             site.inputs.random
                 ? site.session.fbList.at(DrawComment(int(site.session.fbList.size()), site.session.lastPick,
                                                      site.session.randomUniform))
                 : site.inputs.fixedComment;
         if (format == Format::Json)
-            Print(JsonLine(PostObject(list.Row(row), comment, QStringLiteral("dry run"))));
+            Print(JsonLine(RowObject(list.Row(row), comment, OutcomeTexts::kDryRun)));
         else
             Print(list.Row(row).userId + QLatin1Char('\t') + comment + QLatin1Char('\n'));
+    }
+}
+
+// The row at or after `from` that lists `transaction` (the list holds each transaction once), or the
+// list's end.
+int RowOf(const TransactionList& list, const TransactionRow& transaction, int from) {
+    for (int row = from; row < list.Count(); ++row)
+        if (list.Row(row).itemNumber == transaction.itemNumber &&
+            list.Row(row).transactId == transaction.transactId)
+            return row;
+    return list.Count();
+}
+
+// Ends the list after the limit-th row that is posted: rows skipped on the way stay, and count not.
+void LimitPosts(TransactionList& list, int limit, const std::function<bool(int)>& skips) {
+    int posts = 0;
+    for (int row = 0; row < list.Count(); ++row) {
+        if (!skips(row) && ++posts == limit) {
+            list.Truncate(row + 1);
+            return;
+        }
     }
 }
 
@@ -68,19 +98,15 @@ Leave::Leave()
       commentOption(QStringLiteral("comment"), kCommentHelp, QStringLiteral("TEXT")),
       randomOption(QStringLiteral("random"), kRandomHelp),
       dryRunOption(QStringLiteral("dry-run"), kDryRunHelp),
-      limitOption(QStringLiteral("limit"), kLimitHelp, QStringLiteral("N")) {
+      limitOption(QStringLiteral("limit"), kLimitHelp, QStringLiteral("N")),
+      againOption(QStringLiteral("again"), kAgainHelp) {
     parser.addOptions({userOption, olderThanOption, beforeOption, passwordStdinOption, commentOption,
-                       randomOption, dryRunOption, limitOption});
-    parser.addOption(QCommandLineOption(formatOption.names(),
-                                        kFormatHelp.arg(QStringLiteral("text, json"), QStringLiteral("text")),
-                                        formatOption.valueName()));
+                       randomOption, dryRunOption, limitOption, againOption});
+    Formats({Format::Text, Format::Json});
 }
 
 int Leave::Run() {
-    Format format = Format::Text;
-    if (parser.isSet(formatOption) &&
-        !ParseFormat(parser.value(formatOption), {Format::Text, Format::Json}, format))
-        return Usage(kBadFormat.arg(QStringLiteral("text, json")));
+    const Format format = OutputFormat();
     const bool random = parser.isSet(randomOption);
     if (random == parser.isSet(commentOption))
         return Usage(kCommentOrRandom);
@@ -93,6 +119,7 @@ int Leave::Run() {
         if (!number || limit < 1)
             return Usage(kBadLimit.arg(parser.value(limitOption)));
     }
+    const bool again = parser.isSet(againOption);
 
     int exitCode = kExitDone;
     const std::unique_ptr<SiteSession> site = SignedInSite(&exitCode);
@@ -116,8 +143,16 @@ int Leave::Run() {
     }
     if (CliHost::StopSignal() != 0)
         return 128 + CliHost::StopSignal();
+
+    TransactionList& list = site->transactions;
+    // The run's question about rows left before is answered by --again: the same rows are skipped by
+    // the run as by the dry run and the limit.
+    site->desktop.questionAnswer = again ? Desktop::Answer::Yes : Desktop::Answer::No;
+    const std::function<bool(int)> skips = [&list, again](int row) {
+        return !again && LeftAlready(list, row);
+    };
     if (limit > 0)
-        site->transactions.Truncate(limit);
+        LimitPosts(list, limit, skips);
     // A comment the site's character set cannot carry would arrive with another character in its
     // place, published for good: nothing is posted.
     const CodePage& codePage = site->run.transport.SiteCodePage();
@@ -127,29 +162,45 @@ int Leave::Run() {
             return Usage(kCannotCarry.arg(lost, QString::fromLatin1(codePage.Name())));
     }
     if (parser.isSet(dryRunOption)) {
-        DryRun(*site, format);
+        DryRun(*site, format, skips);
         return kExitDone;
     }
 
     // From here a failed post is a row that could not be left, and the run goes on.
     site->desktop.resumeAfterFailure = true;
+    // JSON: a line per row as the run reaches it, the skipped rows among the posts in the list's order.
+    int nextRow = 0;
+    const auto printSkippedUpTo = [&](int end) {
+        for (; nextRow < end; ++nextRow)
+            if (skips(nextRow))
+                Print(SkippedText(list, nextRow, format));
+    };
     if (format == Format::Json)
-        site->host.onPostEnded = [](const TransactionRow& transaction, const QString& comment,
-                                    const PostResult& result) {
-            Print(JsonLine(PostObject(transaction, comment, OutcomeName(result.outcome))));
+        site->host.onPostEnded = [&](const TransactionRow& transaction, const QString& comment,
+                                     const PostResult& result) {
+            const int row = RowOf(list, transaction, nextRow);
+            printSkippedUpTo(row);
+            nextRow = row + 1;
+            QJsonObject object = AttemptObject(
+                AttemptOf(transaction, site->host.userId, comment, result, QDateTime::currentDateTimeUtc()));
+            if (result.alreadyLeft)
+                object.insert(QStringLiteral("outcome"), OutcomeTexts::kAlreadyLeft);
+            Print(JsonLine(object));
         };
     OperationContext op = site->Operation();
     LeaveFeedback(op, kForAllListed);
     site->host.FinishHistory();
 
     const CliHost& host = site->host;
+    if (format == Format::Json && host.resultsShown && !host.counts.notAttempted)
+        printSkippedUpTo(list.Count());
     if (format == Format::Text && host.resultsShown)
-        Print(host.report + SummaryLine(host.left, host.notLeft, host.notAttempted) + QLatin1Char('\n'));
+        Print(host.report + SummaryLine(host.counts) + QLatin1Char('\n'));
     if (CliHost::StopSignal() != 0)
         return 128 + CliHost::StopSignal();
     if (site->session.responseRefused)
         return kExitRefused;
-    return host.notLeft > 0 ? kExitSomeNotLeft : kExitDone;
+    return host.counts.notLeft > 0 ? kExitSomeNotLeft : kExitDone;
 }
 
 } // namespace tolvam::cli

@@ -5,7 +5,8 @@
 namespace tolvam::cli {
 
 // tolvam-cli leave: positive feedback for the transactions awaiting it, posted one after another as
-// the window's "Leave Feedback For All Listed" does; the report on stdout.
+// the window's "Leave Feedback For All Listed" does; the report on stdout. Rows left before are
+// skipped (the question the window asks is answered No) unless --again; the dry run shows them.
 class Leave final : public Command {
 public:
     Leave();
@@ -18,6 +19,7 @@ private:
     const QCommandLineOption randomOption;
     const QCommandLineOption dryRunOption;
     const QCommandLineOption limitOption;
+    const QCommandLineOption againOption;
 };
 
 } // namespace tolvam::cli

@@ -4,7 +4,6 @@
 #include "cli/Formats.h"
 #include "cli/SiteSession.h"
 #include "cli/TransactionRows.h"
-#include "core/TransactionRow.h"
 #include "retrieval/RetrievalTexts.h"
 
 #include <QJsonObject>
@@ -16,17 +15,11 @@ using namespace CliTexts;
 
 List::List() : Command(QStringLiteral("list"), kListDescription) {
     parser.addOptions({userOption, olderThanOption, beforeOption, passwordStdinOption});
-    parser.addOption(QCommandLineOption(
-        formatOption.names(), kFormatHelp.arg(QStringLiteral("table, csv, json"), QStringLiteral("table")),
-        formatOption.valueName()));
+    Formats({Format::Table, Format::Csv, Format::Json});
 }
 
 int List::Run() {
-    Format format = Format::Table;
-    if (parser.isSet(formatOption) &&
-        !ParseFormat(parser.value(formatOption), {Format::Table, Format::Csv, Format::Json}, format))
-        return Usage(kBadFormat.arg(QStringLiteral("table, csv, json")));
-
+    const Format format = OutputFormat();
     int exitCode = kExitDone;
     const std::unique_ptr<SiteSession> site = SignedInSite(&exitCode);
     if (!site)
@@ -40,15 +33,8 @@ int List::Run() {
     const TransactionList& list = site->transactions;
     QString out;
     if (format == Format::Json) {
-        for (int row = 0; row < list.Count(); ++row) {
-            const TransactionRow& transaction = list.Row(row);
-            out += JsonLine({{QStringLiteral("type"), transaction.type},
-                             {QStringLiteral("partner"), transaction.userId},
-                             {QStringLiteral("title"), transaction.title},
-                             {QStringLiteral("item"), transaction.itemNumber},
-                             {QStringLiteral("endTime"), transaction.endTime},
-                             {QStringLiteral("transaction"), transaction.transactId}});
-        }
+        for (int row = 0; row < list.Count(); ++row)
+            out += JsonLine(TransactionObject(list.Row(row)));
     } else {
         const auto text = format == Format::Csv ? CsvText : TableText;
         out = text(TransactionHeader(list), TransactionCells(list));

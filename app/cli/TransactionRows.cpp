@@ -1,6 +1,9 @@
 #include "cli/TransactionRows.h"
 
 #include "core/TransactionList.h"
+#include "core/TransactionRow.h"
+#include "history/HistoryRows.h"
+#include "retrieval/DateReader.h"
 
 namespace tolvam::cli {
 
@@ -20,6 +23,26 @@ std::vector<QStringList> TransactionCells(const TransactionList& list) {
         rows.push_back(cells);
     }
     return rows;
+}
+
+QJsonObject TransactionObject(const TransactionRow& transaction) {
+    return {{QStringLiteral("type"), transaction.type},
+            {QStringLiteral("partner"), transaction.userId},
+            {QStringLiteral("title"), transaction.title},
+            {QStringLiteral("item"), transaction.itemNumber},
+            {QStringLiteral("endTime"), transaction.endTime},
+            {QStringLiteral("endTimeIso"), IsoEndTime(transaction.endTime)},
+            {QStringLiteral("transaction"), transaction.transactId}};
+}
+
+QJsonObject AttemptObject(const FeedbackAttempt& attempt) {
+    static const char* const keys[] = {"time",  "user",    "partner", "item",   "transaction",
+                                       "title", "comment", "outcome", "failure"};
+    const QStringList cells = HistoryCells(attempt);
+    QJsonObject object;
+    for (qsizetype i = 0; i < cells.size(); ++i)
+        object.insert(QLatin1String(keys[i]), cells[i]);
+    return object;
 }
 
 } // namespace tolvam::cli

@@ -35,6 +35,12 @@ int main(int argc, char* argv[]) {
         PrintHelp(commands);
         return kExitDone;
     }
+    if (arguments.first() == QLatin1String("--version")) {
+        std::printf("%s\n", qUtf8Printable(CliTexts::kVersion.arg(QString::fromLatin1(tolvam::kProductName))
+                                               .arg(tolvam::kVersionMajor)
+                                               .arg(tolvam::kVersionMinor)));
+        return kExitDone;
+    }
     QStringList names;
     for (const auto& command : commands) {
         if (command->Name() == arguments.first())

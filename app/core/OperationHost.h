@@ -14,11 +14,23 @@ namespace tolvam {
 class Desktop;
 
 // How one feedback post ended, as its record needs it: whether it was left, whether the site refused
-// it (its session had ended), and the failure's text when it was not left.
+// it (its session had ended), and the failure's text when it was not left. A row left already (before
+// the retrieval or since) that the site refused to take again is alreadyLeft: the post did not leave
+// feedback, the row still has it.
 struct PostResult {
     Outcome outcome = Outcome::NotLeft;
     bool refusedBySite = false;
     QString failureText;
+    bool alreadyLeft = false;
+};
+
+// What a feedback run came to, for the summary above its report.
+struct FeedbackCounts {
+    int left = 0;
+    int notLeft = 0;
+    int alreadyLeft = 0;             // posted again, refused by the site as left already
+    int skipped = 0;                 // left already, not posted again on the user's word
+    std::optional<int> notAttempted; // only for a run that stopped early
 };
 
 // The sign-in dialog as the sign-in sees it: shown for every sign-in, hidden on OK or Cancel, kept
@@ -84,8 +96,7 @@ public:
         Q_UNUSED(result);
     }
     // The report of a feedback run, shown once the run has ended.
-    virtual void ShowResults(const QString& caption, int left, int notLeft, std::optional<int> notAttempted,
-                             const QString& report) = 0;
+    virtual void ShowResults(const QString& caption, const FeedbackCounts& counts, const QString& report) = 0;
 
     virtual CredentialsDialog& LoginDialog() = 0;
     // The dialog's last showing is over: a completed sign-in lets it go.

@@ -28,7 +28,7 @@ void TransactionList::Append(std::vector<TransactionRow> rows) {
     beginInsertRows(QModelIndex(), Count(), Count() + static_cast<int>(rows.size()) - 1);
     rows_.reserve(rows_.size() + rows.size());
     for (TransactionRow& texts : rows)
-        rows_.push_back(Entry{std::move(texts), Outcome::NotAttempted, {}, {}, {}});
+        rows_.push_back(Entry{std::move(texts), Outcome::NotAttempted, {}, {}, {}, {}, {}});
     endInsertRows();
 }
 
@@ -80,6 +80,23 @@ QString TransactionList::RowLeftBeforeDate(int row) const {
 
 QString TransactionList::RowLeftBeforeComment(int row) const {
     return IsRow(row) ? rows_[static_cast<std::size_t>(row)].leftBeforeComment : QString();
+}
+
+bool TransactionList::SetRowLeftSince(int row, const QString& date, const QString& comment) {
+    if (!IsRow(row))
+        return false;
+    Entry& entry = rows_[static_cast<std::size_t>(row)];
+    entry.leftSinceDate = date;
+    entry.leftSinceComment = date.isEmpty() ? QString() : comment;
+    return true;
+}
+
+QString TransactionList::RowLeftSinceDate(int row) const {
+    return IsRow(row) ? rows_[static_cast<std::size_t>(row)].leftSinceDate : QString();
+}
+
+QString TransactionList::RowLeftSinceComment(int row) const {
+    return IsRow(row) ? rows_[static_cast<std::size_t>(row)].leftSinceComment : QString();
 }
 
 std::vector<int> TransactionList::RowsNotYetLeft() const {
@@ -134,6 +151,10 @@ QVariant TransactionList::headerData(int section, Qt::Orientation orientation, i
         section >= kTransactionColumnCount)
         return {};
     return QString::fromLatin1(kTransactionHeaders[static_cast<std::size_t>(section)]);
+}
+
+QString RowDateText(const QDateTime& time) {
+    return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 } // namespace tolvam

@@ -3,6 +3,7 @@
 #include "core/TransactionRow.h"
 
 #include <QAbstractTableModel>
+#include <QDateTime>
 #include <QString>
 #include <vector>
 
@@ -51,6 +52,12 @@ public:
     QString RowLeftBeforeDate(int row) const;
     QString RowLeftBeforeComment(int row) const;
 
+    // Feedback a run left for the row since this retrieval: the date as shown and the comment. Set
+    // with the outcome Left; an empty date removes it.
+    bool SetRowLeftSince(int row, const QString& date, const QString& comment);
+    QString RowLeftSinceDate(int row) const;
+    QString RowLeftSinceComment(int row) const;
+
     // The rows, in order, whose last post did not leave feedback.
     std::vector<int> RowsNotYetLeft() const;
 
@@ -66,10 +73,15 @@ private:
         QString comment;
         QString leftBeforeDate;
         QString leftBeforeComment;
+        QString leftSinceDate;
+        QString leftSinceComment;
     };
     void RowDataChanged(int row);
 
     std::vector<Entry> rows_;
 };
+
+// A time as the list shows it beside a row: the local date, "2026-12-16".
+QString RowDateText(const QDateTime& time);
 
 } // namespace tolvam

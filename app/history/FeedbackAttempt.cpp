@@ -1,5 +1,7 @@
 #include "history/FeedbackAttempt.h"
 
+#include "core/OutcomeTexts.h"
+
 #include <array>
 
 namespace tolvam {
@@ -7,13 +9,14 @@ namespace {
 
 struct OutcomeName {
     FeedbackOutcome outcome;
-    const char* text;
+    const QString& text;
 };
 
-constexpr std::array<OutcomeName, 3> kOutcomeNames = {{
-    {FeedbackOutcome::Left, "left"},
-    {FeedbackOutcome::CouldNotBeLeft, "could not be left"},
-    {FeedbackOutcome::RefusedBySite, "refused by the site"},
+// The schema's CHECK names the same three words: a new one needs a new schema version.
+const std::array<OutcomeName, 3> kOutcomeNames = {{
+    {FeedbackOutcome::Left, OutcomeTexts::kLeft},
+    {FeedbackOutcome::CouldNotBeLeft, OutcomeTexts::kCouldNotBeLeft},
+    {FeedbackOutcome::RefusedBySite, OutcomeTexts::kRefusedBySite},
 }};
 
 } // namespace
@@ -21,13 +24,13 @@ constexpr std::array<OutcomeName, 3> kOutcomeNames = {{
 QString OutcomeText(FeedbackOutcome outcome) {
     for (const OutcomeName& name : kOutcomeNames)
         if (name.outcome == outcome)
-            return QLatin1String(name.text);
+            return name.text;
     return QString();
 }
 
 std::optional<FeedbackOutcome> OutcomeFromText(const QString& text) {
     for (const OutcomeName& name : kOutcomeNames)
-        if (text == QLatin1String(name.text))
+        if (text == name.text)
             return name.outcome;
     return std::nullopt;
 }

@@ -118,7 +118,7 @@ FeedbackAttempt AttemptOf(const TransactionRow& transaction, const QString& user
 }
 
 QString HistoryDateText(const QDateTime& time) {
-    return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd"));
+    return RowDateText(time);
 }
 
 } // namespace tolvam

@@ -1,6 +1,9 @@
 #include "retrieval/DateReader.h"
 
+#include <QString>
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 
 namespace tolvam {
@@ -247,6 +250,52 @@ std::optional<QDateTime> ReadDate(QByteArrayView text) {
     if (!in.AtEnd())
         return std::nullopt;
     return QDateTime(date, time, Qt::UTC);
+}
+
+} // namespace tolvam
+
+namespace tolvam {
+namespace {
+
+struct ZoneOffset {
+    const char* word;
+    int hours;
+};
+
+// The zones an auction site in North America writes after its times.
+constexpr std::array<ZoneOffset, 10> kZoneOffsets = {{{"PST", -8},
+                                                      {"PDT", -7},
+                                                      {"MST", -7},
+                                                      {"MDT", -6},
+                                                      {"CST", -6},
+                                                      {"CDT", -5},
+                                                      {"EST", -5},
+                                                      {"EDT", -4},
+                                                      {"GMT", 0},
+                                                      {"UTC", 0}}};
+
+} // namespace
+
+QString IsoEndTime(const QString& siteText) {
+    const QString text = siteText.trimmed();
+    const qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
+    const QString zone = blank > 0 ? text.mid(blank + 1) : QString();
+    const auto known = std::find_if(kZoneOffsets.begin(), kZoneOffsets.end(), [&zone](const ZoneOffset& z) {
+        return zone.compare(QLatin1String(z.word), Qt::CaseInsensitive) == 0;
+    });
+    // The whole text first: a time without a zone word reads as it is.
+    std::optional<QDateTime> read = ReadDate(text.toLatin1());
+    if (!read && blank > 0)
+        read = ReadDate(text.left(blank).toLatin1());
+    if (!read)
+        return QString();
+    // ReadDate keeps the wall-clock time in UTC: its fields are the site's own.
+    const QString wallClock = read->toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    if (known == kZoneOffsets.end())
+        return wallClock;
+    if (known->hours == 0)
+        return wallClock + QLatin1Char('Z');
+    return wallClock + QString::asprintf("%c%02d:00", known->hours < 0 ? '-' : '+', std::abs(known->hours));
 }
 
 } // namespace tolvam

@@ -18,4 +18,9 @@ namespace tolvam {
 // The result is a wall-clock time (kept in UTC so that no daylight-saving gap makes it invalid).
 std::optional<QDateTime> ReadDate(QByteArrayView text);
 
+// A page's end time ("12/16/2026 09:30:00 PST") as ISO 8601: "2026-12-16T09:30:00-08:00", with the
+// offset of a North American zone word (PST, PDT, MST, ... and GMT/UTC), without one for another
+// word; empty when the date cannot be read.
+QString IsoEndTime(const QString& siteText);
+
 } // namespace tolvam

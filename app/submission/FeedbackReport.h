@@ -1,19 +1,25 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 
 namespace tolvam {
 
+struct FeedbackCounts;
+
+// How one row of a run ended, as its report block says it.
+enum class BlockKind { Left, NotLeft, AlreadyLeft };
+
 // One transaction's block of the results report: the partner's user id and " has been left:" (or
-// " could not be left:"), the comment with its spaces, and 26 asterisks, each line ended by CR LF.
-QString ReportBlock(const QString& userId, const QString& comment, bool left);
+// " could not be left:", or " already left; the site refused it again:"), the comment with its
+// spaces, and 26 asterisks, each line ended by CR LF.
+QString ReportBlock(const QString& userId, const QString& comment, BlockKind kind);
 // The block of a row skipped because it was left before: " skipped, left before on DATE:", then the
 // comment it was left with.
 QString SkippedBlock(const QString& userId, const QString& date, const QString& earlierComment);
 
-// The summary above the report: "7 left, 1 could not be left.", and for a run that stopped early
-// "8 left, 0 could not be left, 72 not attempted.".
-QString SummaryLine(int left, int notLeft, std::optional<int> notAttempted);
+// The summary above the report: "7 left, 1 could not be left.", with the parts that apply after it:
+// "2 refused as already left", "3 skipped as left before", and for a run that stopped early
+// "72 not attempted".
+QString SummaryLine(const FeedbackCounts& counts);
 
 } // namespace tolvam

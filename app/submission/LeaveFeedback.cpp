@@ -4,12 +4,14 @@
 #include "core/Desktop.h"
 #include "core/Failure.h"
 #include "core/OperationHost.h"
+#include "core/OutcomeTexts.h"
 #include "core/RunInputs.h"
 #include "core/Session.h"
 #include "core/Settings.h"
 #include "core/StepRunner.h"
 #include "core/TransactionList.h"
 #include "core/TransactionRow.h"
+#include "net/NetTexts.h"
 #include "net/OperationContext.h"
 #include "net/Transport.h"
 #include "submission/FeedbackBody.h"
@@ -48,16 +50,30 @@ private:
     int done_ = 0;
 };
 
-// How many of the rows were left before, and when there are any, the user's answer to posting them
+// How many of the rows were left already, and when there are any, the user's answer to posting them
 // again: Yes, No (skip them) or Cancel (post nothing). Yes when there are none.
-Desktop::Answer AskAboutLeftBefore(OperationHost& host, const TransactionList& list,
-                                   const std::vector<int>& rows) {
-    const auto count = std::count_if(rows.begin(), rows.end(),
-                                     [&list](int row) { return !list.RowLeftBeforeDate(row).isEmpty(); });
+Desktop::Answer AskAboutLeftAlready(OperationHost& host, const TransactionList& list,
+                                    const std::vector<int>& rows) {
+    const auto count =
+        std::count_if(rows.begin(), rows.end(), [&list](int row) { return LeftAlready(list, row); });
     if (count == 0)
         return Desktop::Answer::Yes;
     return host.desktop().MessageBox(host.owner(), kLeftBeforeQuestion.arg(count), kLeftBeforeTitle,
                                      Desktop::Buttons::YesNoCancel, Desktop::Icon::Question);
+}
+
+// Whether a post's failure is the site refusing it: an answer with a 4xx status, as a site answers a
+// feedback it already has. A 5xx status, a time-out or a lost connection says nothing of the kind.
+bool SiteRefused(const QString& failure) {
+    const QString prefix = NetTexts::kHttpStatus.section(QStringLiteral("%1"), 0, 0);
+    return failure.startsWith(prefix) && failure.mid(prefix.size()).startsWith(QLatin1Char('4'));
+}
+
+// The date and comment a row was left with: in this sitting, else before the retrieval.
+std::pair<QString, QString> LeftEarlier(const TransactionList& list, int row) {
+    if (!list.RowLeftSinceDate(row).isEmpty())
+        return {list.RowLeftSinceDate(row), list.RowLeftSinceComment(row)};
+    return {list.RowLeftBeforeDate(row), list.RowLeftBeforeComment(row)};
 }
 
 } // namespace
@@ -83,7 +99,6 @@ void LeaveFeedback(OperationContext& op, int range) {
         run.Step([&] { host.BusyOff(); });
         return;
     }
-    run.Step([&] { host.BusyOn(); }); // 3.
     std::vector<int> rows;
     run.Step([&] { // 4. The rows are fixed here for the whole run.
         if (range == kForSelected) {
@@ -96,26 +111,27 @@ void LeaveFeedback(OperationContext& op, int range) {
                 rows.push_back(row);
         }
     });
-    // Rows left before (the history marked them after the retrieval) are posted again only if the
-    // user says so, asked once for the whole list.
+    // Rows left already, before this retrieval (the history marked them) or since, are posted again
+    // only if the user says so: asked once for the whole list, at the click, before the run is busy,
+    // so that Cancel leaves the status line and the pointer as they were.
     std::set<int> skipped;
     if (range == kForAllListed) {
-        switch (AskAboutLeftBefore(host, list, rows)) {
+        switch (AskAboutLeftAlready(host, list, rows)) {
         case Desktop::Answer::Cancel:
-            run.Step([&] { host.BusyOff(); });
             return;
         case Desktop::Answer::No:
             for (const int row : rows)
-                if (!list.RowLeftBeforeDate(row).isEmpty())
+                if (LeftAlready(list, row))
                     skipped.insert(row);
             break;
         default:
             break;
         }
     }
+    run.Step([&] { host.BusyOn(); }); // 3.
     QString report;
-    int left = 0;
-    int notLeft = 0;
+    FeedbackCounts counts;
+    counts.skipped = static_cast<int>(skipped.size());
     run.Step([&] { report.clear(); }); // 5.
     const int total = static_cast<int>(rows.size() - skipped.size());
     RunProgress progress(host, total);
@@ -130,10 +146,13 @@ void LeaveFeedback(OperationContext& op, int range) {
             break;
         }
         if (skipped.count(row) > 0) {
-            report += SkippedBlock(list.Row(row).userId, list.RowLeftBeforeDate(row),
-                                   list.RowLeftBeforeComment(row));
+            const auto [date, earlierComment] = LeftEarlier(list, row);
+            report += SkippedBlock(list.Row(row).userId, date, earlierComment);
             continue;
         }
+        // A repeat the site refuses is no failure to report: the row has its feedback.
+        const bool repeat = LeftAlready(list, row);
+        bool refusedAgain = false;
         ++attempted;
         run.ForgetFailure();
         QString comment;
@@ -187,23 +206,43 @@ void LeaveFeedback(OperationContext& op, int range) {
             session.requestDone = false;
             session.responseRefused = false;
         });
-        run.Step([&] { inet.WaitForResponse(session.requestDone); });
+        QString refusal;
+        run.Step([&] {
+            try {
+                inet.WaitForResponse(session.requestDone);
+            } catch (const Failure& failure) {
+                if (!repeat || !SiteRefused(failure.Message()))
+                    throw;
+                refusedAgain = true;
+                refusal = failure.Message();
+            }
+        });
         // Only a post whose answer arrived in full and was not refused counts as left; a failed one
         // was reported above, a refused one by the completion handler's box.
         const bool refused = posted && session.requestDone && session.responseRefused;
         const bool wasLeft = posted && session.requestDone && !refused;
         const QString outcome = refused ? kRefused.arg(partner)
-                                        : (wasLeft ? kLeftBefore : kNotLeftBefore) + partner + kStatusAfter;
+                                : refusedAgain
+                                    ? kAlreadyLeftStatus.arg(partner)
+                                    : (wasLeft ? kLeftBefore : kNotLeftBefore) + partner + kStatusAfter;
         run.Step([&] { host.Status(outcome); }); // 6.6
         run.Step([&] {                           // 6.7
-            report += ReportBlock(partner, comment, wasLeft);
-            ++(wasLeft ? left : notLeft);
-            list.SetRowOutcome(row, wasLeft ? Outcome::Left : Outcome::NotLeft);
-            PostResult result{wasLeft ? Outcome::Left : Outcome::NotLeft, refused, QString()};
+            report += ReportBlock(partner, comment,
+                                  wasLeft        ? BlockKind::Left
+                                  : refusedAgain ? BlockKind::AlreadyLeft
+                                                 : BlockKind::NotLeft);
+            ++(wasLeft ? counts.left : refusedAgain ? counts.alreadyLeft : counts.notLeft);
+            // A row once left stays marked left, whatever a repeat came to.
+            if (wasLeft || refusedAgain || list.RowOutcome(row) != Outcome::Left)
+                list.SetRowOutcome(row, wasLeft || refusedAgain ? Outcome::Left : Outcome::NotLeft);
+            if (wasLeft)
+                list.SetRowLeftSince(row, RowDateText(QDateTime::currentDateTime()), comment);
+            PostResult result{wasLeft ? Outcome::Left : Outcome::NotLeft, refused, QString(), refusedAgain};
             if (!wasLeft)
-                result.failureText = refused
-                                         ? kRefusedFailure
-                                         : (run.LastFailure().isEmpty() ? kNoFullAnswer : run.LastFailure());
+                result.failureText = refused        ? kRefusedFailure
+                                     : refusedAgain ? OutcomeTexts::kAlreadyLeft + kFailureAfter.arg(refusal)
+                                     : run.LastFailure().isEmpty() ? kNoFullAnswer
+                                                                   : run.LastFailure();
             host.PostEnded(list.Row(row), comment, result);
             progress.Advance();
         });
@@ -223,10 +262,13 @@ void LeaveFeedback(OperationContext& op, int range) {
     run.Step([&] { host.HideProgress(); });
     host.PaintPending();
     run.Step([&] { host.SetSelectedRow(-1); }); // 9.
-    run.Step([&] {                              // 8. and 10.
-        host.ShowResults(kResultsCaption, left, notLeft,
-                         stopped ? std::optional<int>(total - attempted) : std::nullopt, report);
-    });
+    if (stopped)
+        counts.notAttempted = total - attempted;
+    run.Step([&] { host.ShowResults(kResultsCaption, counts, report); }); // 8. and 10.
+}
+
+bool LeftAlready(const TransactionList& list, int row) {
+    return list.RowOutcome(row) == Outcome::Left || !list.RowLeftBeforeDate(row).isEmpty();
 }
 
 } // namespace tolvam

@@ -3,6 +3,7 @@
 namespace tolvam {
 
 struct OperationContext;
+class TransactionList;
 
 // Which rows a feedback run posts: the index of the clicked "Leave Feedback" button, or the rows a
 // run has not left yet (the grid's context menu).
@@ -15,6 +16,15 @@ enum FeedbackRange : int { kForAllListed = 0, kForSelected = 1, kForNotYetLeft =
 // of its own gets that comment instead of the chosen one. A stop request ends the run before the next
 // post; the report then says how far it went. A post whose answer says "not valid" was refused by the
 // site (its session has ended): it could not be left, and the run stops there as after a stop request.
+//
+// "For All Listed" first asks once about the rows left already (LeftAlready): Yes posts them again, No
+// skips them (their blocks say when they were left and with what), Cancel posts nothing. A repeat the
+// site refuses with a 4xx answer is no failure: the row stays left and its block says the site refused
+// it again.
 void LeaveFeedback(OperationContext& op, int range);
+
+// Whether the row's transaction has feedback from this user already: left before this retrieval (the
+// history says so) or by a run since.
+bool LeftAlready(const TransactionList& list, int row);
 
 } // namespace tolvam

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/OutcomeTexts.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -66,18 +68,24 @@ inline const QByteArray kBodyGroup = QByteArrayLiteral("1");
 
 // The report: three lines per transaction.
 inline const QString kHasBeenLeft = QStringLiteral(" has been left:");
-inline const QString kCouldNotBeLeft = QStringLiteral(" could not be left:");
+inline const QString kCouldNotBeLeft = QLatin1Char(' ') + OutcomeTexts::kCouldNotBeLeft + QLatin1Char(':');
+inline const QString kAlreadyLeftBlock = QLatin1Char(' ') + OutcomeTexts::kAlreadyLeft + QLatin1Char(':');
 inline const QString kReportRule = QStringLiteral("**************************");
 inline const QString kReportLineEnd = QStringLiteral("\r\n");
 // A row left before and skipped on the user's word: %1 the date it was left on.
 inline const QString kSkippedLeftBefore = QStringLiteral(" skipped, left before on %1:");
 // The status line at once when the user asks a run to stop: the post in flight completes first.
 inline const QString kStoppingAfterThis = QStringLiteral("Stopping after this feedback...");
+// The status line after the site refused a repeat of a feedback it has: %1 the partner.
+inline const QString kAlreadyLeftStatus = QStringLiteral("Feedback for %1 was left already.");
+// The record of such a repeat: the outcome's words, then the site's answer (%1).
+inline const QString kFailureAfter = QStringLiteral(" (%1)");
 // The status line when the site refused a feedback (its session has ended): the run stops there.
 inline const QString kRefused = QStringLiteral(
     "The site refused the feedback for %1. Sign in again, then leave feedback for the rows not yet left.");
-// Asked once before "Leave Feedback For All Listed" when the history says some rows were left before:
-// Yes posts them again, No skips them, Cancel posts nothing. %1 is how many.
+// Asked once at the click of "Leave Feedback For All Listed" when some rows were left already, before
+// this retrieval (the history says so) or since: Yes posts them again, No skips them, Cancel posts
+// nothing. %1 is how many.
 inline const QString kLeftBeforeQuestion =
     QStringLiteral("%1 of these transactions were left before. Leave feedback for them again?");
 inline const QString kLeftBeforeTitle = QStringLiteral("Leave Feedback");
@@ -90,7 +98,9 @@ inline const QString kStoppedAfter = QStringLiteral("Stopped after %1 of %2; %3 
 
 // The results window.
 inline const QString kResultsCaption = QStringLiteral("Feedback Results");
-inline const QString kSummary = QStringLiteral("%1 left, %2 could not be left.");
-inline const QString kSummaryStopped = QStringLiteral("%1 left, %2 could not be left, %3 not attempted.");
+// The summary: "%1 %2" for each count and its outcome words, joined and ended.
+inline const QString kSummaryPart = QStringLiteral("%1 %2");
+inline const QString kSummarySeparator = QStringLiteral(", ");
+inline const QString kSummaryEnd = QStringLiteral(".");
 
 } // namespace tolvam::SubmissionTexts

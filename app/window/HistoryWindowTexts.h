@@ -19,6 +19,9 @@ inline const QString kExportTitle = QStringLiteral("Export CSV");
 inline const QString kExportFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
 inline const QString kExportName = QStringLiteral("feedback-history.csv");
 inline const QString kExportFailed = QStringLiteral("The history could not be saved in %1: %2");
+// Beside "Close" after an export: %1 how many rows, %2 the file.
+inline const QString kExportedOne = QStringLiteral("Exported 1 row to %1.");
+inline const QString kExportedMany = QStringLiteral("Exported %1 rows to %2.");
 inline const QString kUnavailable = QStringLiteral("The feedback history cannot be shown: %1");
 
 } // namespace tolvam::HistoryWindowTexts

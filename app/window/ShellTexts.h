@@ -51,6 +51,11 @@ constexpr const char* kHelpStep4 =
 constexpr const char* kHelpTip =
     "TIP: Double click on any line of the grid to pop open a browser window that "
     "directs you straight to that auction.";
+// After the fixed texts: the keys of the main window (Accessibility.cpp, the grid, the history).
+constexpr const char* kHelpKeys =
+    "Keys: Alt+L Login, Alt+G Get Feedback, Alt+E the comment list, Alt+A For All Listed, Alt+S For "
+    "Selected, Alt+H Help, Alt+X Exit. F2 gives the selected row a comment of its own, Ctrl+H shows the "
+    "feedback history, and Esc stops a run.";
 constexpr const char* kHelpMailUs = "For additional help/comments, feel free to e-mail:";
 constexpr const char* kMailtoScheme = "mailto:";
 constexpr const char* kClose = "Close";

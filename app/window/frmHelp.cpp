@@ -20,18 +20,21 @@ static void InitShellResources() {
 namespace tolvam {
 namespace {
 
-constexpr QSize kClientSize(501, 393);
+// The keys' paragraph stands below the tip; everything under it moves down by its room.
+constexpr int kKeysRoom = 52;
+constexpr QRect kKeysPlace(4, 282, 468, 48);
+constexpr QSize kClientSize(501, 393 + kKeysRoom);
 constexpr QRect kVersionPlace(152, 0, 196, 22);
 constexpr QRect kLogoPlace(399, 0, 102, 90);
 constexpr std::array<QRect, 6> kLabel9Places = {QRect(4, 27, 327, 16),  QRect(51, 45, 339, 28),
                                                 QRect(4, 79, 398, 48),  QRect(4, 135, 465, 64),
                                                 QRect(4, 206, 471, 32), QRect(4, 245, 468, 32)};
 constexpr QRect kFeedbackListPlace(70, 169, 17, 14);
-constexpr QLine kLine2(5, 280, 478, 280);
-constexpr QRect kMailUsPlace(109, 285, 282, 16);
-constexpr QRect kSupportPlace(144, 301, 212, 16);
-constexpr QRect kProductPlace(110, 333, 280, 16);
-constexpr QRect kClosePlace(204, 363, 92, 26);
+constexpr QLine kLine2(5, 280 + kKeysRoom, 478, 280 + kKeysRoom);
+constexpr QRect kMailUsPlace(109, 285 + kKeysRoom, 282, 16);
+constexpr QRect kSupportPlace(144, 301 + kKeysRoom, 212, 16);
+constexpr QRect kProductPlace(110, 333 + kKeysRoom, 280, 16);
+constexpr QRect kClosePlace(204, 363 + kKeysRoom, 92, 26);
 constexpr const char* kLogoResource = ":/shell/logo.png";
 
 const QColor kLightGrey(224, 224, 224);
@@ -99,6 +102,8 @@ frmHelp::frmHelp(Desktop& desktop, const Settings& settings, QWidget* parent)
         Label9[i] = MakeLabel(this, Text(steps[i]), kLabel9Places[i], look::Arial(kTextPoints));
     Label9[1]->setFont(look::Arial(8.25, false, true));
     Label9[5]->setFont(look::Arial(kTextPoints, true));
+
+    lblKeys = MakeLabel(this, Text(texts::kHelpKeys), kKeysPlace, look::Arial(kTextPoints));
 
     // Stands in the blank of the step-3 text as a picture of the main window's list button: it
     // deliberately has no action.

@@ -10,7 +10,8 @@ namespace tolvam {
 class Desktop;
 struct Settings;
 
-// The help window: the product and version, the four steps, a tip, and the ways to reach the maker.
+// The help window: the product and version, the four steps, a tip, the keys, and the ways to reach the
+// maker.
 // Created for each showing and discarded when closed; it changes nothing in the program.
 class frmHelp : public QDialog {
     Q_OBJECT
@@ -24,6 +25,7 @@ public:
     QLabel* lblVersion = nullptr;
     QLabel* Image1 = nullptr;
     std::array<QLabel*, 6> Label9{};
+    QLabel* lblKeys = nullptr; // the keys of the main window, after the tip
     QWidget* cmdFeedbackList = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;

@@ -235,6 +235,8 @@ void frmMain::CreateCommentChoice() {
     // Created after the option so that the box lies above the option's empty caption.
     txtFB = new QLineEdit(Frame1);
     txtFB->setGeometry(kCommentPlace);
+    // Typing or pasting into the box chooses its option, as a text box beside its option does.
+    connect(txtFB, &QLineEdit::textEdited, optSpecific, [this] { optSpecific->setChecked(true); });
 }
 
 void frmMain::CreateButtons() {

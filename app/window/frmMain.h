@@ -112,8 +112,7 @@ public:
     QString DateText() const override;
     int SelectedRow() const override;
     void SetSelectedRow(int row) override;
-    void ShowResults(const QString& caption, int left, int notLeft, std::optional<int> notAttempted,
-                     const QString& report) override;
+    void ShowResults(const QString& caption, const FeedbackCounts& counts, const QString& report) override;
     CredentialsDialog& LoginDialog() override;
     void DiscardLoginDialog() override;
     QWidget* owner() const override;

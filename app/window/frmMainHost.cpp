@@ -169,8 +169,7 @@ void frmMain::PostEnded(const TransactionRow& transaction, const QString& commen
         history->RecordPost(transaction, session.userId, comment, result);
 }
 
-void frmMain::ShowResults(const QString& caption, int left, int notLeft, std::optional<int> notAttempted,
-                          const QString& report) {
+void frmMain::ShowResults(const QString& caption, const FeedbackCounts& counts, const QString& report) {
     // The history never stops a run; a write that failed is told once, as the run ends.
     if (const QString failure = history ? history->TakeFailure() : QString(); !failure.isEmpty())
         Status(failure);
@@ -179,7 +178,7 @@ void frmMain::ShowResults(const QString& caption, int left, int notLeft, std::op
     WaitForOpenDialogs();
     frmResults results(this);
     results.setWindowTitle(caption);
-    results.SetSummary(left, notLeft, notAttempted);
+    results.SetSummary(counts);
     results.SetText(report);
     results.exec();
 }

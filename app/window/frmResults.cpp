@@ -60,8 +60,8 @@ void frmResults::SetText(const QString& report) {
     txtResults->verticalScrollBar()->setValue(0);
 }
 
-void frmResults::SetSummary(int left, int notLeft, std::optional<int> notAttempted) {
-    lblSummary->setText(SummaryLine(left, notLeft, notAttempted));
+void frmResults::SetSummary(const FeedbackCounts& counts) {
+    lblSummary->setText(SummaryLine(counts));
 }
 
 void frmResults::cmdLogin_Click() {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/OperationHost.h"
+
 #include <QDialog>
-#include <optional>
 
 class QKeyEvent;
 class QLabel;
@@ -21,8 +22,9 @@ public:
     void SetText(const QString& report);
     // The report as last set, line ends as given.
     const QString& Text() const { return report_; }
-    // "7 left, 1 could not be left."; a stopped run adds how many it did not attempt.
-    void SetSummary(int left, int notLeft, std::optional<int> notAttempted = std::nullopt);
+    // "7 left, 1 could not be left.", with the rows refused as left already, skipped as left before
+    // and, for a stopped run, not attempted.
+    void SetSummary(const FeedbackCounts& counts);
 
     QLabel* lblSummary = nullptr;
     QPlainTextEdit* txtResults = nullptr;

@@ -152,6 +152,17 @@ TEST_F(CommandLine, ListsTheTransactionsInEveryFormatAndStopsAtTheThreshold) {
         const QJsonObject site = expected[i].toObject();
         for (const char* key : {"type", "partner", "item", "endTime", "transaction"})
             EXPECT_EQ(listed.value(QLatin1String(key)), site.value(QLatin1String(key))) << i << key;
+        // Beside the site's text, the same time in ISO 8601 with the offset of its Pacific zone word.
+        const QString endTime = site.value(QStringLiteral("endTime")).toString();
+        const QDateTime iso =
+            QDateTime::fromString(listed.value(QStringLiteral("endTimeIso")).toString(), Qt::ISODate);
+        ASSERT_TRUE(iso.isValid()) << listed.value(QStringLiteral("endTimeIso")).toString().toStdString();
+        EXPECT_EQ(iso.offsetFromUtc(), endTime.endsWith(QLatin1String("PDT")) ? -7 * 3600 : -8 * 3600) << i;
+        const auto wallClock = tolvam::ReadDate(endTime.section(QLatin1Char(' '), 0, 1).toLatin1());
+        ASSERT_TRUE(wallClock);
+        EXPECT_EQ(iso.toOffsetFromUtc(iso.offsetFromUtc()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                  wallClock->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+            << i;
     }
 
     const Outcome csv = Run(Signed({"list", "--format", "csv"}));
@@ -386,6 +397,8 @@ TEST_F(CommandLine, BadArgumentsGiveOneLineAndExitCodeThree) {
         {"leave", "--user", "demo", "--random", "--password"},
         {"history", "--since", "yesterday"},
         {"history", "--format", "text"},
+        {"history", "--data-dir", "no/such/folder"},
+        {"list", "-u", "demo", "--data-dir", ""},
     };
     for (const QStringList& arguments : cases) {
         const Outcome run = Run(arguments);
@@ -397,6 +410,92 @@ TEST_F(CommandLine, BadArgumentsGiveOneLineAndExitCodeThree) {
     EXPECT_EQ(Run({"--help"}).exitCode, 0);
     EXPECT_EQ(Run({"leave", "--help"}).exitCode, 0);
     EXPECT_EQ(Run({"history", "--help"}).exitCode, 0);
+    const Outcome version = Run({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QStringLiteral("tolvam-cli (Tolvamere) 1.1\n"));
+}
+
+// Rows a history holds as left (a fresh site with the same transactions lists them again): the dry
+// run shows the very rows a real run skips, the limit counts posts only, the summary counts the
+// skipped rows, and --again posts them as well.
+TEST_F(CommandLine, RowsLeftBeforeAreSkippedAlikeByTheDryRunAndTheRunUnlessAgain) {
+    const QStringList siteArguments = {"--transactions", "6", "--seed", "5"};
+    ASSERT_NO_FATAL_FAILURE(Open(siteArguments));
+    const QJsonArray listed = site->Transactions();
+    const auto partner = [&listed](int i) {
+        return listed[i].toObject().value(QStringLiteral("partner")).toString();
+    };
+    ASSERT_EQ(Run(Signed({"leave", "--comment", "First", "--limit", "2"})).exitCode, 0);
+    ASSERT_EQ(site->Feedback().size(), 2);
+
+    const auto freshSite = [&] {
+        site = std::make_unique<Simulator>(siteArguments);
+        ASSERT_TRUE(site->Running());
+        Write(QStringLiteral("tolvam.ini"),
+              QStringLiteral("[site]\nscheme=http\nsignInHost=%1\naccountHost=%1\nfeedbackHost=%1\n"
+                             "itemViewHost=%1\n")
+                  .arg(site->HostAndPort())
+                  .toLatin1());
+    };
+    ASSERT_NO_FATAL_FAILURE(freshSite());
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const Outcome dry = Run({"leave", "-u", "demo", "--password-stdin", "--comment", "Again", "--dry-run"});
+    ASSERT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+    QStringList expected;
+    for (int i = 0; i < 6; ++i)
+        expected << partner(i) + (i < 2 ? QStringLiteral("\t(skipped as left before on %1)").arg(today)
+                                        : QStringLiteral("\tAgain"));
+    EXPECT_EQ(Lines(dry.out), expected);
+    EXPECT_EQ(FeedbackPosts(), 0);
+
+    const Outcome run = Run(Signed({"leave", "--comment", "Again", "--limit", "2"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QStringList posted;
+    for (const QJsonValue& feedback : site->Feedback())
+        posted << feedback[QLatin1String("partner")].toString();
+    EXPECT_EQ(posted, (QStringList{partner(2), partner(3)})) << "two posts, the skipped rows not counted";
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(run.out.contains(partner(i) +
+                                     QStringLiteral(" skipped, left before on %1:\r\nFirst\r\n").arg(today)))
+            << run.out.toStdString();
+    EXPECT_TRUE(run.out.endsWith(QStringLiteral("2 left, 0 could not be left, 2 skipped as left before.\n")))
+        << run.out.toStdString();
+
+    // --again: every row is posted, and the JSON lines carry the title and the time as the history's do.
+    ASSERT_NO_FATAL_FAILURE(freshSite());
+    const Outcome again = Run(Signed({"leave", "--comment", "Again", "--again", "--format", "json"}));
+    ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_EQ(site->Feedback().size(), 6);
+    const QStringList objects = Lines(again.out);
+    ASSERT_EQ(objects.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        const QJsonObject row = QJsonDocument::fromJson(objects[i].toUtf8()).object();
+        EXPECT_EQ(row.value(QStringLiteral("partner")).toString(), partner(i));
+        EXPECT_FALSE(row.value(QStringLiteral("title")).toString().isEmpty()) << i;
+        EXPECT_TRUE(
+            QDateTime::fromString(row.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs).isValid())
+            << i;
+        EXPECT_EQ(row.value(QStringLiteral("outcome")).toString(), QStringLiteral("left"));
+    }
+}
+
+// --data-dir: the settings, the comment list and the history of another folder; the program's own
+// folder is left alone.
+TEST_F(CommandLine, ADataDirIsUsedInsteadOfTheProgramsFolder) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "3"}));
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    QFile::rename(folder.filePath(QStringLiteral("tolvam.ini")),
+                  other.filePath(QStringLiteral("tolvam.ini")));
+    QFile::rename(folder.filePath(QStringLiteral("fb.txt")), other.filePath(QStringLiteral("fb.txt")));
+
+    const Outcome run = Run(Signed({"leave", "--random", "--data-dir", other.path()}));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(site->Feedback().size(), 3);
+    EXPECT_TRUE(QFile::exists(other.filePath(QStringLiteral("history.sqlite"))));
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("history.sqlite"))));
+    EXPECT_EQ(Lines(Run({"history", "--data-dir", other.path(), "--format", "csv"}).out).size(), 4);
+    EXPECT_EQ(Run({"history", "--format", "csv"}).out.count(QStringLiteral("\r\n")), 1) << "the header alone";
 }
 
 // The site's host as a proxy reaches it: it does not resolve, so only a proxy gets there.

@@ -70,11 +70,15 @@ QStringList ProgramTargets(const Simulator& site) {
 }
 
 bool WaitForQuietSite(const Simulator& site, const QDeadlineTimer& deadline) {
+    return WaitForQuiet([&site] { return ProgramRequests(site).size(); }, deadline);
+}
+
+bool WaitForQuiet(const std::function<qsizetype()>& requests, const QDeadlineTimer& deadline) {
     qsizetype seen = -1;
     int quietChecks = 0;
     return WaitUntil(
         [&] {
-            const qsizetype now = ProgramRequests(site).size();
+            const qsizetype now = requests();
             quietChecks = now == seen ? quietChecks + 1 : 0;
             seen = now;
             return quietChecks >= 16;

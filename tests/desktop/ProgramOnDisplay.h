@@ -48,6 +48,8 @@ QStringList ProgramTargets(const Simulator& site);
 
 // The program has asked nothing new for a moment.
 bool WaitForQuietSite(const Simulator& site, const QDeadlineTimer& deadline);
+// The same for a count of the program's requests however found.
+bool WaitForQuiet(const std::function<qsizetype()>& requests, const QDeadlineTimer& deadline);
 
 // The built program started on a simulator of its own, for a test; ended when the test ends.
 class ProgramFixture : public ::testing::Test {

@@ -19,7 +19,7 @@ using namespace program_on_display;
 namespace {
 
 constexpr QPoint kHelpButton(752, 29);
-constexpr QPoint kHelpCloseButton(250, 376);
+constexpr QPoint kHelpCloseButton(250, 428); // below the keys paragraph
 
 class RunBeneathDialogs : public ProgramFixture {
 protected:

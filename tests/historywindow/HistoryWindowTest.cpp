@@ -5,8 +5,10 @@
 #include "history/FeedbackHistory.h"
 #include "window/frmHistory.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -140,6 +142,8 @@ TEST_F(HistoryWindow, ExportWritesTheRowsShownAsCsvInUtf8) {
     desktop.saveFileAnswers = {path};
     QTest::mouseClick(window->cmdExport, Qt::LeftButton);
     EXPECT_EQ(desktop.saveFileSuggestions.size(), 1);
+    EXPECT_EQ(window->lblExported->text(),
+              QStringLiteral("Exported 1 row to %1.").arg(QDir::toNativeSeparators(path)));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()),
@@ -159,6 +163,8 @@ TEST_F(HistoryWindow, ExportWritesTheRowsShownAsCsvInUtf8) {
     EXPECT_TRUE(all.contains(QStringLiteral(",Zügig bezahlt – danke,left,\r\n")));
     EXPECT_EQ(all.count(QStringLiteral("\r\n")), 6);
     EXPECT_TRUE(all.indexOf(QStringLiteral("erin")) < all.indexOf(QStringLiteral("anna"))) << "newest first";
+    EXPECT_EQ(window->lblExported->text(),
+              QStringLiteral("Exported 5 rows to %1.").arg(QDir::toNativeSeparators(path)));
 
     // Cancelled: nothing written; a file that cannot be written: one warning, the old file kept.
     desktop.saveFileAnswers.clear();
@@ -168,6 +174,43 @@ TEST_F(HistoryWindow, ExportWritesTheRowsShownAsCsvInUtf8) {
     QTest::mouseClick(window->cmdExport, Qt::LeftButton);
     ASSERT_EQ(desktop.boxes.size(), 1u);
     EXPECT_TRUE(desktop.boxes[0].text.startsWith(QStringLiteral("The history could not be saved in ")));
+    EXPECT_EQ(window->lblExported->text(), QString());
+}
+
+TEST_F(HistoryWindow, ColumnsFitTheirTextAndACutCellShowsItWholeAsItsTooltip) {
+    FeedbackAttempt longOne;
+    longOne.time = QDateTime(QDate(2026, 12, 2), QTime(8, 0), Qt::UTC);
+    longOne.userId = QStringLiteral("seller");
+    longOne.partner = QStringLiteral("fran");
+    longOne.itemNumber = QStringLiteral("1006");
+    longOne.transactionId = QStringLiteral("T1006");
+    longOne.title = QStringLiteral("Chair");
+    longOne.comment = QStringLiteral("A very long comment, ").repeated(12);
+    ASSERT_EQ(history->Record(longOne), QString());
+    QWidget owner;
+    owner.setGeometry(40, 40, 790, 392);
+    owner.show();
+    window = std::make_unique<frmHistory>(desktop, *history, &owner);
+    window->show();
+
+    QTableView& table = *window->tblHistory;
+    const auto cell = [&table](int row, HistoryColumn column) {
+        return table.model()->index(row, int(column));
+    };
+    // The newest row: the long comment is cut (at most 260 pixels wide, less on a narrow screen), and
+    // shows its whole text as its tooltip.
+    EXPECT_LE(table.columnWidth(int(HistoryColumn::Comment)), 260);
+    EXPECT_EQ(window->CutCellTip(cell(0, HistoryColumn::Comment)), longOne.comment);
+    // The others show whole: the time, the partner, a short title.
+    for (const HistoryColumn column : {HistoryColumn::Time, HistoryColumn::Partner, HistoryColumn::Title})
+        EXPECT_EQ(window->CutCellTip(cell(0, column)), QString()) << int(column);
+    EXPECT_GE(table.columnWidth(int(HistoryColumn::Time)),
+              table.fontMetrics().horizontalAdvance(cell(0, HistoryColumn::Time).data().toString()));
+    // The failure column starts on screen, and the window lies over its owner.
+    EXPECT_LT(table.horizontalHeader()->sectionViewportPosition(int(HistoryColumn::FailureText)),
+              table.viewport()->width());
+    EXPECT_TRUE(window->frameGeometry().intersects(owner.frameGeometry()));
+    window.reset(); // before its owner goes
 }
 
 } // namespace

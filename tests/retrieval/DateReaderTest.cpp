@@ -106,4 +106,18 @@ TEST(DateReader, ReadsBackWhatThePresetsWrite) {
     }
 }
 
+TEST(IsoEndTime, GivesTheSitesWallClockWithTheOffsetOfAZoneItKnows) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Dec-16-26 09:30:00 PST", "2026-12-16T09:30:00-08:00"},
+        {"7/4/2026 23:59:59 PDT", "2026-07-04T23:59:59-07:00"},
+        {"7/4/2026 08:00:00 edt", "2026-07-04T08:00:00-04:00"},
+        {"4/20/2003 18:30 GMT", "2003-04-20T18:30:00Z"},
+        {"4/20/2003 18:30 CET", "2003-04-20T18:30:00"}, // a zone it does not know: no offset
+        {"4/20/2003 18:30", "2003-04-20T18:30:00"},
+        {"soon PST", ""},
+    };
+    for (const auto& [site, iso] : cases)
+        EXPECT_EQ(tolvam::IsoEndTime(QString::fromLatin1(site)).toStdString(), iso) << site;
+}
+
 } // namespace

@@ -33,6 +33,9 @@ TEST_F(HelpWindow, ShowsTheVersionAndTheTextsAsWritten) {
     EXPECT_FALSE(help.Image1->pixmap().isNull());
     EXPECT_EQ(help.Image1->pixmap().size(), QSize(100, 88));
     EXPECT_TRUE(help.windowTitle().startsWith(QStringLiteral("Tolvamere")));
+    // After the fixed texts, the keys.
+    for (const char* key : {"Alt+L", "Alt+G", "Alt+A", "Alt+S", "F2", "Ctrl+H", "Esc"})
+        EXPECT_TRUE(help.lblKeys->text().contains(QLatin1String(key))) << key;
 }
 
 TEST_F(HelpWindow, LinksOpenTheirAddressesAndTheWindowStaysOpen) {

@@ -205,31 +205,34 @@ TEST_F(Screenshots, AButtonIsFlatAgainAfterItsDialogCloses) {
 TEST_F(Screenshots, HelpWindowMatchesItsLayout) {
     frmHelp help(desktop, settings);
     const QImage shot = GrabShown(help, "help-window.png");
-    ASSERT_EQ(shot.size(), QSize(501, 393));
+    // The keys' paragraph after the tip: the line, the contact block and "Close" stand lower by its room.
+    constexpr int k = 52;
+    ASSERT_EQ(shot.size(), QSize(501, 393 + k));
 
     const std::pair<const QWidget*, QRect> places[] = {
         {help.lblVersion, {152, 0, 196, 22}},      {help.Image1, {399, 0, 102, 90}},
         {help.Label9[0], {4, 27, 327, 16}},        {help.Label9[1], {51, 45, 339, 28}},
         {help.Label9[2], {4, 79, 398, 48}},        {help.Label9[3], {4, 135, 465, 64}},
         {help.cmdFeedbackList, {70, 169, 17, 14}}, {help.Label9[4], {4, 206, 471, 32}},
-        {help.Label9[5], {4, 245, 468, 32}},       {help.Label6, {109, 285, 282, 16}},
-        {help.Label8, {144, 301, 212, 16}},        {help.Label7, {110, 333, 280, 16}},
-        {help.cmdClose, {204, 363, 92, 26}},
+        {help.Label9[5], {4, 245, 468, 32}},       {help.lblKeys, {4, 282, 468, 48}},
+        {help.Label6, {109, 285 + k, 282, 16}},    {help.Label8, {144, 301 + k, 212, 16}},
+        {help.Label7, {110, 333 + k, 280, 16}},    {help.cmdClose, {204, 363 + k, 92, 26}},
     };
     for (const auto& [widget, place] : places)
         EXPECT_EQ(LayoutPlace(help, widget), place) << widget->metaObject()->className();
 
-    for (const QPoint p : {QPoint(2, 300), QPoint(490, 200), QPoint(100, 370)})
+    for (const QPoint p : {QPoint(2, 300 + k), QPoint(490, 200), QPoint(100, 370 + k)})
         EXPECT_EQ(shot.pixelColor(p), kBackground) << p.x() << "," << p.y();
     EXPECT_EQ(shot.pixelColor(QPoint(409, 40)), QColor(0x1f, 0x3f, 0x66)); // inside the logo
-    EXPECT_TRUE(IsLightGrey(shot.pixelColor(QPoint(5, 280))));
-    EXPECT_TRUE(IsLightGrey(shot.pixelColor(QPoint(478, 280))));
-    EXPECT_EQ(shot.pixelColor(QPoint(480, 280)), kBackground);
-    EXPECT_EQ(shot.pixelColor(QPoint(207, 366)), kButton);
+    EXPECT_TRUE(IsLightGrey(shot.pixelColor(QPoint(5, 280 + k))));
+    EXPECT_TRUE(IsLightGrey(shot.pixelColor(QPoint(478, 280 + k))));
+    EXPECT_EQ(shot.pixelColor(QPoint(480, 280 + k)), kBackground);
+    EXPECT_EQ(shot.pixelColor(QPoint(207, 366 + k)), kButton);
     EXPECT_EQ(shot.pixelColor(QPoint(71, 170)), kButton);
     EXPECT_GT(CountPixels(shot, QRect(152, 0, 196, 22), IsLightGrey), 40);
     for (const QLabel* label : help.Label9)
         EXPECT_GT(CountPixels(shot, PlaceIn(help, label), IsWhite), 30);
+    EXPECT_GT(CountPixels(shot, PlaceIn(help, help.lblKeys), IsWhite), 30);
     EXPECT_GT(CountPixels(shot, PlaceIn(help, help.Label8), IsWhite), 30);
     EXPECT_GT(CountPixels(shot, PlaceIn(help, help.Label7), IsWhite), 30);
 }

@@ -1,5 +1,6 @@
 // The feedback post's body, the report block and the random choice of a comment.
 #include "submission/FeedbackBody.h"
+#include "core/OperationHost.h"
 #include "submission/FeedbackReport.h"
 #include "submission/RandomPick.h"
 
@@ -58,11 +59,30 @@ TEST(FeedbackBody, APassTokenOfAnyBytesIsPostedByteForByte) {
 }
 
 TEST(FeedbackReport, ABlockIsThreeLinesEndedByCrLf) {
-    EXPECT_EQ(ReportBlock("partner", "Great buyer, fast payment!", true),
+    EXPECT_EQ(ReportBlock("partner", "Great buyer, fast payment!", BlockKind::Left),
               QStringLiteral("partner has been left:\r\nGreat buyer, fast payment!\r\n"
                              "**************************\r\n"));
-    EXPECT_EQ(ReportBlock("partner", "A", false),
+    EXPECT_EQ(ReportBlock("partner", "A", BlockKind::NotLeft),
               QStringLiteral("partner could not be left:\r\nA\r\n**************************\r\n"));
+    EXPECT_EQ(ReportBlock("partner", "A", BlockKind::AlreadyLeft),
+              QStringLiteral("partner already left; the site refused it again:\r\nA\r\n"
+                             "**************************\r\n"));
+}
+
+TEST(FeedbackReport, TheSummaryNamesOnlyTheCountsThatApply) {
+    struct Case {
+        FeedbackCounts counts;
+        const char* summary;
+    };
+    const Case cases[] = {
+        {{7, 1, 0, 0, std::nullopt}, "7 left, 1 could not be left."},
+        {{0, 0, 0, 3, std::nullopt}, "0 left, 0 could not be left, 3 skipped as left before."},
+        {{2, 0, 1, 1, 5},
+         "2 left, 0 could not be left, 1 refused as already left, 1 skipped as left before, "
+         "5 not attempted."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SummaryLine(c.counts), QString::fromLatin1(c.summary));
 }
 
 // Yields the given numbers in turn, then the last one again and again.

@@ -7,6 +7,7 @@
 #include "net/Transport.h"
 #include "window/TransactionGrid.h"
 
+#include <QDate>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -225,6 +226,78 @@ TEST_F(RunControl, TheRowsNotYetLeftArePostedAgainAloneWithTheSameReport) {
     EXPECT_EQ(main->StatusText(), QStringLiteral("Feedback operation complete."));
     // Every row is left now: the menu offers nothing to post again.
     EXPECT_FALSE(ChooseFromGridMenu(*main->grid1, 0, QString()).contains(kNotYetLeft));
+}
+
+// Rows left since the retrieval count as left before: "For All Listed" asks about them at the click,
+// Cancel leaves the status line and the pointer as they were, No skips them, and Yes posts them again
+// to a site that refuses what it has: the rows stay left and their blocks say so, without an error
+// report.
+TEST_F(RunControl, RowsLeftSinceTheRetrievalAreAskedAboutAndStayLeft) {
+    ASSERT_NO_FATAL_FAILURE(Retrieve({"--transactions", "3"}));
+    ASSERT_EQ(main->transactions->Count(), 3);
+    // Typing into the comment box chooses its option.
+    ASSERT_TRUE(main->optRandom->isChecked());
+    QTest::keyClicks(main->txtFB, QStringLiteral("First"));
+    EXPECT_TRUE(main->optSpecific->isChecked());
+    main->grid1->SetCurrentRow(0);
+    Click("cmdLeaveFeedback_Click", 1);
+    ASSERT_EQ(Posted("comment"), QStringList{QStringLiteral("First")});
+    const QStringList partners = {Cell(0, kColumnUserId), Cell(1, kColumnUserId), Cell(2, kColumnUserId)};
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QString rule = QStringLiteral("**************************\r\n");
+    const QString question =
+        QStringLiteral("%1 of these transactions were left before. Leave feedback for them again?");
+
+    // Cancel, the box open for longer than a tick of the busy dots.
+    const QString statusBefore = main->StatusText();
+    desktop.boxes.clear();
+    desktop.answers = {Desktop::Answer::Cancel};
+    desktop.onBox = [](const ScriptedDesktop::Box&) { QTest::qWait(1300); };
+    main->txtFB->setText(QStringLiteral("Again"));
+    Click("cmdLeaveFeedback_Click", 0);
+    desktop.onBox = nullptr;
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_EQ(desktop.boxes[0].text, question.arg(1));
+    EXPECT_EQ(desktop.boxes[0].buttons, Desktop::Buttons::YesNoCancel);
+    QTest::qWait(1300);
+    EXPECT_EQ(main->StatusText(), statusBefore) << "no dots, before or after";
+    EXPECT_FALSE(main->IsBusy());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(simulator->Feedback().size(), 1);
+    EXPECT_EQ(results.shown.size(), 1u);
+
+    // No: the others are posted; row 0 stays left, its block says when and with what.
+    desktop.boxes.clear();
+    desktop.answers = {Desktop::Answer::No};
+    Click("cmdLeaveFeedback_Click", 0);
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_EQ(desktop.boxes[0].text, question.arg(1));
+    EXPECT_EQ(Posted("partner"), partners);
+    ASSERT_EQ(results.shown.size(), 2u);
+    EXPECT_TRUE(results.shown[1].report.startsWith(
+        partners[0] + QStringLiteral(" skipped, left before on %1:\r\nFirst\r\n").arg(today) + rule))
+        << results.shown[1].report.toStdString();
+    EXPECT_EQ(results.shown[1].summary,
+              QStringLiteral("2 left, 0 could not be left, 1 skipped as left before."));
+    EXPECT_EQ(main->grid1->RowColour(0), kGreen);
+
+    // Yes: all three again; the site refuses each (409), and no error report is shown.
+    desktop.boxes.clear();
+    desktop.answers = {Desktop::Answer::Yes};
+    Click("cmdLeaveFeedback_Click", 0);
+    ASSERT_EQ(desktop.boxes.size(), 1u) << "the question only: " << BoxTitles().join(' ').toStdString();
+    EXPECT_EQ(desktop.boxes[0].text, question.arg(3));
+    EXPECT_EQ(simulator->Feedback().size(), 3);
+    ASSERT_EQ(results.shown.size(), 3u);
+    QString expected;
+    for (const QString& partner : partners)
+        expected += partner + QStringLiteral(" already left; the site refused it again:\r\nAgain\r\n") + rule;
+    EXPECT_EQ(results.shown[2].report, expected);
+    EXPECT_EQ(results.shown[2].summary,
+              QStringLiteral("0 left, 0 could not be left, 3 refused as already left."));
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(main->grid1->RowColour(row), kGreen) << row;
+    EXPECT_FALSE(main->IsBusy());
 }
 
 } // namespace

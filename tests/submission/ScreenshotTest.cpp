@@ -49,7 +49,7 @@ TEST_F(SubmissionScreenshots, TheResultsWindowShowsALongReportFromItsFirstLine) 
     report += "Stopped after 10 of 15; 5 not attempted.\r\n";
     frmResults results;
     results.setWindowTitle(QStringLiteral("Feedback Results"));
-    results.SetSummary(9, 1, 5);
+    results.SetSummary({9, 1, 0, 0, 5});
     results.SetText(report);
     results.show();
     results.activateWindow(); // no window manager on the test display

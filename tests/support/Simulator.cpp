@@ -63,12 +63,15 @@ QJsonArray Simulator::Sessions() const {
 }
 
 QJsonArray Simulator::Hook(const QString& path) const {
+    return SimulatorHook(QStringLiteral("%1://%2").arg(Scheme(), HostAndPort()), path, tls_);
+}
+
+QJsonArray SimulatorHook(const QString& origin, const QString& path, bool madeCertificate) {
     QNetworkAccessManager manager;
-    QNetworkReply* reply =
-        manager.get(QNetworkRequest(QUrl(QStringLiteral("%1://%2%3").arg(Scheme(), HostAndPort(), path))));
+    QNetworkReply* reply = manager.get(QNetworkRequest(QUrl(origin + path)));
     // The test's own questions to a simulator whose certificate a test made; the program under test
     // never passes over a certificate error.
-    if (tls_)
+    if (madeCertificate)
         reply->ignoreSslErrors();
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);

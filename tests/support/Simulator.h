@@ -39,3 +39,7 @@ private:
     bool tls_ = false;
     QString problem_;
 };
+
+// What a test hook (/_sim/...) of a simulator at this origin ("http://127.0.0.1:8080") answers; empty
+// when it does not answer. madeCertificate: the simulator's certificate is a test's own.
+QJsonArray SimulatorHook(const QString& origin, const QString& path, bool madeCertificate = false);
