@@ -115,7 +115,8 @@ void PasswordKeeper::Save(const QString& password) {
         if (save == latest_)
             RemoveFile();
     });
-    QTimer::singleShot(keyringWait, this, fallBack);
+    // Qt deletes the one-shot timer once it has fired, or with this object.
+    QTimer::singleShot(keyringWait, this, fallBack); // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 }
 
 void PasswordKeeper::Forget() {
