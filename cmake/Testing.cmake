@@ -10,6 +10,8 @@ function(tolvam_add_test name)
     cmake_parse_arguments(T "QT;XVFB;SESSION_BUS" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
+    # The helpers every test program may share (tests/support/TestHelpers.h and the like).
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()

@@ -42,7 +42,7 @@ QString FindSysInfoProgram(SysInfoEnvironment& environment) {
     if (GetKeyValue(store, root, Text(texts::kMsInfoKey), Text(texts::kMsInfoValue), found))
         return found;
     if (GetKeyValue(store, root, Text(texts::kMsInfoLocationKey), Text(texts::kMsInfoLocationValue), found)) {
-        const QString program = QDir(found).filePath(Text(texts::kMsInfoProgram));
+        QString program = QDir(found).filePath(Text(texts::kMsInfoProgram));
         if (QFileInfo::exists(program))
             return program;
     }

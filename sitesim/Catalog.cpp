@@ -22,7 +22,8 @@ const char* const kTitleSubjects[] = {
     "Hot Wheels Redline cars (lot)",
     "Sterling silver ring, size 7",
     "Beatles 45 RPM &quot;Help!&quot; - Capitol",
-    "Caf\xE9"
+    // Two literals in a row: the hex escape ends before " au".
+    "Caf\xE9" // NOLINT(bugprone-suspicious-missing-comma)
     " au lait bowls, set of 4",
     "Star Wars figure &lt;MIB&gt;",
     "Nikon F2 35mm camera body",

@@ -19,8 +19,8 @@ constexpr int kBarWidth = 30;
 
 } // namespace
 
-CliHost::CliHost(Desktop& desktop, const Settings& settings, TransactionList& list)
-    : desktop_(desktop), settings_(settings), list_(list), terminal_(::isatty(STDERR_FILENO) == 1) {}
+CliHost::CliHost(Desktop& desktop, const Settings& settings)
+    : desktop_(desktop), settings_(settings), terminal_(::isatty(STDERR_FILENO) == 1) {}
 
 void CliHost::CatchStopSignals() {
     StopSignals::Instance().Install();
@@ -49,10 +49,6 @@ void CliHost::Status(const QString& text) {
         std::fprintf(stderr, terminal_ ? "\r%s\033[K\n" : "%s\n", qUtf8Printable(text));
         std::fflush(stderr);
     }
-}
-
-void CliHost::InitGrid() {
-    list_.InitColumns();
 }
 
 void CliHost::ShowProgress(int done, int total) {
@@ -86,18 +82,17 @@ QString CliHost::Stage(const QString& procedure) const {
     return page_.isEmpty() ? kStageRetrieval : kStagePage.arg(page_);
 }
 
-void CliHost::PostEnded(int row, const QString& comment, const PostResult& result) {
+void CliHost::PostEnded(const TransactionRow& transaction, const QString& comment, const PostResult& result) {
     if (!terminal_) {
-        const QString partner = list_.CellText(row, kColumnUserId);
         const UiText& line = result.outcome == Outcome::Left ? CliTexts::kPostLeft
                              : result.alreadyLeft            ? CliTexts::kPostAlreadyLeft
                                                              : CliTexts::kPostNotLeft;
-        std::fprintf(stderr, "%s\n", qUtf8Printable(line.arg(done_ + 1).arg(total_).arg(partner)));
+        std::fprintf(stderr, "%s\n", qUtf8Printable(line.arg(done_ + 1).arg(total_).arg(transaction.userId)));
     }
     if (history)
-        history->RecordPost(list_, row, userId, comment, result);
+        history->RecordPost(transaction, userId, comment, result);
     if (onPostEnded)
-        onPostEnded(row, comment, result);
+        onPostEnded(transaction, comment, result);
 }
 
 void CliHost::FinishHistory() {

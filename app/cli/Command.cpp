@@ -138,7 +138,7 @@ std::unique_ptr<SiteSession> Command::SignedInSite(int* exitCode) {
 
     auto site = std::make_unique<SiteSession>(Settings::Load(DataDirectory()));
     site->host.userId = parser.value(userOption);
-    site->host.dateText = *threshold;
+    site->inputs.dateText = *threshold;
     site->session.randomUniform = ClockSeededUniform();
     if (parser.isSet(passwordStdinOption)) {
         QTextStream in(stdin);

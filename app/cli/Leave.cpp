@@ -29,11 +29,11 @@ void Print(const QString& text) {
 
 // A row as a run (or a dry run) tells it without posting: its transaction, the comment it would get
 // or was left with before, and the outcome's words.
-QJsonObject RowObject(const TransactionList& list, int row, const QString& comment, const QString& outcome) {
-    return {{QStringLiteral("partner"), list.CellText(row, kColumnUserId)},
-            {QStringLiteral("item"), list.CellText(row, kColumnItem)},
-            {QStringLiteral("transaction"), list.CellText(row, kColumnTransactId)},
-            {QStringLiteral("title"), list.CellText(row, kColumnTitle)},
+QJsonObject RowObject(const TransactionRow& transaction, const QString& comment, const QString& outcome) {
+    return {{QStringLiteral("partner"), transaction.userId},
+            {QStringLiteral("item"), transaction.itemNumber},
+            {QStringLiteral("transaction"), transaction.transactId},
+            {QStringLiteral("title"), transaction.title},
             {QStringLiteral("comment"), comment},
             {QStringLiteral("outcome"), outcome}};
 }
@@ -41,9 +41,9 @@ QJsonObject RowObject(const TransactionList& list, int row, const QString& comme
 // A row skipped as left before, as a line of the dry run or a JSON object.
 QString SkippedText(const TransactionList& list, int row, Format format) {
     if (format == Format::Json)
-        return JsonLine(
-            RowObject(list, row, list.RowLeftBeforeComment(row), OutcomeTexts::kSkippedLeftBefore.Source()));
-    return list.CellText(row, kColumnUserId) + QLatin1Char('\t') +
+        return JsonLine(RowObject(list.Row(row), list.RowLeftBeforeComment(row),
+                                  OutcomeTexts::kSkippedLeftBefore.Source()));
+    return list.Row(row).userId + QLatin1Char('\t') +
            kDryRunSkipped.arg(OutcomeTexts::kSkippedLeftBefore.Text(), list.RowLeftBeforeDate(row)) +
            QLatin1Char('\n');
 }
@@ -53,29 +53,39 @@ QString SkippedText(const TransactionList& list, int row, Format format) {
 // command line).
 void DryRun(SiteSession& site, Format format, const std::function<bool(int)>& skips) {
     const TransactionList& list = site.transactions;
-    for (int row = 1; row < list.RowCount(); ++row) {
+    for (int row = 0; row < list.Count(); ++row) {
         if (skips(row)) {
             Print(SkippedText(list, row, format));
             continue;
         }
         const QString comment =
-            site.host.random
+            site.inputs.random
                 ? site.session.fbList.at(DrawComment(int(site.session.fbList.size()), site.session.lastPick,
                                                      site.session.randomUniform))
-                : site.host.fixedComment;
+                : site.inputs.fixedComment;
         if (format == Format::Json)
-            Print(JsonLine(RowObject(list, row, comment, OutcomeTexts::kDryRun.Source())));
+            Print(JsonLine(RowObject(list.Row(row), comment, OutcomeTexts::kDryRun.Source())));
         else
-            Print(list.CellText(row, kColumnUserId) + QLatin1Char('\t') + comment + QLatin1Char('\n'));
+            Print(list.Row(row).userId + QLatin1Char('\t') + comment + QLatin1Char('\n'));
     }
+}
+
+// The row at or after `from` that lists `transaction` (the list holds each transaction once), or the
+// list's end.
+int RowOf(const TransactionList& list, const TransactionRow& transaction, int from) {
+    for (int row = from; row < list.Count(); ++row)
+        if (list.Row(row).itemNumber == transaction.itemNumber &&
+            list.Row(row).transactId == transaction.transactId)
+            return row;
+    return list.Count();
 }
 
 // Ends the list after the limit-th row that is posted: rows skipped on the way stay, and count not.
 void LimitPosts(TransactionList& list, int limit, const std::function<bool(int)>& skips) {
     int posts = 0;
-    for (int row = 1; row < list.RowCount(); ++row) {
+    for (int row = 0; row < list.Count(); ++row) {
         if (!skips(row) && ++posts == limit) {
-            list.SetRowCount(row + 1);
+            list.Truncate(row + 1);
             return;
         }
     }
@@ -115,8 +125,8 @@ int Leave::Run() {
     const std::unique_ptr<SiteSession> site = SignedInSite(&exitCode);
     if (!site)
         return exitCode;
-    site->host.random = random;
-    site->host.fixedComment = parser.value(commentOption);
+    site->inputs.random = random;
+    site->inputs.fixedComment = parser.value(commentOption);
     if (random) {
         const QString path = site->settings.FilePath(SubmissionTexts::kCommentFile);
         ReadCommentFile(path, site->session.fbList, nullptr);
@@ -145,8 +155,8 @@ int Leave::Run() {
         LimitPosts(list, limit, skips);
     // A comment the site's character set cannot carry would arrive with another character in its
     // place, published for good: nothing is posted.
-    const CodePage& codePage = site->inet.SiteCodePage();
-    for (const QString& comment : random ? site->session.fbList : QStringList{site->host.fixedComment}) {
+    const CodePage& codePage = site->run.transport.SiteCodePage();
+    for (const QString& comment : random ? site->session.fbList : QStringList{site->inputs.fixedComment}) {
         const QString lost = codePage.FirstUnencodable(comment);
         if (!lost.isEmpty())
             return Usage(kCannotCarry.arg(lost, QString::fromLatin1(codePage.Name())));
@@ -159,18 +169,20 @@ int Leave::Run() {
     // From here a failed post is a row that could not be left, and the run goes on.
     site->desktop.resumeAfterFailure = true;
     // JSON: a line per row as the run reaches it, the skipped rows among the posts in the list's order.
-    int nextRow = 1;
+    int nextRow = 0;
     const auto printSkippedUpTo = [&](int end) {
         for (; nextRow < end; ++nextRow)
             if (skips(nextRow))
                 Print(SkippedText(list, nextRow, format));
     };
     if (format == Format::Json)
-        site->host.onPostEnded = [&](int row, const QString& comment, const PostResult& result) {
+        site->host.onPostEnded = [&](const TransactionRow& transaction, const QString& comment,
+                                     const PostResult& result) {
+            const int row = RowOf(list, transaction, nextRow);
             printSkippedUpTo(row);
             nextRow = row + 1;
             QJsonObject object = AttemptObject(
-                AttemptOf(list, row, site->host.userId, comment, result, QDateTime::currentDateTimeUtc()));
+                AttemptOf(transaction, site->host.userId, comment, result, QDateTime::currentDateTimeUtc()));
             if (result.alreadyLeft)
                 object.insert(QStringLiteral("outcome"), OutcomeTexts::kAlreadyLeft.Source());
             Print(JsonLine(object));
@@ -181,7 +193,7 @@ int Leave::Run() {
 
     const CliHost& host = site->host;
     if (format == Format::Json && host.resultsShown && !host.counts.notAttempted)
-        printSkippedUpTo(list.RowCount());
+        printSkippedUpTo(list.Count());
     if (format == Format::Text && host.resultsShown)
         Print(host.report + SummaryLine(host.counts) + QLatin1Char('\n'));
     if (CliHost::StopSignal() != 0)

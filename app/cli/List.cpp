@@ -33,8 +33,8 @@ int List::Run() {
     const TransactionList& list = site->transactions;
     QString out;
     if (format == Format::Json) {
-        for (int row = 1; row < list.RowCount(); ++row)
-            out += JsonLine(TransactionObject(list, row));
+        for (int row = 0; row < list.Count(); ++row)
+            out += JsonLine(TransactionObject(list.Row(row)));
     } else {
         out = format == Format::Csv ? CsvText(TransactionFieldNames(), TransactionCells(list))
                                     : TableText(TransactionHeader(list), TransactionCells(list));

@@ -2,19 +2,16 @@
 
 #include "cli/StopSignals.h"
 #include "history/HistoryTexts.h"
-#include "net/CompletionHandler.h"
-#include "net/NetTexts.h"
 #include "retrieval/GetFeedback.h"
 #include "signin/SignIn.h"
 
-#include <chrono>
 #include <cstdio>
 
 namespace tolvam::cli {
 
 SiteSession::SiteSession(Settings loaded)
-    : settings(std::move(loaded)), desktop(), host(desktop, settings, transactions), inet(settings),
-      cache(settings.FilePath(NetTexts::kCacheFile)), history(settings.FilePath(HistoryTexts::kFileName)) {
+    : settings(std::move(loaded)), desktop(), host(desktop, settings), run(settings, host, inputs),
+      history(settings.FilePath(HistoryTexts::kFileName)) {
     // A history that cannot be opened says why at its first write; one set aside says so now.
     const FeedbackHistory::OpenResult opened = history.Open();
     if (opened.state == FeedbackHistory::OpenState::StartedAfresh)
@@ -23,14 +20,9 @@ SiteSession::SiteSession(Settings loaded)
     desktop.stage = [this](const QString& procedure) { return host.Stage(procedure); };
     // A stop signal cancels a page in flight at once (it changes nothing on the site); a post in
     // flight is finished, and the run stops after it.
-    QObject::connect(&StopSignals::Instance(), &StopSignals::Stopping, &inet, [this] {
-        if (inet.FetchingPage())
-            inet.Cancel();
-    });
-    QObject::connect(&inet, &Transport::StateChanged, &inet, [this](int state) {
-        HandleStateChanged(inet, state,
-                           {desktop, nullptr, [this](const QString& text) { host.Status(text); },
-                            session.requestDone, session.responseRefused, cache});
+    QObject::connect(&StopSignals::Instance(), &StopSignals::Stopping, &run.transport, [this] {
+        if (run.transport.FetchingPage())
+            run.transport.Cancel();
     });
 }
 

@@ -2,13 +2,10 @@
 
 #include "cli/CliDesktop.h"
 #include "cli/CliHost.h"
-#include "core/Session.h"
+#include "cli/CliInputs.h"
 #include "core/Settings.h"
-#include "core/TransactionList.h"
 #include "history/RunHistory.h"
-#include "net/OperationContext.h"
-#include "net/ResponseCache.h"
-#include "net/Transport.h"
+#include "net/SiteRun.h"
 
 #include <memory>
 
@@ -24,22 +21,22 @@ enum ExitCode : int {
 };
 
 // One run of a command against the site, on the window's own files: the settings and data folder,
-// the session, the list of transactions, the transport with its completion handling, and the host.
+// the command line's desktop, host and inputs, the run as the window composes it too, and the history.
 class SiteSession {
 public:
     explicit SiteSession(Settings settings);
 
     Settings settings;
-    Session session;
-    TransactionList transactions;
     CliDesktop desktop;
     CliHost host;
-    Transport inet;
-    ResponseCache cache;
+    CliInputs inputs;
+    SiteRun run;
+    Session& session = run.session;
+    TransactionList& transactions = run.transactions;
     // The window's feedback history: every post is recorded, and a retrieval marks the rows left before.
     RunHistory history;
 
-    OperationContext Operation() { return {settings, session, transactions, inet, cache, host}; }
+    OperationContext Operation() { return run.Operation(); }
 
     // Signs in as host.userId with host.password; kExitDone, or the exit code of a refused or failed
     // sign-in.

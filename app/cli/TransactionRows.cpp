@@ -9,8 +9,8 @@ namespace tolvam::cli {
 
 QStringList TransactionHeader(const TransactionList& list) {
     QStringList header;
-    for (int column = 0; column < list.ColumnCount(); ++column)
-        header << list.CellText(0, column);
+    for (int column = 0; column < kTransactionColumnCount; ++column)
+        header << list.headerData(column, Qt::Horizontal).toString();
     return header;
 }
 
@@ -23,24 +23,23 @@ QStringList TransactionFieldNames() {
 
 std::vector<QStringList> TransactionCells(const TransactionList& list) {
     std::vector<QStringList> rows;
-    for (int row = 1; row < list.RowCount(); ++row) {
+    for (int row = 0; row < list.Count(); ++row) {
         QStringList cells;
-        for (int column = 0; column < list.ColumnCount(); ++column)
-            cells << list.CellText(row, column);
+        for (int column = 0; column < kTransactionColumnCount; ++column)
+            cells << list.Row(row).Column(column);
         rows.push_back(cells);
     }
     return rows;
 }
 
-QJsonObject TransactionObject(const TransactionList& list, int row) {
-    const QString endTime = list.CellText(row, kColumnEndTime);
-    return {{QStringLiteral("type"), list.CellText(row, kColumnType)},
-            {QStringLiteral("partner"), list.CellText(row, kColumnUserId)},
-            {QStringLiteral("title"), list.CellText(row, kColumnTitle)},
-            {QStringLiteral("item"), list.CellText(row, kColumnItem)},
-            {QStringLiteral("endTime"), endTime},
-            {QStringLiteral("endTimeIso"), IsoEndTime(endTime)},
-            {QStringLiteral("transaction"), list.CellText(row, kColumnTransactId)}};
+QJsonObject TransactionObject(const TransactionRow& transaction) {
+    return {{QStringLiteral("type"), transaction.type},
+            {QStringLiteral("partner"), transaction.userId},
+            {QStringLiteral("title"), transaction.title},
+            {QStringLiteral("item"), transaction.itemNumber},
+            {QStringLiteral("endTime"), transaction.endTime},
+            {QStringLiteral("endTimeIso"), IsoEndTime(transaction.endTime)},
+            {QStringLiteral("transaction"), transaction.transactId}};
 }
 
 QJsonObject AttemptObject(const FeedbackAttempt& attempt) {

@@ -7,6 +7,7 @@
 namespace tolvam {
 struct FeedbackAttempt;
 class TransactionList;
+struct TransactionRow;
 } // namespace tolvam
 
 namespace tolvam::cli {
@@ -17,9 +18,9 @@ QStringList TransactionHeader(const TransactionList& list);
 QStringList TransactionFieldNames();
 std::vector<QStringList> TransactionCells(const TransactionList& list);
 
-// JSON objects, one a line. A listed row: type, partner, title, item, endTime (the site's text),
+// JSON objects, one a line. A listed transaction: type, partner, title, item, endTime (the site's text),
 // endTimeIso (ISO 8601, empty when the text is no date) and transaction.
-QJsonObject TransactionObject(const TransactionList& list, int row);
+QJsonObject TransactionObject(const TransactionRow& transaction);
 // A row of the history, and a post of "leave" alike: time (ISO 8601 in UTC), user, partner, item,
 // transaction, title, comment, outcome, failure.
 QJsonObject AttemptObject(const FeedbackAttempt& attempt);

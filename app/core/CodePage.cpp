@@ -34,7 +34,7 @@ bool Encodes(const char* name, const QString& text, QByteArray* bytes) {
 template <typename Encodes> QString FirstRefused(const QString& text, Encodes encodes) {
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString character = text.mid(i, length);
+        QString character = text.mid(i, length);
         if (!encodes(character))
             return character;
         i += length;

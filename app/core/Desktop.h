@@ -26,9 +26,10 @@ public:
     // The same prompt and an OK-only box, not waited for: `answered` gets the text, or nothing on
     // Cancel, once the prompt closes. A window that may be opened while a run waits (the comment
     // editor, a row's comment) asks this way, so that the run goes on beneath it. The plain versions
-    // here answer before they return.
-    virtual void OpenPrompt(QWidget* owner, const QString& title, const QString& label, const QString& text,
-                            std::function<void(std::optional<QString>)> answered) {
+    // here answer before they return. `answered` by value: a desktop that answers later keeps it.
+    virtual void OpenPrompt(
+        QWidget* owner, const QString& title, const QString& label, const QString& text,
+        std::function<void(std::optional<QString>)> answered) { // NOLINT(performance-unnecessary-value-param)
         QString answer = text;
         answered(Prompt(owner, title, label, answer) ? std::optional<QString>(answer) : std::nullopt);
     }

@@ -2,6 +2,7 @@
 
 #include "core/StepRunner.h"
 #include "core/TransactionList.h"
+#include "core/TransactionRow.h"
 
 #include <QString>
 #include <optional>
@@ -47,10 +48,10 @@ public:
     virtual void SavePasswordIfTicked() = 0;
 };
 
-// What an operation needs of whoever runs it: the status line and busy indicator, the counter, the
-// progress of a run, stop requests, the comment choice, the date box, the selected row, the
-// repainting of rows, the results and the sign-in dialog. The main window is one host, the command
-// line another.
+// What an operation shows and asks of whoever runs it: the status line and busy indicator, the
+// counter, the progress of a run, stop requests, the selection, each post's end, the results and the
+// sign-in dialog. The main window is one host, the command line another. What the user chose for the
+// run comes through RunInputs.
 class OperationHost {
 public:
     virtual ~OperationHost() = default;
@@ -63,41 +64,34 @@ public:
 
     virtual void Status(const QString& text) = 0;
     virtual QString StatusText() const = 0;
-    virtual void BusyOn() = 0;
-    virtual void BusyOff() = 0;
+    // What only a window shows has nothing to do elsewhere: the busy pointer, the grid set up afresh,
+    // paints held back, the keyboard's focus, the selection, the sign-in dialog let go.
+    virtual void BusyOn() {}
+    virtual void BusyOff() {}
 
     // The counter under the transactions ("25 Feedbacks Retrieved.").
     virtual void SetCounter(const QString& text) = 0;
-    virtual QString CounterText() const = 0;
-    // The list of transactions emptied and set up, the header row alone.
-    virtual void InitGrid() = 0;
-    // A row has been filled; the whole list has changed.
-    virtual void RowFilled(int row) = 0;
-    virtual void RowsChanged() = 0;
+    // The list of transactions emptied and shown afresh.
+    virtual void InitGrid() {}
 
     // Whatever the host holds back to paint at the display's pace is shown now: the end of a page, of
     // a run.
-    virtual void PaintPending() = 0;
+    virtual void PaintPending() {}
     // "N of M" while a feedback run posts.
     virtual void ShowProgress(int done, int total) = 0;
     virtual void HideProgress() = 0;
     // Whether the user asked the running operation to stop.
     virtual bool StopRequested() const = 0;
 
-    // Step 3 of the user's work: random comments or the fixed text.
-    virtual bool RandomChosen() const = 0;
-    virtual QString FixedComment() const = 0;
-    virtual void FocusFixedComment() = 0;
-    // The threshold date box as typed.
-    virtual QString DateText() const = 0;
+    // A blank fixed comment was refused: the keyboard goes to where it is typed.
+    virtual void FocusFixedComment() {}
+    // The selection in the list of transactions; -1 clears it.
+    virtual void SetSelectedRow(int row) { Q_UNUSED(row); }
 
-    // The selected transaction, 0 when none.
-    virtual int SelectedRow() const = 0;
-    virtual void SetSelectedRow(int row) = 0;
-
-    // One feedback post has ended, with the comment it carried.
-    virtual void PostEnded(int row, const QString& comment, const PostResult& result) {
-        Q_UNUSED(row);
+    // One feedback post for this transaction has ended, with the comment it carried.
+    virtual void PostEnded(const TransactionRow& transaction, const QString& comment,
+                           const PostResult& result) {
+        Q_UNUSED(transaction);
         Q_UNUSED(comment);
         Q_UNUSED(result);
     }
@@ -106,7 +100,7 @@ public:
 
     virtual CredentialsDialog& LoginDialog() = 0;
     // The dialog's last showing is over: a completed sign-in lets it go.
-    virtual void DiscardLoginDialog() = 0;
+    virtual void DiscardLoginDialog() {}
 };
 
 } // namespace tolvam

@@ -9,7 +9,7 @@
 
 namespace tolvam {
 
-StepRunner::StepRunner(Desktop& desktop, QWidget* owner, QString supportAddress, QString procedure,
+StepRunner::StepRunner(Desktop& desktop, QWidget* owner, const QString& supportAddress, QString procedure,
                        std::function<QString()> statusText, QString reportFile)
     : desktop_(desktop), owner_(owner), procedure_(std::move(procedure)), statusText_(std::move(statusText)),
       boxes_(supportAddress, std::move(reportFile)) {}

@@ -34,7 +34,7 @@ using StepFailure = std::optional<QString>;
 class StepRunner {
 public:
     // reportFile: where each report is also saved; none when empty.
-    StepRunner(Desktop& desktop, QWidget* owner, QString supportAddress, QString procedure,
+    StepRunner(Desktop& desktop, QWidget* owner, const QString& supportAddress, QString procedure,
                std::function<QString()> statusText, QString reportFile = QString());
 
     // Runs one step; returns true when it succeeded, false when it failed and the user resumed.

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/TransactionRow.h"
+
 #include <QAbstractTableModel>
 #include <QDateTime>
 #include <QString>
-#include <QStringList>
 #include <vector>
 
 namespace tolvam {
@@ -11,12 +12,10 @@ namespace tolvam {
 // What the last feedback post for a transaction came to.
 enum class Outcome { NotAttempted, Left, NotLeft };
 
-// The retrieved transactions: the texts of each row as shown, the outcome of its last post and its
-// own comment. The grid is a view of this list; the command line reads it directly.
-//
-// Rows are numbered as the operations count them: row 0 is the header, data rows are
-// 1 .. RowCount() - 1, so RowCount() is 1 when no transaction is listed. As a Qt model the data rows
-// are model rows 0 .. rowCount() - 1 and the header is the horizontal header.
+// The retrieved transactions, in the site's order, numbered from 0 as the model's rows: each the
+// texts of a TransactionRow, the outcome of its last post, its own comment and what the history knows
+// of it. The grid is a view of this list; the command line reads it directly. The columns are those
+// of TransactionColumn, their titles come from headerData.
 class TransactionList : public QAbstractTableModel {
     Q_OBJECT
 
@@ -28,21 +27,19 @@ public:
 
     explicit TransactionList(QObject* parent = nullptr);
 
-    // Erases every text (header included), outcome and comment; the shape stays.
+    int Count() const { return static_cast<int>(rows_.size()); }
+    bool IsRow(int row) const { return row >= 0 && row < Count(); }
+    // The texts of a row; a row outside the list reads as empty.
+    const TransactionRow& Row(int row) const;
+
+    // Every row goes.
     void Clear();
-    // The list emptied and set up: the transaction columns with their titles, the header row alone.
-    void InitColumns();
+    // Rows added at the end, in one insertion (a page's records).
+    void Append(std::vector<TransactionRow> rows);
+    // Only the first `count` rows stay.
+    void Truncate(int count);
 
-    int ColumnCount() const { return columns_; }
-    void SetColumnCount(int columns);
-    // Header row included; values below 1 are taken as 1. Raising appends empty rows.
-    int RowCount() const { return static_cast<int>(rows_.size()) + 1; }
-    void SetRowCount(int rows);
-
-    // Row 0 is the header. Cells outside the list read as empty and ignore writes (false).
-    QString CellText(int row, int column) const;
-    bool SetCellText(int row, int column, const QString& text);
-
+    // Rows outside the list read as not attempted, without comment, and ignore writes (false).
     Outcome RowOutcome(int row) const;
     bool SetRowOutcome(int row, Outcome outcome);
     // An empty comment removes it.
@@ -61,7 +58,7 @@ public:
     QString RowLeftSinceDate(int row) const;
     QString RowLeftSinceComment(int row) const;
 
-    // The data rows, in order, whose last post did not leave feedback.
+    // The rows, in order, whose last post did not leave feedback.
     std::vector<int> RowsNotYetLeft() const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -70,8 +67,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    struct Row {
-        QStringList cells;
+    struct Entry {
+        TransactionRow texts;
         Outcome outcome = Outcome::NotAttempted;
         QString comment;
         QString leftBeforeDate;
@@ -79,12 +76,9 @@ private:
         QString leftSinceDate;
         QString leftSinceComment;
     };
-    bool IsDataRow(int row) const { return row >= 1 && row < RowCount(); }
     void RowDataChanged(int row);
 
-    int columns_ = 0;
-    QStringList header_;
-    std::vector<Row> rows_;
+    std::vector<Entry> rows_;
 };
 
 // A time as the list shows it beside a row: the local date in the language's form ("2026-12-16" in English).

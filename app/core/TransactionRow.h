@@ -19,8 +19,8 @@ enum TransactionColumn : int {
 };
 constexpr int kTransactionColumnCount = 6;
 
-// Header texts (row 0 of the grid) and column widths in twips (1440 to the inch), per column. The
-// English headers are also the field names of the command line's CSV, which never change.
+// Header texts and column widths in twips (1440 to the inch), per column. The English headers are also
+// the field names of the command line's CSV, which never change.
 constexpr std::array<UiText, kTransactionColumnCount> kTransactionHeaders = {
     TOLVAM_TEXT("Grid", "Type"),  TOLVAM_TEXT("Grid", "User ID"),  TOLVAM_TEXT("Grid", "Title"),
     TOLVAM_TEXT("Grid", "Item#"), TOLVAM_TEXT("Grid", "End Time"), TOLVAM_TEXT("Grid", "TransactID")};

@@ -29,7 +29,7 @@ void RunHistory::FinishAtEnd(Deadline deadline) {
 }
 
 FeedbackHistory::OpenResult RunHistory::Open() {
-    const FeedbackHistory::OpenResult opened = history_.Open();
+    FeedbackHistory::OpenResult opened = history_.Open();
     if (history_.IsOpen())
         writer_ = std::make_unique<HistoryWriter>(history_.FilePath());
     return opened;
@@ -45,9 +45,10 @@ QString RunHistory::ReportFile() const {
     return QFileInfo(history_.FilePath()).dir().filePath(ErrorReportTexts::kReportFile);
 }
 
-void RunHistory::RecordPost(const TransactionList& list, int row, const QString& userId,
-                            const QString& comment, const PostResult& result) {
-    FeedbackAttempt attempt = AttemptOf(list, row, userId, comment, result, QDateTime::currentDateTimeUtc());
+void RunHistory::RecordPost(const TransactionRow& transaction, const QString& userId, const QString& comment,
+                            const PostResult& result) {
+    FeedbackAttempt attempt =
+        AttemptOf(transaction, userId, comment, result, QDateTime::currentDateTimeUtc());
     if (writer_) {
         writer_->Record(std::move(attempt));
         return;
@@ -90,9 +91,8 @@ QString UnwrittenRowsText(const HistoryWriter::Unwritten& unwritten) {
 int RunHistory::MarkLeftBefore(TransactionList& list, const QString& userId) {
     const FeedbackHistory& history = Store();
     int marked = 0;
-    for (int row = 1; row < list.RowCount(); ++row) {
-        const auto earlier = history.LeftBefore(userId, list.CellText(row, kColumnItem),
-                                                list.CellText(row, kColumnTransactId));
+    for (int row = 0; row < list.Count(); ++row) {
+        const auto earlier = history.LeftBefore(userId, list.Row(row).itemNumber, list.Row(row).transactId);
         list.SetRowLeftBefore(row, earlier ? HistoryDateText(earlier->time) : QString(),
                               earlier ? earlier->comment : QString());
         marked += earlier ? 1 : 0;
@@ -100,15 +100,15 @@ int RunHistory::MarkLeftBefore(TransactionList& list, const QString& userId) {
     return marked;
 }
 
-FeedbackAttempt AttemptOf(const TransactionList& list, int row, const QString& userId, const QString& comment,
+FeedbackAttempt AttemptOf(const TransactionRow& transaction, const QString& userId, const QString& comment,
                           const PostResult& result, const QDateTime& time) {
     FeedbackAttempt attempt;
     attempt.time = time;
     attempt.userId = userId;
-    attempt.partner = list.CellText(row, kColumnUserId);
-    attempt.itemNumber = list.CellText(row, kColumnItem);
-    attempt.transactionId = list.CellText(row, kColumnTransactId);
-    attempt.title = list.CellText(row, kColumnTitle);
+    attempt.partner = transaction.userId;
+    attempt.itemNumber = transaction.itemNumber;
+    attempt.transactionId = transaction.transactId;
+    attempt.title = transaction.title;
     attempt.comment = comment;
     attempt.outcome = result.outcome == Outcome::Left ? FeedbackOutcome::Left
                       : result.refusedBySite          ? FeedbackOutcome::RefusedBySite

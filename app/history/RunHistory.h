@@ -11,6 +11,7 @@
 namespace tolvam {
 
 class TransactionList;
+struct TransactionRow;
 
 // The history as a host of the operations uses it, the window and the command line alike: one row per
 // feedback post, written on a thread of its own, and after a retrieval the rows the user left feedback
@@ -30,8 +31,8 @@ public:
     // The file for reading, with every row handed over so far written (or, after a bounded wait, given up).
     FeedbackHistory& Store();
 
-    // Hands over the post of one listed row by userId and returns at once.
-    void RecordPost(const TransactionList& list, int row, const QString& userId, const QString& comment,
+    // Hands over the post of one listed transaction by userId and returns at once.
+    void RecordPost(const TransactionRow& transaction, const QString& userId, const QString& comment,
                     const PostResult& result);
     // At the end of a run: waits for the rows handed over until the deadline; lists the rows not
     // written in the error report file and returns what to tell the user once: kWriteFailed with the
@@ -60,7 +61,7 @@ private:
 QString UnwrittenRowsText(const HistoryWriter::Unwritten& unwritten);
 
 // The attempt a post of one listed row makes, at `time`.
-FeedbackAttempt AttemptOf(const TransactionList& list, int row, const QString& userId, const QString& comment,
+FeedbackAttempt AttemptOf(const TransactionRow& transaction, const QString& userId, const QString& comment,
                           const PostResult& result, const QDateTime& time);
 // A time of the history as the user reads it beside a row: the local date, "2026-12-16".
 QString HistoryDateText(const QDateTime& time);

@@ -38,8 +38,7 @@ QByteArray CharsetOfMeta(QByteArrayView page) {
     const QByteArray head = page.first(std::min(page.size(), kMetaScanBytes)).toByteArray().toLower();
     for (qsizetype at = head.indexOf("<meta"); at >= 0; at = head.indexOf("<meta", at + 5)) {
         const qsizetype end = head.indexOf('>', at);
-        const QByteArray label =
-            CharsetValue(QByteArrayView(head).sliced(at, (end < 0 ? head.size() : end) - at));
+        QByteArray label = CharsetValue(QByteArrayView(head).sliced(at, (end < 0 ? head.size() : end) - at));
         if (!label.isEmpty())
             return label;
     }

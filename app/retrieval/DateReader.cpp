@@ -290,7 +290,7 @@ QString IsoEndTime(const QString& siteText) {
     if (!read)
         return QString();
     // ReadDate keeps the wall-clock time in UTC: its fields are the site's own.
-    const QString wallClock = read->toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    QString wallClock = read->toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
     if (known == kZoneOffsets.end())
         return wallClock;
     if (known->hours == 0)

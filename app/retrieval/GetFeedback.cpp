@@ -3,6 +3,7 @@
 #include "core/CodePage.h"
 #include "core/Desktop.h"
 #include "core/OperationHost.h"
+#include "core/RunInputs.h"
 #include "core/Session.h"
 #include "core/Settings.h"
 #include "core/StepRunner.h"
@@ -19,6 +20,7 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace tolvam {
 namespace {
@@ -51,26 +53,37 @@ void GetFeedback(OperationContext& op) {
 
     // The values of one retrieval, fresh at every click.
     int pageNumber = 0;
-    int row = 1;
+    int number = 1; // of the record being read, from 1, as the counter counts
     qsizetype start = 1;
     bool pageEnd = false;
     TransactionPage page;
     bool repeated = false; // the page just downloaded is the previous one, byte for byte
     QString stopped;       // why the retrieval ended before the end of the pages, if it did
+    QString counter;       // as the counter shows it
     std::set<std::pair<QString, QString>> listed; // item number and transaction id of every row
+    TransactionRow record;                        // the record being read
+    std::vector<TransactionRow> pageRows;         // the page's records read so far, listed at its end
     PageReader reader(run, {[&host](const QString& text) { host.Status(text); },
-                            [&list, &row, &op](int column, QByteArrayView cut) {
-                                list.SetCellText(
-                                    row, column,
-                                    ShownCellText(column, cut.toByteArray(), op.Inet1.SiteCodePage()));
+                            [&record, &op](int column, QByteArrayView cut) {
+                                record.Column(column) =
+                                    ShownCellText(column, cut.toByteArray(), op.Inet1.SiteCodePage());
                             },
-                            [&host] { return host.DateText(); }});
+                            [&op] { return op.inputs.DateText(); }});
+    // A page's records go into the list in one insertion, once the page has been read.
+    const auto listPage = [&] {
+        list.Append(std::move(pageRows));
+        pageRows.clear();
+    };
 
-    run.Step([&] { list.Clear(); });                   // 1.
-    run.Step([&] { host.SetCounter(kCounterStart); }); // 2.
-    run.Step([&] { host.InitGrid(); });                // 3.
-    run.Step([&] {                                     // 4.
-        row = 1;
+    run.Step([&] { list.Clear(); }); // 1.
+    const auto setCounter = [&](const QString& text) {
+        counter = text;
+        host.SetCounter(counter);
+    };
+    run.Step([&] { setCounter(kCounterStart); }); // 2.
+    run.Step([&] { host.InitGrid(); });           // 3.
+    run.Step([&] {                                // 4.
+        number = 1;
         pageNumber = 0;
         pageEnd = false;
     });
@@ -132,7 +145,8 @@ void GetFeedback(OperationContext& op) {
         for (;;) {
             reader.FindNextRecord(page, start); // 11.
             if (run.Test([&] { return reader.values.m == 0; })) {
-                host.PaintPending(); // the page's last rows show before the next page is fetched
+                listPage();
+                host.PaintPending(); // the page's rows show before the next page is fetched
                 if (run.Test([&] { return !pageEnd; })) {
                     run.Step([&] { pageEnd = true; });
                     after = After::NextPage;
@@ -142,32 +156,29 @@ void GetFeedback(OperationContext& op) {
                 break;
             }
             run.Step([&] { pageEnd = false; });                           // 12.
-            run.Step([&] { list.SetRowCount(row + 1); });                 // 13.
-            if (reader.ReadRecord(page) == RecordEnd::ThresholdReached) { // 14.
+            run.Step([&] { record = TransactionRow(); });                 // 13.
+            if (reader.ReadRecord(page) == RecordEnd::ThresholdReached) { // 14. This record is not listed.
                 run.Step([&] { host.Status(kThresholdReached); });
-                run.Step([&] { list.SetRowCount(list.RowCount() - 1); });
-                run.Step([&] { host.RowsChanged(); });
+                listPage();
                 host.PaintPending(); // the page's end, by the threshold
                 after = After::Finish;
                 break;
             }
             // The same transaction twice would be posted twice: a repeated record is skipped.
-            if (!listed.insert({list.CellText(row, kColumnItem), list.CellText(row, kColumnTransactId)})
-                     .second) {
-                run.Step([&] { list.SetRowCount(row); });
+            if (!listed.insert({record.itemNumber, record.transactId}).second) {
                 run.Step([&] { start = reader.values.m + 2; });
                 continue;
             }
-            run.Step([&] { host.SetCounter(QString::number(row) + kCounterCount); }); // 15.
-            run.Step([&] { host.Status(kRecordDone + QString::number(row)); });       // 16.
-            run.Step([&] { host.RowFilled(row); });                                   // 17.
-            run.Step([&] { ++row; });                                                 // 18.
-            run.Step([&] { start = reader.values.m + 2; });                           // 19.
+            run.Step([&] { setCounter(QString::number(number) + kCounterCount); }); // 15.
+            run.Step([&] { host.Status(kRecordDone + QString::number(number)); });  // 16.
+            run.Step([&] { pageRows.push_back(record); });                          // 17.
+            run.Step([&] { ++number; });                                            // 18.
+            run.Step([&] { start = reader.values.m + 2; });                         // 19.
         }
     }
 
     run.Step([&] { // 20. Complete only when every page up to the end was read.
-        host.SetCounter(host.CounterText() + (stopped.isEmpty() ? kCounterComplete : kCounterStopped));
+        setCounter(counter + (stopped.isEmpty() ? kCounterComplete : kCounterStopped));
     });
     run.Step([&] { host.Status(stopped.isEmpty() ? kRetrievalComplete : stopped); }); // 21.
     run.Step([&] { host.BusyOff(); });                                                // 22.

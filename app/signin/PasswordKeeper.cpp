@@ -115,7 +115,14 @@ void PasswordKeeper::Save(const QString& password) {
         if (save == latest_)
             RemoveFile();
     });
-    QTimer::singleShot(keyringWait, this, fallBack);
+    // The wait's timer is this object's child: it goes with this object, or once it has fired.
+    auto* wait = new QTimer(this);
+    wait->setSingleShot(true);
+    connect(wait, &QTimer::timeout, this, [wait, fallBack] {
+        fallBack();
+        wait->deleteLater();
+    });
+    wait->start(keyringWait);
 }
 
 void PasswordKeeper::Forget() {

@@ -5,6 +5,7 @@
 #include "core/Failure.h"
 #include "core/OperationHost.h"
 #include "core/OutcomeTexts.h"
+#include "core/RunInputs.h"
 #include "core/Session.h"
 #include "core/Settings.h"
 #include "core/StepRunner.h"
@@ -82,17 +83,18 @@ void LeaveFeedback(OperationContext& op, int range) {
     Transport& inet = op.Inet1;
     const Settings& settings = op.settings;
     OperationHost& host = op.host;
+    const RunInputs& inputs = op.inputs;
     Session& session = op.session;
 
     // From the first step on, every failure is reported for "cmdLeaveFeedback".
     StepRunner run = host.Steps(kProcedure);
 
-    if (run.Test([&] { return list.RowCount() < 2; })) { // 1.
+    if (run.Test([&] { return list.Count() == 0; })) { // 1.
         run.Step([&] { Warn(host, kNoFeedbackText, kNoFeedbackTitle, Desktop::Icon::Exclamation); });
         run.Step([&] { host.BusyOff(); });
         return;
     }
-    if (run.Test([&] { return range == kForSelected && host.SelectedRow() <= 0; })) { // 2.
+    if (run.Test([&] { return range == kForSelected && !list.IsRow(inputs.SelectedRow()); })) { // 2.
         run.Step([&] { Warn(host, kNoSelectionText, kNoSelectionTitle, Desktop::Icon::Exclamation); });
         run.Step([&] { host.BusyOff(); });
         return;
@@ -100,12 +102,12 @@ void LeaveFeedback(OperationContext& op, int range) {
     std::vector<int> rows;
     run.Step([&] { // 4. The rows are fixed here for the whole run.
         if (range == kForSelected) {
-            rows = {host.SelectedRow()};
+            rows = {inputs.SelectedRow()};
         } else if (range == kForNotYetLeft) {
             rows = list.RowsNotYetLeft();
         } else {
             rows.clear();
-            for (int row = 1; row < list.RowCount(); ++row)
+            for (int row = 0; row < list.Count(); ++row)
                 rows.push_back(row);
         }
     });
@@ -145,7 +147,7 @@ void LeaveFeedback(OperationContext& op, int range) {
         }
         if (skipped.count(row) > 0) {
             const auto [date, earlierComment] = LeftEarlier(list, row);
-            report += SkippedBlock(list.CellText(row, kColumnUserId), date, earlierComment);
+            report += SkippedBlock(list.Row(row).userId, date, earlierComment);
             continue;
         }
         // A repeat the site refuses is no failure to report: the row has its feedback.
@@ -157,7 +159,7 @@ void LeaveFeedback(OperationContext& op, int range) {
         // 6.1 The comment: the row's own, drawn from the list, or the fixed text as typed.
         if (run.Test([&] { return !list.RowComment(row).isEmpty(); })) {
             run.Step([&] { comment = list.RowComment(row); });
-        } else if (run.Test([&] { return host.RandomChosen(); })) {
+        } else if (run.Test([&] { return inputs.RandomChosen(); })) {
             // The run ends here: busy off before the box, or its dots would grow on the last status
             // text (a previous run's "Feedback operation complete.") for as long as the box is open.
             if (run.Test([&] { return session.fbList.isEmpty(); })) {
@@ -170,7 +172,7 @@ void LeaveFeedback(OperationContext& op, int range) {
                 comment = session.fbList.at(DrawComment(count, session.lastPick, session.randomUniform));
             });
         } else {
-            run.Step([&] { comment = host.FixedComment(); });
+            run.Step([&] { comment = inputs.FixedComment(); });
             if (run.Test([&] { return comment.isEmpty(); })) {
                 run.Step([&] { host.BusyOff(); }); // as above
                 run.Step([&] { Warn(host, kBlankText, kBlankTitle, Desktop::Icon::Critical); });
@@ -181,14 +183,11 @@ void LeaveFeedback(OperationContext& op, int range) {
         QByteArray body;
         QString partner;
         run.Step([&] { // 6.2
-            partner = list.CellText(row, kColumnUserId);
-            const FeedbackFields fields{session.userId,
-                                        session.passToken,
-                                        list.CellText(row, kColumnItem),
-                                        partner,
-                                        comment,
-                                        list.CellText(row, kColumnTransactId),
-                                        inet.SiteCodePage()};
+            const TransactionRow& transaction = list.Row(row);
+            partner = transaction.userId;
+            const FeedbackFields fields{
+                session.userId, session.passToken,      transaction.itemNumber, partner,
+                comment,        transaction.transactId, inet.SiteCodePage()};
             // The site would get another character in its place: this one is not sent.
             const QString lost = fields.codePage.FirstUnencodable(fields.userId + fields.comment);
             if (!lost.isEmpty())
@@ -245,7 +244,7 @@ void LeaveFeedback(OperationContext& op, int range) {
                                          ? OutcomeTexts::kAlreadyLeft.Text() + kFailureAfter.arg(refusal)
                                      : run.LastFailure().isEmpty() ? kNoFullAnswer
                                                                    : run.LastFailure();
-            host.PostEnded(row, comment, result);
+            host.PostEnded(list.Row(row), comment, result);
             progress.Advance();
         });
         // The site's session has ended: every further post would be refused the same way.
@@ -263,7 +262,7 @@ void LeaveFeedback(OperationContext& op, int range) {
     run.Step([&] { host.BusyOff(); });
     run.Step([&] { host.HideProgress(); });
     host.PaintPending();
-    run.Step([&] { host.SetSelectedRow(0); }); // 9.
+    run.Step([&] { host.SetSelectedRow(-1); }); // 9.
     if (stopped)
         counts.notAttempted = total - attempted;
     run.Step([&] { host.ShowResults(kResultsCaption, counts, report); }); // 8. and 10.

@@ -1,8 +1,5 @@
 #include "window/TransactionGrid.h"
 
-#include "window/FrameThrottle.h"
-#include "window/RepaintPacer.h"
-
 #include <QBrush>
 #include <QFont>
 #include <QHeaderView>
@@ -16,6 +13,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tolvam {
@@ -87,12 +85,16 @@ class TransactionGrid::Look : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
-    std::vector<Qt::Alignment> alignments;
-
     Qt::Alignment AlignmentOf(int column) const {
-        return column >= 0 && column < static_cast<int>(alignments.size())
-                   ? alignments[static_cast<std::size_t>(column)]
-                   : kDefaultAlignment;
+        return column >= 0 && column < kTransactionColumnCount ? alignments_[static_cast<std::size_t>(column)]
+                                                               : kDefaultAlignment;
+    }
+
+    void SetAlignment(int column, Qt::Alignment alignment) {
+        alignments_[static_cast<std::size_t>(column)] = alignment;
+        emit headerDataChanged(Qt::Horizontal, column, column);
+        if (rowCount() > 0)
+            emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::TextAlignmentRole});
     }
 
     static QColor ColourOf(Outcome outcome) {
@@ -135,44 +137,15 @@ public:
             return int(AlignmentOf(section));
         return QIdentityProxyModel::headerData(section, orientation, role);
     }
-};
-
-// The table itself. Adding a row makes the view lay its items out again at the next turn of the event
-// loop, and that layout repaints the whole visible table, so that a retrieval painted every visible
-// cell once per page however little had changed. When rows were only appended since the last layout,
-// the layout here updates the scroll range alone: the cells of the new rows have asked for their own
-// paint as they were filled, and the rows already shown have not moved. The scroll range follows at
-// most once a frame: each new range repaints the whole scroll bar, which costs more than reading a
-// page of a site that answers at once.
-class TransactionGrid::GrowingTable : public QTableView {
-public:
-    explicit GrowingTable(QWidget* parent)
-        : QTableView(parent), scrollRange_([this] { updateGeometries(); }, this) {}
-
-    void RowsAppended() { appended_ = true; }
-    // Rows dropped, columns changed, the list set up again: the next layout is a whole one.
-    void ShapeChanged() { reshaped_ = true; }
-    // Lays out whatever waits, now.
-    void LayOutNow() {
-        doItemsLayout();
-        scrollRange_.Finish();
-    }
-
-    void doItemsLayout() override {
-        const bool onlyAppended = appended_ && !reshaped_;
-        appended_ = reshaped_ = false;
-        if (onlyAppended) {
-            scrollRange_.Request();
-            return;
-        }
-        scrollRange_.Drop(); // the whole layout sets the range too
-        QTableView::doItemsLayout();
-    }
 
 private:
-    FrameThrottle scrollRange_;
-    bool appended_ = false;
-    bool reshaped_ = false;
+    std::array<Qt::Alignment, kTransactionColumnCount> alignments_ = MakeAlignments();
+
+    static std::array<Qt::Alignment, kTransactionColumnCount> MakeAlignments() {
+        std::array<Qt::Alignment, kTransactionColumnCount> alignments;
+        alignments.fill(kDefaultAlignment);
+        return alignments;
+    }
 };
 
 TransactionGrid::TransactionGrid(QWidget* parent) : TransactionGrid(*new TransactionList, parent) {
@@ -180,15 +153,9 @@ TransactionGrid::TransactionGrid(QWidget* parent) : TransactionGrid(*new Transac
 }
 
 TransactionGrid::TransactionGrid(TransactionList& list, QWidget* parent)
-    : QWidget(parent), list_(&list), look_(new Look(this)), table_(new GrowingTable(this)) {
+    : QWidget(parent), list_(&list), look_(new Look(this)), table_(new QTableView(this)) {
     look_->setSourceModel(list_);
     table_->setModel(look_);
-    connect(list_, &QAbstractItemModel::rowsInserted, this, [this] { table_->RowsAppended(); });
-    const auto reshaped = [this] { table_->ShapeChanged(); };
-    connect(list_, &QAbstractItemModel::rowsRemoved, this, reshaped);
-    connect(list_, &QAbstractItemModel::columnsInserted, this, reshaped);
-    connect(list_, &QAbstractItemModel::columnsRemoved, this, reshaped);
-    connect(list_, &QAbstractItemModel::modelReset, this, reshaped);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table_);
@@ -213,7 +180,7 @@ TransactionGrid::TransactionGrid(TransactionList& list, QWidget* parent)
     connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex&) { emit DblClick(); });
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(table_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
-        const int row = table_->rowAt(position.y()) + 1; // -1 below the last row gives 0
+        const int row = table_->rowAt(position.y()); // -1 below the last row
         SetCurrentRow(row);
         emit ContextMenu(row, table_->viewport()->mapToGlobal(position));
     });
@@ -230,92 +197,39 @@ void TransactionGrid::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // Enter on the current row does what a double-click on it does.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && CurrentRow() >= 1) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && CurrentRow() >= 0) {
         emit DblClick();
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
-void TransactionGrid::Clear() {
-    list_->Clear();
-}
-
-int TransactionGrid::ColumnCount() const {
-    return list_->ColumnCount();
-}
-
-void TransactionGrid::SetColumnCount(int columns) {
-    list_->SetColumnCount(columns);
-    look_->alignments.resize(static_cast<std::size_t>(list_->ColumnCount()), kDefaultAlignment);
-}
-
-int TransactionGrid::RowCount() const {
-    return list_->RowCount();
-}
-
-void TransactionGrid::SetRowCount(int rows) {
-    list_->SetRowCount(rows);
-}
-
-QString TransactionGrid::CellText(int row, int column) const {
-    return list_->CellText(row, column);
-}
-
-bool TransactionGrid::SetCellText(int row, int column, const QString& text) {
-    return list_->SetCellText(row, column, text);
-}
-
-TransactionRow TransactionGrid::Row(int row) const {
-    TransactionRow values;
-    for (int column = 0; column < kTransactionColumnCount; ++column)
-        values.Column(column) = CellText(row, column);
-    return values;
-}
-
-bool TransactionGrid::SetRow(int row, const TransactionRow& values) {
-    if (row < 1 || row >= RowCount())
-        return false;
-    bool written = true;
-    for (int column = 0; column < kTransactionColumnCount; ++column)
-        written = SetCellText(row, column, values.Column(column)) && written;
-    return written;
-}
-
 int TransactionGrid::CurrentRow() const {
     const QModelIndex current = table_->currentIndex();
-    return current.isValid() ? current.row() + 1 : 0;
+    return current.isValid() ? current.row() : -1;
 }
 
 bool TransactionGrid::SetCurrentRow(int row) {
-    if (row < 0 || row >= RowCount())
-        return false;
-    if (row == 0) {
+    if (row == -1) {
         table_->setCurrentIndex(QModelIndex());
         table_->clearSelection();
         return true;
     }
+    if (!list_->IsRow(row))
+        return false;
     const QModelIndex current = table_->currentIndex();
-    table_->setCurrentIndex(look_->index(row - 1, current.isValid() ? current.column() : 0));
+    table_->setCurrentIndex(look_->index(row, current.isValid() ? current.column() : 0));
     return true;
 }
 
 QColor TransactionGrid::RowColour(int row) const {
-    if (row < 1 || row >= RowCount() || ColumnCount() == 0)
+    if (!list_->IsRow(row))
         return {};
     return Look::ColourOf(list_->RowOutcome(row));
 }
 
-bool TransactionGrid::SetRowComment(int row, const QString& comment) {
-    return list_->SetRowComment(row, comment);
-}
-
-QString TransactionGrid::RowComment(int row) const {
-    return list_->RowComment(row);
-}
-
 void TransactionGrid::SetColumnWidthTwips(int column, int twips) {
-    if (column < 0 || column >= ColumnCount())
+    if (column < 0 || column >= kTransactionColumnCount)
         return;
     table_->setColumnWidth(column, static_cast<int>(std::lround(twips / double(kTwipsPerPixel))));
 }
@@ -325,42 +239,18 @@ int TransactionGrid::ColumnWidthTwips(int column) const {
 }
 
 void TransactionGrid::SetColumnAlignment(int column, Qt::Alignment alignment) {
-    if (column < 0 || column >= ColumnCount())
-        return;
-    look_->alignments[static_cast<std::size_t>(column)] = alignment;
-    emit look_->headerDataChanged(Qt::Horizontal, column, column);
-    if (list_->rowCount() > 0)
-        emit look_->dataChanged(look_->index(0, column), look_->index(list_->rowCount() - 1, column),
-                                {Qt::TextAlignmentRole});
+    if (column >= 0 && column < kTransactionColumnCount)
+        look_->SetAlignment(column, alignment);
 }
 
 Qt::Alignment TransactionGrid::ColumnAlignment(int column) const {
-    if (column < 0 || column >= ColumnCount())
-        return kDefaultAlignment;
     return look_->AlignmentOf(column);
 }
 
 void TransactionGrid::Refresh() {
     // Rows added since the event loop last ran are laid out only then; lay them out now.
-    table_->LayOutNow();
+    table_->doItemsLayout();
     repaint();
-}
-
-void TransactionGrid::RefreshRow(int row) {
-    if (row < 1 || row >= RowCount())
-        return;
-    // Every row is as high as the next, so a row's place follows from its number. Asking the view
-    // instead would have it work out the places of all rows again after each appended one.
-    QWidget* viewport = table_->viewport();
-    const QHeaderView* rows = table_->verticalHeader();
-    const int height = rows->defaultSectionSize();
-    const QRect place(0, (row - 1) * height - rows->offset(), viewport->width(), height);
-    if (!place.intersects(viewport->rect()))
-        return;
-    if (pacer_)
-        pacer_->Request(viewport, place);
-    else
-        viewport->repaint(place);
 }
 
 } // namespace tolvam

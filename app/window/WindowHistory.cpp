@@ -24,9 +24,9 @@ WindowHistory::~WindowHistory() {
     delete window_.data();
 }
 
-void WindowHistory::RecordPost(const TransactionList& list, int row, const QString& userId,
+void WindowHistory::RecordPost(const TransactionRow& transaction, const QString& userId,
                                const QString& comment, const PostResult& result) {
-    history_.RecordPost(list, row, userId, comment, result);
+    history_.RecordPost(transaction, userId, comment, result);
 }
 
 QString WindowHistory::TakeFailure() {

@@ -12,6 +12,7 @@ namespace tolvam {
 
 class Desktop;
 class TransactionList;
+struct TransactionRow;
 class frmHistory;
 
 // The feedback history as the main window keeps it: opened at start-up (one warning box when the file
@@ -27,7 +28,7 @@ public:
     WindowHistory& operator=(const WindowHistory&) = delete;
 
     // Records one post.
-    void RecordPost(const TransactionList& list, int row, const QString& userId, const QString& comment,
+    void RecordPost(const TransactionRow& transaction, const QString& userId, const QString& comment,
                     const PostResult& result);
     // At the end of a run, after a bounded wait for its rows: the write failure of the run ("The
     // feedback history could not be written: REASON." and where the rows not written are listed),

@@ -10,9 +10,9 @@
 #include "window/ShellTexts.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <QTextLayout>
 #include <optional>
-#include <QPixmap>
 
 // The resource file lives in a static library: register it before first use.
 static void InitShellResources() {

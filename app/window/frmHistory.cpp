@@ -40,7 +40,7 @@ public:
         : QSqlQueryModel(parent), sort_(std::move(sort)) {}
 
     QVariant data(const QModelIndex& index, int role) const override {
-        const QVariant value = QSqlQueryModel::data(index, role);
+        QVariant value = QSqlQueryModel::data(index, role);
         if (role == Qt::DisplayRole && index.column() == int(HistoryColumn::Time))
             return LocalDateTimeText(HistoryTimeFromText(value.toString()));
         if (role == Qt::DisplayRole && index.column() == int(HistoryColumn::Outcome)) {

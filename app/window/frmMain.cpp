@@ -4,10 +4,8 @@
 #include "core/Settings.h"
 #include "core/TransactionList.h"
 #include "history/HistoryTexts.h"
-#include "net/CompletionHandler.h"
-#include "net/NetTexts.h"
 #include "net/OperationContext.h"
-#include "net/ResponseCache.h"
+#include "net/SiteRun.h"
 #include "net/Transport.h"
 #include "retrieval/DatePresets.h"
 #include "retrieval/GetFeedback.h"
@@ -25,6 +23,7 @@
 #include "window/HoverButtons.h"
 #include "window/LabelFit.h"
 #include "window/Look.h"
+#include "window/MainWindowLayout.h"
 #include "window/RepaintPacer.h"
 #include "window/ShellTexts.h"
 #include "window/TransactionGrid.h"
@@ -54,35 +53,7 @@
 namespace tolvam {
 namespace {
 
-// Client area and places of the controls, in pixels at 96 dpi (left, top, width, height).
-constexpr QSize kClientSize(790, 392);
-constexpr QRect kLoginPlace(27, 5, 83, 26);
-constexpr QRect kGetFeedbackPlace(131, 6, 83, 26);
-constexpr QRect kOlderThanPlace(221, 13, 47, 13);
-constexpr QRect kDatePlace(280, 9, 64, 21);
-constexpr std::array<QRect, 4> kOption1Places = {QRect(358, 12, 68, 15), QRect(418, 12, 68, 15),
-                                                 QRect(479, 12, 68, 15), QRect(544, 12, 39, 15)};
-constexpr QRect kBannerPlace(583, 0, 206, 16);
-constexpr QRect kHelpPlace(716, 16, 73, 26);
-constexpr QRect kFrame1Place(23, 34, 240, 52);
-constexpr QRect kRandomPlace(4, 3, 115, 17); // this and the next three inside Frame1
-constexpr QRect kFeedbackListPlace(123, 5, 17, 14);
-constexpr QRect kSpecificPlace(4, 26, 66, 17);
-constexpr QRect kCommentPlace(22, 25, 204, 19);
-constexpr std::array<QRect, 2> kLeaveFeedbackPlaces = {QRect(293, 47, 150, 26), QRect(477, 47, 150, 26)};
-constexpr QRect kOrPlace(453, 54, 12, 13);
-constexpr QRect kGridPlace(26, 95, 739, 252);
-constexpr QRect kFeedbacksPlace(28, 347, 157, 19);
-constexpr QRect kProgressPlace(190, 348, 220, 17);
-constexpr int kProgressGap = 8;
-constexpr QRect kStopPlace(416, 347, 44, 19); // moves with the progress bar
-constexpr int kStopGap = 4;
-constexpr QPoint kStatusOrigin(29, 374);
-constexpr int kStatusHeight = 14;
-constexpr QRect kExitPlace(717, 366, 72, 26);
-constexpr std::array<QPoint, 4> kBadgeOrigins = {QPoint(8, 5), QPoint(113, 5), QPoint(8, 37),
-                                                 QPoint(274, 37)};
-constexpr QSize kBadgeSize(16, 15);
+using namespace MainWindowLayout;
 
 constexpr int kTimer1IntervalMs = 1000;
 constexpr int kAllPreset = 3; // the "All" button of the date presets
@@ -126,8 +97,8 @@ template <typename Step> void Skipping(Step step) {
 
 frmMain::frmMain(Desktop& desktop, const Settings& settings, std::unique_ptr<PasswordStore> keyring,
                  QWidget* parent)
-    : QWidget(parent), desktop_(desktop), settings_(settings),
-      responseCache_(std::make_unique<ResponseCache>(settings.FilePath(NetTexts::kCacheFile))) {
+    : QWidget(parent), run_(std::make_unique<SiteRun>(settings, *this, *this)), session(run_->session),
+      transactions(&run_->transactions), Inet1(&run_->transport), desktop_(desktop), settings_(settings) {
     savedPassword_ = std::make_unique<PasswordKeeper>(
         settings_, std::move(keyring),
         PasswordKeeper::Notices{[this](const QString& text) { Status(text); },
@@ -142,11 +113,8 @@ frmMain::frmMain(Desktop& desktop, const Settings& settings, std::unique_ptr<Pas
     setFixedSize(kClientSize);
     repaints_ = new RepaintPacer(this);
     session.randomUniform = ClockSeededUniform();
-    transactions = new TransactionList(this);
     CreateControls();
     SetUpAccessibility(*this);
-    Inet1 = new Transport(settings_, this);
-    connect(Inet1, &Transport::StateChanged, this, &frmMain::Inet1_StateChanged);
     // The text a page fetch waits with shows while it waits, painted as the request goes out.
     connect(Inet1, &Transport::Waiting, this, [this] {
         if (Inet1->FetchingPage())
@@ -167,7 +135,9 @@ frmMain::frmMain(Desktop& desktop, const Settings& settings, std::unique_ptr<Pas
 }
 
 frmMain::~frmMain() {
-    BusyOff();
+    frmMain::BusyOff();
+    // The grid goes before the list it shows, which is the run's.
+    delete grid1;
     // The labels' fitting goes before the window's children do.
     repaints_->BeforePaint({});
 }
@@ -185,8 +155,8 @@ void frmMain::CreateControls() {
     connect(grid1, &TransactionGrid::DblClick, this, &frmMain::grid1_DblClick);
     connect(grid1, &TransactionGrid::ContextMenu, this, &frmMain::grid1_ContextMenu);
     connect(grid1, &TransactionGrid::EditKey, this, &frmMain::grid1_EditKey);
-    grid1->SetRepaintPacer(repaints_);
 
+    status_.SetCounter(Text(texts::kFeedbacksRetrievedStart));
     lblFeedbacks = MakeLabel(this, texts::kFeedbacksRetrievedStart, kFeedbacksPlace);
     // The counter widens when its text needs more room than its place (the completed count does).
     counterFit_ = std::make_unique<LabelFit>(lblFeedbacks, kFeedbacksPlace.width() + look::kLabelSlack,
@@ -208,7 +178,7 @@ void frmMain::CreateControls() {
         statusFit_->Fit();
         counterFit_->Fit();
     });
-    ShowStatusText(Text(texts::kStatusStart));
+    frmMain::Status(Text(texts::kStatusStart));
 
     auto* banner = new ClickLabel(this);
     banner->setText(settings_.bannerCaption);
@@ -243,7 +213,9 @@ void frmMain::CreateDateFilter() {
     txtDate->setGeometry(kDatePlace);
 
     // One group of their own: as siblings of the window they would count the comment options in the
-    // frame among them, and clicking the selected preset would clear its dot.
+    // frame among them, and clicking the selected preset would clear its dot. The window owns the
+    // group (its Qt parent), which the analyzer cannot see.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     auto* presets = new QButtonGroup(this);
     for (std::size_t i = 0; i < Option1.size(); ++i) {
         Option1[i] = MakeOption(this, Text(kDatePresets[i].caption), kOption1Places[i]);
@@ -254,6 +226,7 @@ void frmMain::CreateDateFilter() {
     }
     Option1[kAllPreset]->setChecked(true);
     look::GiveRowRoom({Option1.begin(), Option1.end()}, kBannerPlace.left());
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 }
 
 void frmMain::CreateCommentChoice() {
@@ -303,62 +276,7 @@ void frmMain::RunStartup() {
     Skipping([this] { Option1_Click(kAllPreset); });
     Skipping([this] { LoadSavedPassword(); });
     Skipping([this] { LoadCommentList(); });
-    Skipping([this] { InitGrid(); });
-}
-
-void frmMain::InitGrid() {
-    transactions->InitColumns();
-    grid1->SetColumnCount(kTransactionColumnCount);
-    for (int column = 0; column < kTransactionColumnCount; ++column) {
-        const auto i = static_cast<std::size_t>(column);
-        grid1->SetColumnWidthTwips(column, kTransactionColumnTwips[i]);
-        grid1->SetColumnAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
-    }
-}
-
-void frmMain::SetCounter(const QString& text) {
-    counterFit_->SetText(text);
-    repaints_->Request(lblFeedbacks, lblFeedbacks->rect());
-}
-
-QRect frmMain::CounterPlace() {
-    return counterFit_->Place();
-}
-
-QString frmMain::CounterText() const {
-    return lblFeedbacks->text();
-}
-
-void frmMain::RowFilled(int row) {
-    grid1->RefreshRow(row);
-}
-
-void frmMain::RowsChanged() {
-    grid1->Refresh();
-}
-
-void frmMain::ShowProgress(int done, int total) {
-    // Beside the counter label, however wide its text has made it.
-    const int left = std::max(kProgressPlace.left(), CounterPlace().right() + kProgressGap);
-    prgFeedback->move(left, kProgressPlace.top());
-    prgFeedback->setRange(0, total);
-    // The bar asks for its own paint at once with every new value, and the window's pace holds it
-    // like any other: asking here as well would paint it twice.
-    prgFeedback->setValue(done);
-    prgFeedback->show();
-    cmdStop->move(prgFeedback->geometry().right() + 1 + kStopGap, kStopPlace.top());
-    cmdStop->show();
-}
-
-void frmMain::HideProgress() {
-    const QRect place = prgFeedback->geometry().united(cmdStop->geometry());
-    prgFeedback->hide();
-    cmdStop->hide();
-    repaints_->Request(this, place);
-}
-
-void frmMain::PaintPending() {
-    repaints_->Flush();
+    Skipping([this] { frmMain::InitGrid(); });
 }
 
 // ---- Stopping a long operation ----
@@ -382,10 +300,6 @@ void frmMain::RequestStop() {
     }
 }
 
-bool frmMain::StopRequested() const {
-    return stopRequested_;
-}
-
 std::optional<OperationGate::Entry> frmMain::EnterStoppable(OperationGate::Stop stop) {
     auto entry = longOperations.TryEnter(desktop_, stop);
     if (entry)
@@ -403,134 +317,6 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-StepRunner frmMain::Steps(const QString& procedure) {
-    return OperationSteps(desktop_, this, settings_, procedure, [this] { return StatusText(); });
-}
-
-// ---- Status line and busy pointer ----
-
-void frmMain::Status(const QString& text) {
-    ShowStatusText(text);
-}
-
-QString frmMain::StatusText() const {
-    return lblStatus->text();
-}
-
-QRect frmMain::StatusPlace() {
-    return statusFit_->Place();
-}
-
-void frmMain::ShowStatusText(const QString& text) {
-    statusFit_->SetText(text);
-    repaints_->Request(lblStatus, lblStatus->rect());
-}
-
-void frmMain::BusyOn() {
-    if (busy_)
-        return;
-    busy_ = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-void frmMain::BusyOff() {
-    if (!busy_)
-        return;
-    busy_ = false;
-    QApplication::restoreOverrideCursor();
-}
-
-bool frmMain::IsBusy() const {
-    return busy_;
-}
-
-void frmMain::Timer1_Timer() {
-    // No dot while a page is fetched: to the retrieval a fetch is one step, as a blocking call was.
-    if (!busy_ || (Inet1 && Inet1->FetchingPage()))
-        return;
-    ShowStatusText(lblStatus->text() + QLatin1String(texts::kBusyDot));
-}
-
-// ---- What the operations ask of their host ----
-
-OperationContext frmMain::Operation() {
-    return {settings_, session, *transactions, *Inet1, *responseCache_, *this};
-}
-
-QWidget* frmMain::owner() const {
-    return const_cast<frmMain*>(this);
-}
-
-bool frmMain::RandomChosen() const {
-    return optRandom->isChecked();
-}
-
-QString frmMain::FixedComment() const {
-    return txtFB->text();
-}
-
-void frmMain::FocusFixedComment() {
-    txtFB->setFocus();
-}
-
-QString frmMain::DateText() const {
-    return txtDate->text();
-}
-
-int frmMain::SelectedRow() const {
-    return grid1->CurrentRow();
-}
-
-void frmMain::SetSelectedRow(int row) {
-    grid1->SetCurrentRow(row);
-}
-
-void frmMain::PostEnded(int row, const QString& comment, const PostResult& result) {
-    if (history)
-        history->RecordPost(*transactions, row, session.userId, comment, result);
-}
-
-void frmMain::ShowResults(const QString& caption, const FeedbackCounts& counts, const QString& report) {
-    // The history never stops a run; a write that failed is told once, as the run ends.
-    if (const QString failure = history ? history->TakeFailure() : QString(); !failure.isEmpty())
-        Status(failure);
-    // The run went on beneath a window the user opened (Help, the editor, a prompt): the results come
-    // once the user has closed it, not over it.
-    WaitForOpenDialogs();
-    frmResults results(this);
-    results.setWindowTitle(caption);
-    results.SetSummary(counts);
-    results.SetText(report);
-    results.exec();
-}
-
-void frmMain::WaitForOpenDialogs() {
-    for (;;) {
-        QDialog* open = nullptr;
-        for (QDialog* dialog : findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly))
-            if (dialog->isVisible() && dialog->isModal())
-                open = dialog;
-        if (!open)
-            return;
-        QEventLoop closed;
-        connect(open, &QDialog::finished, &closed, &QEventLoop::quit);
-        connect(open, &QObject::destroyed, &closed, &QEventLoop::quit);
-        closed.exec();
-    }
-}
-
-// The dialog lives, hidden, as a child of the main window from its first showing until a sign-in
-// completes, so that a Cancel keeps its state for the next showing.
-CredentialsDialog& frmMain::LoginDialog() {
-    if (auto* dialog = findChild<frmLogin*>(QString(), Qt::FindDirectChildrenOnly))
-        return *dialog;
-    return *new frmLogin(desktop_, *savedPassword_, this);
-}
-
-void frmMain::DiscardLoginDialog() {
-    delete findChild<frmLogin*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 // ---- Event handlers ----
@@ -595,12 +381,6 @@ void frmMain::cmdExit_Click() {
     desktop_.EndProgram(0);
 }
 
-void frmMain::Inet1_StateChanged(int state) {
-    HandleStateChanged(*Inet1, state,
-                       {desktop_, this, [this](const QString& text) { Status(text); }, session.requestDone,
-                        session.responseRefused, *responseCache_});
-}
-
 void frmMain::closeEvent(QCloseEvent* event) {
     event->accept();
     if (cancelTransfer)
@@ -620,13 +400,8 @@ void frmMain::lblBanner_Click() {
 }
 
 void frmMain::grid1_DblClick() {
-    if (grid1->RowCount() <= 1)
-        return;
-    // Row 0 is the header: with no transaction current there is no item to open.
-    const int row = grid1->CurrentRow();
-    if (row < 1)
-        return;
-    const QString item = grid1->CellText(row, kColumnItem);
+    // With no transaction current there is no item to open.
+    const QString item = transactions->Row(grid1->CurrentRow()).itemNumber;
     if (item.isEmpty())
         return;
     if (!desktop_.OpenAddress(ItemPageAddress(settings_, item)))
@@ -637,9 +412,9 @@ void frmMain::grid1_ContextMenu(int row, const QPoint& globalPosition) {
     QMenu menu(this);
     menu.setFont(font()); // a popup is a window of its own: it would not take the window's font
     QAction* comment = menu.addAction(Text(texts::kCommentForRow));
-    comment->setEnabled(row >= 1);
+    comment->setEnabled(transactions->IsRow(row));
     QAction* clear = menu.addAction(Text(texts::kClearComment));
-    clear->setEnabled(row >= 1 && !grid1->RowComment(row).isEmpty());
+    clear->setEnabled(!transactions->RowComment(row).isEmpty());
     menu.addSeparator();
     QAction* notYetLeft = menu.addAction(Text(texts::kLeaveNotYetLeft));
     notYetLeft->setEnabled(!transactions->RowsNotYetLeft().empty());
@@ -653,7 +428,7 @@ void frmMain::grid1_ContextMenu(int row, const QPoint& globalPosition) {
     if (chosen == comment)
         CommentForRow(row);
     else if (chosen == clear)
-        grid1->SetRowComment(row, QString());
+        transactions->SetRowComment(row, QString());
     else if (chosen == notYetLeft)
         LeaveNotYetLeft_Click();
     else if (chosen == historyWindow)
@@ -670,19 +445,19 @@ void frmMain::grid1_EditKey() {
 }
 
 void frmMain::CommentForRow(int row) {
-    if (row < 1 || row >= grid1->RowCount())
+    if (!transactions->IsRow(row))
         return;
     // The default answer is the comment the row would get now: its own, else the fixed one.
-    QString comment = grid1->RowComment(row);
+    QString comment = transactions->RowComment(row);
     if (comment.isEmpty() && !optRandom->isChecked())
         comment = txtFB->text();
-    const QString label = Text(texts::kCommentPrompt).arg(grid1->CellText(row, kColumnUserId));
+    const QString label = Text(texts::kCommentPrompt).arg(transactions->Row(row).userId);
     // Not waited for, like the editor: a run goes on while the user types.
     desktop_.OpenPrompt(this, Text(texts::kCommentTitle), label, comment,
                         [this, row](const std::optional<QString>& answer) {
-                            // A blank answer keeps what the row had.
-                            if (answer && !answer->trimmed().isEmpty() && row < grid1->RowCount())
-                                grid1->SetRowComment(row, *answer);
+                            // A blank answer keeps what the row had; a row gone since is not written.
+                            if (answer && !answer->trimmed().isEmpty())
+                                transactions->SetRowComment(row, *answer);
                         });
 }
 

@@ -2,9 +2,11 @@
 
 #include "core/OperationGate.h"
 #include "core/OperationHost.h"
+#include "core/RunInputs.h"
 #include "core/Session.h"
 #include "core/StepRunner.h"
 #include "signin/PasswordStore.h"
+#include "window/StatusState.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -35,6 +37,7 @@ class LabelFit;
 class PasswordKeeper;
 class RepaintPacer;
 class ResponseCache;
+class SiteRun;
 struct Settings;
 class TransactionGrid;
 class TransactionList;
@@ -43,9 +46,15 @@ class WindowHistory;
 struct OperationContext;
 
 // The main window: the four steps of the user's work, the transaction grid, the status line. It holds
-// the session and the list of transactions for the whole run and hosts the operations on them.
-class frmMain : public QWidget, public OperationHost {
+// the run (the session, the list of transactions, the transport) for the whole time it is open, hosts
+// the operations on it and hands them the user's choices. Its controls and handlers are in
+// frmMain.cpp, what it does as the operations' host in frmMainHost.cpp, where its controls stand in
+// MainWindowLayout.h.
+class frmMain : public QWidget, public OperationHost, public RunInputs {
     Q_OBJECT
+
+    // First of the members: the session and the transactions below are the run's.
+    std::unique_ptr<SiteRun> run_;
 
 public:
     // Runs the start-up sequence; the caller shows the window. The saved password lives in `keyring`
@@ -55,7 +64,7 @@ public:
     ~frmMain() override;
 
     // The state sign-in, retrieval and submission share for the whole run.
-    Session session;
+    Session& session;
     // The retrieved transactions; the grid is a view of them.
     TransactionList* transactions = nullptr;
 
@@ -74,17 +83,14 @@ public:
     // to "error-report.txt" in the data directory, and ask to be mailed to the support address.
     StepRunner Steps(const QString& procedure) override;
 
-    // Sets the transaction grid up: six titled columns, the header row alone.
+    // Sets the transaction grid up: no transaction, six titled columns of their widths and alignment.
     void InitGrid() override;
 
     // The counter label under the grid: replaces the text, widens the label when the text needs more
     // room than its place (the completed count does), and paints it at the display's pace.
     void SetCounter(const QString& text) override;
-    QString CounterText() const override;
     // Where the counter stands, as wide as its text needs.
     QRect CounterPlace();
-    void RowFilled(int row) override;
-    void RowsChanged() override;
 
     // The "N of M" bar beside the counter label while a feedback run posts.
     void ShowProgress(int done, int total) override;
@@ -123,11 +129,12 @@ public:
     OperationGate longOperations;
 
     // "cache.htm", written by the completion handling of every form post and deleted by the sign-in.
-    ResponseCache& responseCache() const { return *responseCache_; }
+    ResponseCache& responseCache() const;
     // The feedback history: a row per post, the rows left before, the history window (Ctrl+H).
     // Opened at start-up; none: nothing is recorded.
     std::unique_ptr<WindowHistory> history;
-    void PostEnded(int row, const QString& comment, const PostResult& result) override;
+    void PostEnded(const TransactionRow& transaction, const QString& comment,
+                   const PostResult& result) override;
 
     Desktop& desktop() const override { return desktop_; }
     const Settings& settings() const { return settings_; }
@@ -179,7 +186,6 @@ private slots:
     void LeaveNotYetLeft_Click();
     void History_Click();
     void Timer1_Timer();
-    void Inet1_StateChanged(int state);
 
 private:
     void CreateControls();
@@ -193,17 +199,18 @@ private:
     void LoadCommentList();
     // Serves events until no modal window of this one is open.
     void WaitForOpenDialogs();
-    // Shows a new status text, the label sized to it, painted at the display's pace.
-    void ShowStatusText(const QString& text);
+    // Draws the status line from its state, the label sized to it, painted at the display's pace.
+    void ShowStatus();
     // The gate's entry for a long operation that can be stopped, with no stop asked for yet.
     std::optional<OperationGate::Entry> EnterStoppable(OperationGate::Stop stop);
 
     Desktop& desktop_;
     const Settings& settings_;
     RepaintPacer* repaints_ = nullptr;
+    // The texts of the status line and the counter; the labels show them.
+    StatusState status_;
     std::unique_ptr<LabelFit> statusFit_;
     std::unique_ptr<LabelFit> counterFit_;
-    std::unique_ptr<ResponseCache> responseCache_;
     std::unique_ptr<PasswordKeeper> savedPassword_;
     bool busy_ = false;
     bool stopRequested_ = false;

@@ -10,7 +10,7 @@
 //   history window has painted its first rows (goal 300 ms), and each keystroke in its search box until
 //   the table has painted again (goal 100 ms).
 //   build/bin/bench_history [--dir DIR] [--window] [rows]
-#include "core/Desktop.h"
+#include "ScriptedDesktop.h"
 #include "core/Settings.h"
 #include "history/FeedbackHistory.h"
 #include "window/HoverButtons.h"
@@ -35,7 +35,6 @@
 #include <iterator>
 #include <vector>
 
-using tolvam::Desktop;
 using tolvam::FeedbackAttempt;
 using tolvam::FeedbackHistory;
 using tolvam::HistoryFilter;
@@ -56,21 +55,6 @@ double CpuMilliseconds() {
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
-
-// A desktop that answers every box with OK and says what it showed.
-class BenchDesktop final : public Desktop {
-public:
-    Answer MessageBox(QWidget*, const QString& text, const QString&, Buttons, Icon) override {
-        std::fprintf(stderr, "box: %s\n", qPrintable(text));
-        return Answer::Ok;
-    }
-    bool Prompt(QWidget*, const QString&, const QString&, QString&) override { return false; }
-    bool OpenAddress(const QString&) override { return false; }
-    void SetClipboardText(const QString&) override {}
-    QString ClipboardText() const override { return {}; }
-    void Beep() override {}
-    [[noreturn]] void EndProgram(int exitCode) override { std::exit(exitCode); }
-};
 
 double Percentile(std::vector<double> values, double share) {
     std::sort(values.begin(), values.end());
@@ -266,7 +250,11 @@ void RealWindow(const QString& folder) {
     }
     tolvam::look::ApplyApplicationFont();
     const tolvam::Settings settings = tolvam::Settings::Load(folder);
-    BenchDesktop desktop;
+    // The tests' desktop: every box answered, and said on stderr.
+    tolvam::testing::ScriptedDesktop desktop;
+    desktop.onBox = [](const tolvam::testing::ScriptedDesktop::Box& box) {
+        std::fprintf(stderr, "box: %s\n", qPrintable(box.text));
+    };
     tolvam::frmMain main(desktop, settings);
     main.show();
     if (!QTest::qWaitForWindowExposed(&main)) {

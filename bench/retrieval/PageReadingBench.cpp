@@ -3,7 +3,7 @@
 //   build/bin/bench_page_reading
 // The page is the simulator's own layout with as many records as make 5 MB.
 #include "Pages.h"
-#include "core/Desktop.h"
+#include "ScriptedDesktop.h"
 #include "core/StepRunner.h"
 #include "retrieval/PageReader.h"
 
@@ -15,17 +15,6 @@
 namespace {
 
 constexpr std::size_t kPageBytes = 5u << 20;
-
-class NoDesktop final : public tolvam::Desktop {
-public:
-    Answer MessageBox(QWidget*, const QString&, const QString&, Buttons, Icon) override { std::abort(); }
-    bool Prompt(QWidget*, const QString&, const QString&, QString&) override { return false; }
-    bool OpenAddress(const QString&) override { return false; }
-    void SetClipboardText(const QString&) override {}
-    QString ClipboardText() const override { return {}; }
-    void Beep() override {}
-    [[noreturn]] void EndProgram(int) override { std::abort(); }
-};
 
 const QByteArray& FiveMegabytePage() {
     static const QByteArray page = [] {
@@ -70,7 +59,9 @@ void MemmemMarkerPass(benchmark::State& state) {
 
 void ReadWholePage(benchmark::State& state) {
     const QByteArray& page = FiveMegabytePage();
-    NoDesktop desktop;
+    // The page reads without a failure: a box would be a fault of the benchmark.
+    tolvam::testing::ScriptedDesktop desktop;
+    desktop.onBox = [](const tolvam::testing::ScriptedDesktop::Box&) { std::abort(); };
     tolvam::StepRunner run(desktop, nullptr, QString(), QStringLiteral("cmdGetFeedback"),
                            [] { return QString(); });
     std::size_t cells = 0;

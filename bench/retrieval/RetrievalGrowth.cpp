@@ -53,7 +53,7 @@ int main(int argc, char* argv[]) {
                      [&] { settled.push_back(clock.nsecsElapsed() / 1e6); });
     program.Retrieve();
     const double total = clock.nsecsElapsed() / 1e9;
-    if (program.main->grid1->RowCount() != transactions + 1)
+    if (program.main->transactions->Count() != transactions)
         Fail("the grid does not hold every transaction");
 
     std::vector<double> pages;

@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
         const double seconds = timer.nsecsElapsed() / 1e9;
         const double cpu = bench::CpuSeconds() - cpuStart;
         std::printf("run %d: %.3f s (%.3f s CPU), %d rows, \"%s\"\n", run + 1, seconds, cpu,
-                    window.grid1->RowCount() - 1, qPrintable(window.StatusText()));
+                    window.transactions->Count(), qPrintable(window.StatusText()));
         QTest::qWait(100);
     }
     return 0;

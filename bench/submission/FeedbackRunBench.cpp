@@ -131,7 +131,7 @@ std::unique_ptr<Window> FilledWindow(const Simulator& simulator, int transaction
         Fail(qPrintable(simulator.Problem()));
     auto program = std::make_unique<Window>(simulator);
     program->Retrieve();
-    if (program->main->grid1->RowCount() != transactions + 1)
+    if (program->main->transactions->Count() != transactions)
         Fail("the grid does not hold every transaction");
     return program;
 }

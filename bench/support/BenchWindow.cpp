@@ -84,14 +84,10 @@ QStringList SimArguments(int transactions, int perPage, int latencyMs) {
             QStringLiteral("--seed"),         QStringLiteral("7")};
 }
 
-BenchDesktop::Answer BenchDesktop::MessageBox(QWidget*, const QString& text, const QString&, Buttons buttons,
-                                              Icon) {
-    std::fprintf(stderr, "box: %s\n", qPrintable(text));
-    return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
-}
-
-void BenchDesktop::EndProgram(int exitCode) {
-    std::exit(exitCode);
+void SayBoxes(tolvam::testing::ScriptedDesktop& desktop) {
+    desktop.onBox = [](const tolvam::testing::ScriptedDesktop::Box& box) {
+        std::fprintf(stderr, "box: %s\n", qPrintable(box.text));
+    };
 }
 
 Window::Window(const Simulator& simulator) {
@@ -103,6 +99,7 @@ Window::Window(const Simulator& simulator) {
         ini.setValue(QStringLiteral("site/requestTimeoutSeconds"), 120);
     }
     settings_ = tolvam::Settings::Load(dir_.path());
+    SayBoxes(desktop_);
     main = std::make_unique<tolvam::frmMain>(desktop_, settings_);
     main->show();
     QTimer::singleShot(0, main.get(), [this] {

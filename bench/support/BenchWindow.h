@@ -2,7 +2,7 @@
 
 // What the window benchmarks share: the real main window on a simulator, signed in through its dialog,
 // a desktop that answers every box, and the process's CPU time and resident size.
-#include "core/Desktop.h"
+#include "ScriptedDesktop.h"
 #include "core/Settings.h"
 
 #include <QElapsedTimer>
@@ -28,17 +28,8 @@ double PeakResidentMiB();
 // The simulator's arguments for an account of this many transactions.
 QStringList SimArguments(int transactions, int perPage, int latencyMs);
 
-// Answers every box with OK or Yes and says on stderr what it showed.
-class BenchDesktop final : public tolvam::Desktop {
-public:
-    Answer MessageBox(QWidget*, const QString& text, const QString&, Buttons buttons, Icon) override;
-    bool Prompt(QWidget*, const QString&, const QString&, QString&) override { return false; }
-    bool OpenAddress(const QString&) override { return false; }
-    void SetClipboardText(const QString&) override {}
-    QString ClipboardText() const override { return {}; }
-    void Beep() override {}
-    [[noreturn]] void EndProgram(int exitCode) override;
-};
+// The tests' desktop, answering every box with OK or Yes and saying on stderr what it showed.
+void SayBoxes(tolvam::testing::ScriptedDesktop& desktop);
 
 struct Timing {
     double wall = 0;
@@ -64,7 +55,7 @@ public:
 
 private:
     QTemporaryDir dir_;
-    BenchDesktop desktop_;
+    tolvam::testing::ScriptedDesktop desktop_;
     tolvam::Settings settings_;
 };
 

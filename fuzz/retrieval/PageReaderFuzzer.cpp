@@ -2,7 +2,7 @@
 // each failed step reported and resumed as the user's "Yes" would. Input: one byte choosing the date
 // box (empty, a date, or text that is no date), then the page. Besides the sanitizers' own checks it
 // asserts that every record marker found lies after the previous one, so the reading always ends.
-#include "core/Desktop.h"
+#include "ScriptedDesktop.h"
 #include "core/StepRunner.h"
 #include "retrieval/PageReader.h"
 
@@ -11,22 +11,6 @@
 #include <cstdlib>
 
 namespace {
-
-using tolvam::Desktop;
-
-// Every error report is answered: OK, OK, then Yes to resume.
-class ResumingDesktop final : public Desktop {
-public:
-    Answer MessageBox(QWidget*, const QString&, const QString&, Buttons buttons, Icon) override {
-        return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
-    }
-    bool Prompt(QWidget*, const QString&, const QString&, QString&) override { return false; }
-    bool OpenAddress(const QString&) override { return false; }
-    void SetClipboardText(const QString&) override {}
-    QString ClipboardText() const override { return {}; }
-    void Beep() override {}
-    [[noreturn]] void EndProgram(int) override { std::abort(); }
-};
 
 const std::array<QString, 4> kBoxes = {QString(), QStringLiteral("4/20/2003"), QStringLiteral("13/45/2003"),
                                        QStringLiteral("   ")};
@@ -37,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const QString box = kBoxes[data[0] % kBoxes.size()];
-    ResumingDesktop desktop;
+    // Every error report is answered as the tests' desktop does: OK, OK, then Yes to resume.
+    tolvam::testing::ScriptedDesktop desktop;
     tolvam::StepRunner run(desktop, nullptr, QStringLiteral("help@example.org"),
                            QStringLiteral("cmdGetFeedback"), [] { return QString(); });
     tolvam::PageReader reader(run,

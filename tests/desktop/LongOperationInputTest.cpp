@@ -4,6 +4,7 @@
 #include "BellWatch.h"
 #include "ProgramOnDisplay.h"
 #include "Simulator.h"
+#include "TestHelpers.h"
 #include "Xdo.h"
 
 #include <QDeadlineTimer>
@@ -12,10 +13,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 using namespace program_on_display;
 

@@ -4,6 +4,7 @@
 // files exactly as they were.
 #include "ResultsWatcher.h"
 #include "SiteFixture.h"
+#include "TestHelpers.h"
 #include "net/Transport.h"
 #include "signin/SavedPassword.h"
 #include "window/TransactionGrid.h"
@@ -17,9 +18,6 @@
 #include <QRegularExpression>
 
 // Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 using namespace tolvam;
 using namespace tolvam::testing;
@@ -208,7 +206,7 @@ void FaultMatrix::RunCase(const Case& c) {
         EXPECT_TRUE(point.match(reports[i]).hasMatch()) << reports[i].toStdString();
     }
     EXPECT_EQ(main->StatusText(), c.finalStatus);
-    EXPECT_EQ(main->grid1->RowCount() - 1, c.rowsListed);
+    EXPECT_EQ(main->transactions->Count(), c.rowsListed);
     if (c.results.isEmpty()) {
         EXPECT_TRUE(results.shown.empty());
     } else {

@@ -1,13 +1,11 @@
 // Readable GoogleTest messages for Qt values.
 #pragma once
+#include "TestHelpers.h"
 
 #include <QString>
 #include <QStringList>
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 inline void PrintTo(const QStringList& list, std::ostream* out) {
     *out << '{' << list.join(QStringLiteral("\", \"")).prepend('"').append('"').toStdString() << '}';
 }

@@ -110,11 +110,10 @@ TEST_F(BackgroundRows, AreAllWrittenInTheOrderTheyWereHandedOver) {
 TEST_F(BackgroundRows, AreWrittenBeforeTheProgramEndsAtOnce) {
     RunHistory run(Path());
     ASSERT_EQ(run.Open().state, FeedbackHistory::OpenState::Opened);
-    TransactionList list;
-    list.InitColumns();
-    list.SetRowCount(2);
+    const TransactionRow transaction;
     for (int n = 1; n <= 100; ++n)
-        run.RecordPost(list, 1, QStringLiteral("seller1"), QString(), PostResult{Outcome::Left, false, {}});
+        run.RecordPost(transaction, QStringLiteral("seller1"), QString(),
+                       PostResult{Outcome::Left, false, {}});
     // What ending the program at once does before it ends, with the history still alive.
     BackgroundWrites::FinishAll();
     EXPECT_EQ(history->Count(HistoryFilter()), 100);

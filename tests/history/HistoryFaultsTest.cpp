@@ -2,6 +2,7 @@
 // programs writing at once.
 #include "HistoryFixture.h"
 
+#include "TestHelpers.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryTexts.h"
 
@@ -13,6 +14,8 @@
 #include <unistd.h>
 
 namespace tolvam::testing {
+using tolvam::testing::ReadFile;
+
 namespace {
 
 QByteArray RandomBytes(int size) {
@@ -26,11 +29,6 @@ QByteArray RandomBytes(int size) {
 bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 using HistoryFaultsTest = HistoryFolder;

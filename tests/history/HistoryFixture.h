@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestHelpers.h"
 #include "history/FeedbackHistory.h"
 
 #include <QDir>
@@ -11,9 +12,6 @@
 #include <sys/stat.h>
 
 // Failures show texts as text.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace tolvam::testing {
 

@@ -3,6 +3,7 @@
 #include "GridMenu.h"
 #include "HeldHistory.h"
 #include "SiteFixture.h"
+#include "TestHelpers.h"
 #include "history/FeedbackHistory.h"
 #include "history/RunHistory.h"
 #include "window/TransactionGrid.h"
@@ -19,10 +20,6 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTimer>
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 using namespace tolvam;
 using namespace tolvam::testing;
@@ -52,12 +49,6 @@ private:
 
 class HistoryEndToEnd : public SiteFixture {
 protected:
-    void Retrieve(const QStringList& arguments) {
-        ASSERT_NO_FATAL_FAILURE(Open(arguments));
-        main->show();
-        SignIn();
-        Click("cmdGetFeedback_Click");
-    }
     void LeaveFor(const QString& comment, int index) {
         main->optSpecific->setChecked(true);
         main->txtFB->setText(comment);
@@ -69,9 +60,9 @@ protected:
         history.Open();
         return history.Attempts(HistoryFilter{});
     }
-    QString Cell(int row, int column) const { return main->grid1->CellText(row, column); }
+    QString Cell(int row, int column) const { return main->transactions->Row(row).Column(column); }
     QVariant Shown(int row, int role) const {
-        return main->grid1->Table()->model()->index(row - 1, kColumnTitle).data(role);
+        return main->grid1->Table()->model()->index(row, kColumnTitle).data(role);
     }
 
     ResultsCloser results;
@@ -88,16 +79,16 @@ TEST_F(HistoryEndToEnd, EachPostIsRecordedWithWhatTheGridShowedAndHowItEnded) {
     const FeedbackAttempt& left = rows[1]; // newest first
     const FeedbackAttempt& refused = rows[0];
     EXPECT_EQ(left.userId, QStringLiteral("demo"));
-    EXPECT_EQ(left.partner, Cell(1, kColumnUserId));
-    EXPECT_EQ(left.itemNumber, Cell(1, kColumnItem));
-    EXPECT_EQ(left.transactionId, Cell(1, kColumnTransactId));
-    EXPECT_EQ(left.title, Cell(1, kColumnTitle));
+    EXPECT_EQ(left.partner, Cell(0, kColumnUserId));
+    EXPECT_EQ(left.itemNumber, Cell(0, kColumnItem));
+    EXPECT_EQ(left.transactionId, Cell(0, kColumnTransactId));
+    EXPECT_EQ(left.title, Cell(0, kColumnTitle));
     EXPECT_EQ(left.comment, QStringLiteral("Thanks, \"friend\""));
     EXPECT_EQ(left.outcome, FeedbackOutcome::Left);
     EXPECT_EQ(left.failureText, QString());
     EXPECT_GE(left.time, before);
     EXPECT_LE(left.time, QDateTime::currentDateTimeUtc());
-    EXPECT_EQ(refused.partner, Cell(2, kColumnUserId));
+    EXPECT_EQ(refused.partner, Cell(1, kColumnUserId));
     EXPECT_EQ(refused.outcome, FeedbackOutcome::RefusedBySite);
     EXPECT_EQ(refused.failureText, QStringLiteral("the site answered that the session is not valid"));
 }
@@ -158,7 +149,7 @@ TEST_F(HistoryEndToEnd, AHistoryThatCannotBeWrittenIsToldOnceAndThePostsGoOn) {
         if (c.breakIt) {
             ASSERT_NO_FATAL_FAILURE(c.breakIt(*main));
         }
-        ASSERT_EQ(main->grid1->RowCount(), 41);
+        ASSERT_EQ(main->transactions->Count(), 40);
         desktop.boxes.clear();
         LeaveFor(QStringLiteral("Thanks"), 0);
 
@@ -187,21 +178,21 @@ TEST_F(HistoryEndToEnd, AHistoryThatCannotBeWrittenIsToldOnceAndThePostsGoOn) {
 }
 
 TEST_F(HistoryEndToEnd, RowsLeftBeforeAreItalicWithATooltipAndTheRunAsksOnceAboutThem) {
-    // First run: rows 1 and 3 of four, each alone.
+    // First run: the first and the third of four rows, each alone.
     const QStringList site = {"--transactions", "4", "--seed", "11"};
     ASSERT_NO_FATAL_FAILURE(Retrieve(site));
-    ASSERT_EQ(main->grid1->RowCount(), 5);
-    const QStringList partners = {Cell(1, kColumnUserId), Cell(2, kColumnUserId), Cell(3, kColumnUserId),
-                                  Cell(4, kColumnUserId)};
-    EXPECT_FALSE(Shown(1, Qt::FontRole).isValid()) << "nothing left before yet";
-    for (const int row : {1, 3}) {
+    ASSERT_EQ(main->transactions->Count(), 4);
+    const QStringList partners = {Cell(0, kColumnUserId), Cell(1, kColumnUserId), Cell(2, kColumnUserId),
+                                  Cell(3, kColumnUserId)};
+    EXPECT_FALSE(Shown(0, Qt::FontRole).isValid()) << "nothing left before yet";
+    for (const int row : {0, 2}) {
         main->grid1->SetCurrentRow(row);
         LeaveFor(QStringLiteral("First, thanks"), 1);
     }
     ASSERT_EQ(simulator->Feedback().size(), 2);
 
     // The history window, from the grid's menu and from Ctrl+H.
-    ChooseFromGridMenu(*main->grid1, 1, kHistoryItem);
+    ChooseFromGridMenu(*main->grid1, 0, kHistoryItem);
     auto* window = main->findChild<frmHistory*>();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -234,15 +225,15 @@ TEST_F(HistoryEndToEnd, RowsLeftBeforeAreItalicWithATooltipAndTheRunAsksOnceAbou
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.answer));
         ASSERT_NO_FATAL_FAILURE(Retrieve(site));
-        ASSERT_EQ(main->grid1->RowCount(), 5);
+        ASSERT_EQ(main->transactions->Count(), 4);
         if (c.answer == Desktop::Answer::Cancel) {
-            for (const int row : {1, 3}) {
+            for (const int row : {0, 2}) {
                 EXPECT_TRUE(Shown(row, Qt::FontRole).value<QFont>().italic()) << row;
                 EXPECT_EQ(
                     Shown(row, Qt::ToolTipRole).toString(),
                     QStringLiteral("Left on %1 with \"First, thanks\"; the site still lists it.").arg(today));
             }
-            for (const int row : {2, 4}) {
+            for (const int row : {1, 3}) {
                 EXPECT_FALSE(Shown(row, Qt::FontRole).isValid()) << row;
                 EXPECT_FALSE(Shown(row, Qt::ToolTipRole).isValid()) << row;
             }

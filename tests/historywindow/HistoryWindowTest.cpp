@@ -1,6 +1,7 @@
 // The history window over a file of a few rows: newest first, the search as the user types, every
 // column's sort, the count in the caption, and the CSV export of the rows shown.
 #include "ScriptedDesktop.h"
+#include "TestHelpers.h"
 #include "history/FeedbackHistory.h"
 #include "window/frmHistory.h"
 
@@ -14,10 +15,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 using namespace tolvam;
 using namespace tolvam::testing;

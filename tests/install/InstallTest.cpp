@@ -1,6 +1,7 @@
 // Installs the build into a temporary prefix and starts the installed program from there, as a user
 // who installed it would: its data must land in the per-user folder, seeded with the comment list.
 #include "../support/FirstStart.h"
+#include "../support/TestHelpers.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,30 +16,13 @@ namespace {
 
 const QString kAppId = QStringLiteral("example.tolvamere.Tolvamere");
 
-struct Finished {
-    int exitCode = -1;
-    QString output;
-};
+using tolvam::testing::Channels;
+using tolvam::testing::Finished;
+using tolvam::testing::ReadFile;
 
+// Standard output and error as one text, as the tools print them.
 Finished RunProgram(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    Finished run;
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        run.output = QStringLiteral("did not finish: ") + process.errorString();
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.output = QString::fromLocal8Bit(process.readAll());
-    return run;
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return tolvam::testing::RunProgram(program, arguments, 120000, Channels::Merged);
 }
 
 class InstalledProgram : public ::testing::Test {

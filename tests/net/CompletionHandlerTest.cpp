@@ -1,6 +1,7 @@
 #include "net/CompletionHandler.h"
 #include "LoopbackServer.h"
 #include "ScriptedDesktop.h"
+#include "TestHelpers.h"
 #include "net/NetTexts.h"
 #include "net/ResponseCache.h"
 #include "net/Transport.h"
@@ -11,14 +12,10 @@
 #include <sys/stat.h>
 
 using namespace tolvam;
+using tolvam::testing::ReadFile;
 using namespace std::chrono_literals;
 
 namespace {
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A form post answered by the loopback server, with the completion handler wired as the main window
 // wires it; records the status line's messages.

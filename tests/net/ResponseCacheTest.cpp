@@ -1,4 +1,5 @@
 #include "net/ResponseCache.h"
+#include "TestHelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,13 +7,9 @@
 #include <gtest/gtest.h>
 
 using namespace tolvam;
+using tolvam::testing::ReadFile;
 
 namespace {
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class Cache : public ::testing::Test {
 protected:

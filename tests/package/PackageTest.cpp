@@ -1,6 +1,7 @@
 // The Debian package as a user gets it: built by CPack from the install rules, unpacked with
 // `dpkg-deb -x`, the program started from the unpacked tree, and lintian's verdict.
 #include "../support/FirstStart.h"
+#include "../support/TestHelpers.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,31 +18,12 @@ namespace {
 
 const QString kAppId = QStringLiteral("example.tolvamere.Tolvamere");
 
-struct Finished {
-    int exitCode = -1;
-    QString output; // standard output
-    QString errors; // standard error
-};
+using tolvam::testing::Finished;
+using tolvam::testing::ReadFile;
 
+// Building and checking a package takes a while.
 Finished RunProgram(const QString& program, const QStringList& arguments, int timeoutMs = 300000) {
-    QProcess process;
-    process.start(program, arguments);
-    Finished run;
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        run.errors = QStringLiteral("did not finish: ") + process.errorString();
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.output = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return tolvam::testing::RunProgram(program, arguments, timeoutMs);
 }
 
 class DebianPackage : public ::testing::Test {

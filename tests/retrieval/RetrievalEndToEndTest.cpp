@@ -2,6 +2,7 @@
 #include "../net/LoopbackServer.h"
 #include "Pages.h"
 #include "SiteFixture.h"
+#include "TestHelpers.h"
 #include "Tinyproxy.h"
 #include "core/TransactionRow.h"
 #include "retrieval/DateReader.h"
@@ -16,9 +17,6 @@
 #include <QTimer>
 
 // Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 using namespace tolvam;
 using tolvam::testing::SiteFixture;
@@ -78,10 +76,10 @@ protected:
     // The grid's data rows, one list of six texts each.
     QList<QStringList> Rows() const {
         QList<QStringList> rows;
-        for (int r = 1; r < main->grid1->RowCount(); ++r) {
+        for (int r = 0; r < main->transactions->Count(); ++r) {
             QStringList cells;
             for (int c = 0; c < 6; ++c)
-                cells << main->grid1->CellText(r, c);
+                cells << main->transactions->Row(r).Column(c);
             rows << cells;
         }
         return rows;
@@ -122,7 +120,7 @@ TEST_F(RetrievalEndToEnd, SixtyTransactionsAtTwentyFiveAPageFillTheGridInPageOrd
     Retrieve();
     EXPECT_EQ(PagesAsked(), Pages(1, 4));
     EXPECT_EQ(Rows(), Listed(0, 60));
-    EXPECT_EQ(main->grid1->RowCount(), 61);
+    EXPECT_EQ(main->transactions->Count(), 60);
     EXPECT_EQ(Counter(), QStringLiteral("60 Feedbacks Retrieved. -- COMPLETE."));
     EXPECT_EQ(main->StatusText(), kComplete);
     EXPECT_FALSE(main->IsBusy());
@@ -130,7 +128,7 @@ TEST_F(RetrievalEndToEnd, SixtyTransactionsAtTwentyFiveAPageFillTheGridInPageOrd
     const QJsonArray sessions = simulator->Sessions();
     ASSERT_EQ(sessions.size(), 1);
     EXPECT_EQ(main->session.passToken, sessions[0]["passToken"].toString().toLatin1());
-    EXPECT_EQ(main->grid1->CurrentRow(), 0);
+    EXPECT_EQ(main->grid1->CurrentRow(), -1);
     // The status line paints at the display's pace: a text replaced within the same frame may never
     // show, but the last text of every page and of the run always does, and so does the text a page
     // fetch waits with.
@@ -270,7 +268,7 @@ TEST_F(RetrievalEndToEnd, ASiteThatNeverRunsOutOfPagesIsReadForAThousandPages) {
     const QStringList pages = PagesAsked();
     ASSERT_EQ(pages.size(), 1000);
     EXPECT_EQ(pages.last(), Page(1000));
-    EXPECT_EQ(main->grid1->RowCount(), 1001);
+    EXPECT_EQ(main->transactions->Count(), 1000);
     EXPECT_EQ(Counter(), QStringLiteral("1000 Feedbacks Retrieved. -- STOPPED."));
     EXPECT_EQ(main->StatusText(),
               QStringLiteral("Stopped: the site still listed transactions after page 1000."));
@@ -281,17 +279,17 @@ TEST_F(RetrievalEndToEnd, ASecondClickResetsTheGridAndTheCounterBeforeThePageArr
     // Requests: 1 sign-in, 2 and 3 the first retrieval, 4 the second retrieval's page 1 (fails).
     ASSERT_NO_FATAL_FAILURE(Start({"--transactions", "3", "--fault", "status500:4"}));
     Retrieve();
-    ASSERT_EQ(main->grid1->RowCount(), 4);
+    ASSERT_EQ(main->transactions->Count(), 3);
     int rowsAtReport = -1;
     QString counterAtReport;
     desktop.onBox = [&](const auto&) {
         if (rowsAtReport < 0) {
-            rowsAtReport = main->grid1->RowCount();
+            rowsAtReport = main->transactions->Count();
             counterAtReport = Counter();
         }
     };
     Retrieve();
-    EXPECT_EQ(rowsAtReport, 1);
+    EXPECT_EQ(rowsAtReport, 0);
     EXPECT_EQ(counterAtReport, QStringLiteral("-- Feedbacks Retrieved"));
     EXPECT_FALSE(main->IsBusy());
 }
@@ -372,7 +370,7 @@ TEST_F(RetrievalEndToEnd, AnUnreadableDateIsToldBeforeTheSiteIsAsked) {
         if (c.fetched) {
             EXPECT_TRUE(desktop.boxes.empty());
             EXPECT_GT(SiteTargets().size(), asked);
-            EXPECT_EQ(main->grid1->RowCount(), 4);
+            EXPECT_EQ(main->transactions->Count(), 3);
             continue;
         }
         ASSERT_EQ(desktop.boxes.size(), 1u);
@@ -399,7 +397,7 @@ TEST_F(RetrievalEndToEnd, AnUnreadableDateBoxIsReportedAndResumingEndsAsAtTheThr
         reports[0].contains(QStringLiteral("Error: The date box holds \"2/30/2003\", which is not a date")))
         << reports[0].toStdString();
     EXPECT_EQ(PagesAsked(), Pages(1, 1));
-    EXPECT_EQ(main->grid1->RowCount(), 1);
+    EXPECT_EQ(main->transactions->Count(), 0);
     EXPECT_EQ(Counter(), QStringLiteral("-- Feedbacks Retrieved -- COMPLETE."));
     EXPECT_EQ(main->StatusText(), kComplete);
 }

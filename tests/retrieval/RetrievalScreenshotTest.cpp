@@ -24,7 +24,7 @@ TEST_F(RetrievalScreenshot, TheFilledGridShowsEveryVisibleRow) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get(), 30000));
     SignIn();
     Click("cmdGetFeedback_Click");
-    ASSERT_EQ(main->grid1->RowCount(), 41);
+    ASSERT_EQ(main->transactions->Count(), 40);
     EXPECT_EQ(main->lblFeedbacks->text(), QStringLiteral("40 Feedbacks Retrieved. -- COMPLETE."));
 
     const QImage shot = GrabShown(*main, "main-window-retrieved.png");

@@ -2,16 +2,13 @@
 // cancelled at once, the rows of the pages before it stay, no further page is asked for, and the
 // counter says the list was stopped. A click that would start another operation meanwhile is refused.
 #include "SiteFixture.h"
+#include "TestHelpers.h"
 #include "net/Transport.h"
 #include "window/TransactionGrid.h"
 
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 using namespace tolvam;
 using tolvam::testing::SiteFixture;
@@ -60,7 +57,7 @@ TEST_F(RetrievalStop, EscDuringPageTwoCancelsItAndKeepsTheRowsOfPageOne) {
 
     ASSERT_TRUE(acted);
     EXPECT_EQ(SiteTargets().mid(1), (QStringList{Page(1), Page(2)}));
-    EXPECT_EQ(main->grid1->RowCount(), 26) << "page 1's rows, none of the cancelled page 2";
+    EXPECT_EQ(main->transactions->Count(), 25) << "page 1's rows, none of the cancelled page 2";
     EXPECT_EQ(main->lblFeedbacks->text(), QStringLiteral("25 Feedbacks Retrieved. -- STOPPED."));
     EXPECT_EQ(main->StatusText(), QStringLiteral("Retrieval stopped."));
     EXPECT_TRUE(desktop.boxes.empty()) << "the user's own stop is no failure to report";
@@ -69,7 +66,7 @@ TEST_F(RetrievalStop, EscDuringPageTwoCancelsItAndKeepsTheRowsOfPageOne) {
 
     // The next retrieval runs to its end.
     Click("cmdGetFeedback_Click");
-    EXPECT_EQ(main->grid1->RowCount(), 101);
+    EXPECT_EQ(main->transactions->Count(), 100);
     EXPECT_EQ(main->lblFeedbacks->text(), QStringLiteral("100 Feedbacks Retrieved. -- COMPLETE."));
     EXPECT_EQ(main->StatusText(), QStringLiteral("Feedback retrieval complete."));
 }
@@ -90,7 +87,7 @@ TEST_F(RetrievalStop, AnotherOperationClickedDuringAPageFetchIsRefusedAndNeverRu
     QTest::qWait(500);
     EXPECT_EQ(SiteTargets().mid(1), (QStringList{Page(1), Page(2), Page(3)}));
     EXPECT_TRUE(simulator->Feedback().isEmpty());
-    EXPECT_EQ(main->grid1->RowCount(), 31);
+    EXPECT_EQ(main->transactions->Count(), 30);
     EXPECT_EQ(main->StatusText(), QStringLiteral("Feedback retrieval complete."));
 }
 

@@ -140,8 +140,8 @@ TEST_F(Accessibility, TabWalksTheFourStepsThenGridHelpAndExit) {
     // With real keys: Tab from the grid goes on to Help instead of walking the grid's cells.
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    window->grid1->SetRowCount(3);
-    window->grid1->SetCurrentRow(1);
+    window->transactions->Append(std::vector<TransactionRow>(2));
+    window->grid1->SetCurrentRow(0);
     window->grid1->Table()->setFocus();
     QTest::keyClick(window->grid1->Table(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), window->cmdHelp);

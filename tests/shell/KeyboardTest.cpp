@@ -3,6 +3,7 @@
 // date presets as one group, and Enter on a grid row. (The hover cases need a real pointer: they are
 // in the screenshot test, on a real display.)
 #include "ShellFixture.h"
+#include "TestHelpers.h"
 #include "window/HoverButtons.h"
 #include "window/KeyboardAccess.h"
 #include "window/TransactionGrid.h"
@@ -16,10 +17,6 @@
 #include <QTest>
 #include <map>
 #include <memory>
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 using namespace tolvam;
 using namespace tolvam::testing;
@@ -213,12 +210,13 @@ TEST_F(Keyboard, TheDatePresetsStayOneGroup) {
 }
 
 TEST_F(Keyboard, EnterOnAGridRowOpensItsItemPageAndAFailureIsSaid) {
-    window->grid1->SetRowCount(3);
-    window->grid1->SetCellText(1, kColumnItem, QStringLiteral("101"));
-    window->grid1->SetCellText(2, kColumnItem, QStringLiteral("102"));
+    std::vector<TransactionRow> rows(2);
+    rows[0].itemNumber = QStringLiteral("101");
+    rows[1].itemNumber = QStringLiteral("102");
+    window->transactions->Append(std::move(rows));
     QTableView* table = window->grid1->Table();
     table->setFocus();
-    window->grid1->SetCurrentRow(2);
+    window->grid1->SetCurrentRow(1);
     QTest::keyClick(table, Qt::Key_Return);
     EXPECT_EQ(desktop.openedAddresses,
               QStringList{QStringLiteral("http://items.test:8080/ws/eBayISAPI.dll?ViewItem&item=102")});

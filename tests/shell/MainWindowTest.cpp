@@ -36,14 +36,15 @@ protected:
 
     // Puts transactions with these item numbers into the grid, as a retrieval would.
     void FillGrid(const QStringList& items) {
-        window->grid1->SetRowCount(items.size() + 1);
+        std::vector<TransactionRow> rows;
         for (int i = 0; i < items.size(); ++i) {
             TransactionRow row;
             row.type = QStringLiteral("Bought");
             row.userId = QStringLiteral("seller%1").arg(i + 1);
             row.itemNumber = items[i];
-            window->grid1->SetRow(i + 1, row);
+            rows.push_back(row);
         }
+        window->transactions->Append(std::move(rows));
     }
 
     std::unique_ptr<frmMain> window;
@@ -80,14 +81,14 @@ TEST_F(MainWindow, InitGridLeavesSixTitledLeftAlignedColumnsAndNoTransaction) {
     const int twips[] = {720, 1695, 3780, 1200, 1995, 1845};
     // Run it again over a filled grid, as every retrieval does.
     FillGrid({QStringLiteral("1"), QStringLiteral("2")});
-    grid.SetCurrentRow(2);
+    grid.SetCurrentRow(1);
     window->InitGrid();
 
-    EXPECT_EQ(grid.RowCount(), 1);
-    EXPECT_EQ(grid.CurrentRow(), 0);
-    ASSERT_EQ(grid.ColumnCount(), 6);
+    EXPECT_EQ(window->transactions->Count(), 0);
+    EXPECT_EQ(grid.CurrentRow(), -1);
+    ASSERT_EQ(grid.Table()->model()->columnCount(), 6);
     for (int column = 0; column < 6; ++column) {
-        EXPECT_EQ(grid.CellText(0, column), headers[column]);
+        EXPECT_EQ(grid.Table()->model()->headerData(column, Qt::Horizontal).toString(), headers[column]);
         EXPECT_EQ(grid.ColumnWidthTwips(column), twips[column]);
         EXPECT_EQ(grid.Table()->columnWidth(column), twips[column] / 15);
         EXPECT_EQ(grid.ColumnAlignment(column), Qt::AlignLeft | Qt::AlignVCenter);
@@ -237,8 +238,8 @@ TEST_F(MainWindow, DoubleClickOpensTheItemPageOfTheClickedRow) {
         // Other characters reach the site as data, never as more of the query.
         QStringLiteral("http://items.test:8080/ws/eBayISAPI.dll?ViewItem&item=2A-7%20x%26y%3D1"),
     };
-    for (int row = 1; row <= 2; ++row) {
-        const QRect cell = table->visualRect(table->model()->index(row - 1, 2));
+    for (int row = 0; row < 2; ++row) {
+        const QRect cell = table->visualRect(table->model()->index(row, 2));
         DoubleClick(table->viewport(), cell.center());
         EXPECT_EQ(window->grid1->CurrentRow(), row);
     }
@@ -246,20 +247,20 @@ TEST_F(MainWindow, DoubleClickOpensTheItemPageOfTheClickedRow) {
 }
 
 TEST_F(MainWindow, DoubleClickWithoutAnItemOpensNothing) {
-    // Only the header row.
+    // No transaction.
     Invoke(window.get(), "grid1_DblClick");
     // A row without item number, made current.
     FillGrid({QString(), QStringLiteral("555")});
-    window->grid1->SetCurrentRow(1);
+    window->grid1->SetCurrentRow(0);
     Invoke(window.get(), "grid1_DblClick");
     // Rows, but none current: the header's "Item#" is not an item.
-    window->grid1->SetCurrentRow(0);
+    window->grid1->SetCurrentRow(-1);
     Invoke(window.get(), "grid1_DblClick");
     EXPECT_TRUE(desktop.openedAddresses.isEmpty());
 
     // A failure to open is said in the status line, without a box.
     desktop.openSucceeds = false;
-    window->grid1->SetCurrentRow(2);
+    window->grid1->SetCurrentRow(1);
     Invoke(window.get(), "grid1_DblClick");
     EXPECT_EQ(desktop.openedAddresses.size(), 1);
     EXPECT_TRUE(desktop.boxes.empty());

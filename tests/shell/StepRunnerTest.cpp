@@ -1,5 +1,6 @@
 #include "core/StepRunner.h"
 #include "ScriptedDesktop.h"
+#include "TestHelpers.h"
 #include "core/ErrorReport.h"
 #include "core/Failure.h"
 #include "core/OperationGate.h"
@@ -12,14 +13,10 @@
 
 using namespace tolvam;
 using tolvam::testing::ProgramEnded;
+using tolvam::testing::ReadFile;
 using tolvam::testing::ScriptedDesktop;
 
 namespace {
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 unsigned PosixMode(const QString& path) {
     struct stat info {};

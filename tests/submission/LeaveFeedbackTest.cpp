@@ -40,15 +40,16 @@ protected:
     }
 
     void FillGrid(int rows) {
-        main->grid1->SetRowCount(rows + 1);
+        std::vector<TransactionRow> page;
         for (int i = 1; i <= rows; ++i) {
             TransactionRow row;
             row.type = QStringLiteral("Sold");
             row.userId = QStringLiteral("partner%1").arg(i);
             row.itemNumber = QString::number(1000 + i);
             row.transactId = QString::number(5000 + i);
-            main->grid1->SetRow(i, row);
+            page.push_back(row);
         }
+        main->transactions->Append(std::move(page));
     }
     void Click(int index) {
         ASSERT_TRUE(QMetaObject::invokeMethod(main.get(), "cmdLeaveFeedback_Click", Qt::DirectConnection,
@@ -84,15 +85,15 @@ TEST_F(LeaveFeedbackRun, TheChecksBeforeTheFirstPostShowTheirMessageAndPostNothi
         Desktop::Icon icon;
     };
     const Case cases[] = {
-        {"all listed, header only", 0, 0, 0, true, "x", "You need to get some feedback first.",
+        {"all listed, no transaction", 0, -1, 0, true, "x", "You need to get some feedback first.",
          "Leave Feedback Error", Desktop::Icon::Exclamation},
-        {"selected, header only: this message before the selection check", 0, 0, 1, true, "x",
+        {"selected, no transaction: this message before the selection check", 0, -1, 1, true, "x",
          "You need to get some feedback first.", "Leave Feedback Error", Desktop::Icon::Exclamation},
-        {"selected, no row selected", 3, 0, 1, true, "x", "You must select a transaction first.",
+        {"selected, no row selected", 3, -1, 1, true, "x", "You must select a transaction first.",
          "Leave Feedback", Desktop::Icon::Exclamation},
-        {"blank fixed comment", 3, 0, 0, true, "", "You tried to specify blank feedback!", "Blank Feedback",
+        {"blank fixed comment", 3, -1, 0, true, "", "You tried to specify blank feedback!", "Blank Feedback",
          Desktop::Icon::Critical},
-        {"random from an empty list", 3, 0, 0, false, "",
+        {"random from an empty list", 3, -1, 0, false, "",
          "Your comment list is empty. Add comments with the ... button, or type a comment.", "Leave Feedback",
          Desktop::Icon::Exclamation},
     };
@@ -164,15 +165,15 @@ TEST_F(LeaveFeedbackRun, FailedPostsAreReportedAndNeverShownAsLeft) {
     EXPECT_EQ(main->StatusText(), QStringLiteral("Feedback operation complete."));
     EXPECT_FALSE(main->IsBusy());
     EXPECT_TRUE(main->prgFeedback->isHidden());
-    EXPECT_EQ(main->grid1->CurrentRow(), 0);
-    for (int row = 1; row <= 3; ++row)
+    EXPECT_EQ(main->grid1->CurrentRow(), -1);
+    for (int row = 0; row < 3; ++row)
         EXPECT_EQ(main->grid1->RowColour(row), QColor(250, 220, 220)) << row;
     // The texts of the rows stay as they were.
-    EXPECT_EQ(main->grid1->CellText(2, 1), QStringLiteral("partner2"));
+    EXPECT_EQ(main->transactions->Row(1).userId, QStringLiteral("partner2"));
     // A new retrieval sets the grid up again, colours gone.
     main->InitGrid();
     FillGrid(1);
-    EXPECT_FALSE(main->grid1->RowColour(1).isValid());
+    EXPECT_FALSE(main->grid1->RowColour(0).isValid());
 }
 
 TEST_F(LeaveFeedbackRun, ACommentTheSitesCodePageCannotCarryIsReportedAndNotSent) {

@@ -3,6 +3,7 @@
 #include "GridMenu.h"
 #include "ResultsWatcher.h"
 #include "SiteFixture.h"
+#include "TestHelpers.h"
 #include "net/Transport.h"
 #include "window/TransactionGrid.h"
 
@@ -12,10 +13,6 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTableView>
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 using namespace tolvam;
 using namespace tolvam::testing;
@@ -31,13 +28,6 @@ const QColor kRed(250, 220, 220);
 
 class RunControl : public SiteFixture {
 protected:
-    // Signs in to a simulator with these arguments and lists its transactions.
-    void Retrieve(const QStringList& arguments) {
-        ASSERT_NO_FATAL_FAILURE(Open(arguments));
-        main->show();
-        SignIn();
-        Click("cmdGetFeedback_Click");
-    }
     void FixedComment(const QString& text) {
         main->optSpecific->setChecked(true);
         main->txtFB->setText(text);
@@ -48,60 +38,61 @@ protected:
             values << feedback[QLatin1String(field)].toString();
         return values;
     }
-    QString Cell(int row, int column) const { return main->grid1->CellText(row, column); }
+    QString Cell(int row, int column) const { return main->transactions->Row(row).Column(column); }
 
     ResultsWatcher results;
 };
 
 TEST_F(RunControl, ATransactionsOwnCommentIsPostedForThatRowOnly) {
     ASSERT_NO_FATAL_FAILURE(Retrieve({"--transactions", "3"}));
-    ASSERT_EQ(main->grid1->RowCount(), 4);
+    ASSERT_EQ(main->transactions->Count(), 3);
     TransactionGrid& grid = *main->grid1;
+    TransactionList& list = grid.List();
 
     // In random mode the row would get no fixed comment: the prompt offers nothing.
     desktop.promptAnswers = {std::nullopt};
-    ChooseFromGridMenu(grid, 3, kComment);
+    ChooseFromGridMenu(grid, 2, kComment);
     FixedComment(QStringLiteral("Smooth trade"));
     desktop.promptAnswers = {QStringLiteral("Quick to pay, thanks!")};
-    const QStringList enabled = ChooseFromGridMenu(grid, 2, kComment);
+    const QStringList enabled = ChooseFromGridMenu(grid, 1, kComment);
     EXPECT_EQ(enabled, (QStringList{kComment, kNotYetLeft, kHistory})) << "no comment to clear yet";
     // F2 on the current row offers the row's own comment; a blank answer keeps it.
-    grid.SetCurrentRow(2);
+    grid.SetCurrentRow(1);
     desktop.promptAnswers = {QStringLiteral("   ")};
     QTest::keyClick(grid.Table(), Qt::Key_F2);
     EXPECT_EQ(desktop.promptDefaults, (QStringList{QString(), QStringLiteral("Smooth trade"),
                                                    QStringLiteral("Quick to pay, thanks!")}));
-    EXPECT_EQ(grid.RowComment(2), QStringLiteral("Quick to pay, thanks!"));
+    EXPECT_EQ(list.RowComment(1), QStringLiteral("Quick to pay, thanks!"));
     EXPECT_EQ(grid.Table()->model()->index(1, 2).data(Qt::ToolTipRole).toString(),
               QStringLiteral("Quick to pay, thanks!"));
-    EXPECT_EQ(grid.RowComment(3), QString()) << "cancelled";
-    const QString partner2 = Cell(2, kColumnUserId);
+    EXPECT_EQ(list.RowComment(2), QString()) << "cancelled";
+    const QString partner2 = Cell(1, kColumnUserId);
 
     // A comment set and cleared again leaves the row with the mode's comment.
     desktop.promptAnswers = {QStringLiteral("Not this one")};
-    ChooseFromGridMenu(grid, 1, kComment);
-    EXPECT_TRUE(ChooseFromGridMenu(grid, 1, kClear).contains(kClear));
-    EXPECT_EQ(grid.RowComment(1), QString());
+    ChooseFromGridMenu(grid, 0, kComment);
+    EXPECT_TRUE(ChooseFromGridMenu(grid, 0, kClear).contains(kClear));
+    EXPECT_EQ(list.RowComment(0), QString());
 
     Click("cmdLeaveFeedback_Click", 0);
     EXPECT_EQ(Posted("comment"),
               (QStringList{QStringLiteral("Smooth trade"), QStringLiteral("Quick to pay, thanks!"),
                            QStringLiteral("Smooth trade")}));
-    EXPECT_EQ(Posted("transaction")[1], Cell(2, kColumnTransactId));
+    EXPECT_EQ(Posted("transaction")[1], Cell(1, kColumnTransactId));
     ASSERT_EQ(results.shown.size(), 1u);
     EXPECT_TRUE(results.shown[0].report.contains(
         partner2 + QStringLiteral(" has been left:\r\nQuick to pay, thanks!\r\n")));
-    EXPECT_EQ(Cell(2, kColumnUserId), partner2) << "the cells keep their texts";
+    EXPECT_EQ(Cell(1, kColumnUserId), partner2) << "the cells keep their texts";
 }
 
 TEST_F(RunControl, StoppingDuringTheThirdOfFivePostsLetsItCompleteAndPostsNoMore) {
     for (const bool byKey : {true, false}) {
         SCOPED_TRACE(byKey ? "Esc" : "the Stop button");
         ASSERT_NO_FATAL_FAILURE(Retrieve({"--transactions", "5", "--latency-ms", "100"}));
-        ASSERT_EQ(main->grid1->RowCount(), 6);
+        ASSERT_EQ(main->transactions->Count(), 5);
         EXPECT_FALSE(main->cmdStop->isVisible());
         FixedComment(QStringLiteral("Thanks"));
-        const QString third = QStringLiteral("Leaving feed feedback for %1.").arg(Cell(3, kColumnUserId));
+        const QString third = QStringLiteral("Leaving feed feedback for %1.").arg(Cell(2, kColumnUserId));
         bool stopped = false;
         bool stopShown = false;
         QString statusAtStop;
@@ -132,8 +123,8 @@ TEST_F(RunControl, StoppingDuringTheThirdOfFivePostsLetsItCompleteAndPostsNoMore
             << results.shown.back().report.toStdString();
         EXPECT_EQ(results.shown.back().summary,
                   QStringLiteral("3 left, 0 could not be left, 2 not attempted."));
-        EXPECT_EQ(main->grid1->RowColour(3), kGreen);
-        EXPECT_FALSE(main->grid1->RowColour(4).isValid());
+        EXPECT_EQ(main->grid1->RowColour(2), kGreen);
+        EXPECT_FALSE(main->grid1->RowColour(3).isValid());
         EXPECT_FALSE(main->cmdStop->isVisible());
         EXPECT_EQ(main->StatusText(), QStringLiteral("Feedback operation complete."));
 
@@ -148,7 +139,7 @@ TEST_F(RunControl, StoppingDuringTheThirdOfFivePostsLetsItCompleteAndPostsNoMore
 TEST_F(RunControl, AFeedbackTheSiteRefusesIsNotLeftAndStopsTheRunUntilTheUserSignsInAgain) {
     // The site's session ends after two feedbacks: the third post is answered with "not valid".
     ASSERT_NO_FATAL_FAILURE(Retrieve({"--transactions", "7", "--fault", "session-ends:2"}));
-    ASSERT_EQ(main->grid1->RowCount(), 8);
+    ASSERT_EQ(main->transactions->Count(), 7);
     FixedComment(QStringLiteral("Thanks"));
     const auto feedbackPosts = [&] {
         int posts = 0;
@@ -166,34 +157,34 @@ TEST_F(RunControl, AFeedbackTheSiteRefusesIsNotLeftAndStopsTheRunUntilTheUserSig
     EXPECT_EQ(desktop.boxes[0].text,
               QStringLiteral("Login appears to have failed. Check userid or password."));
     const TransactionGrid& grid = *main->grid1;
+    EXPECT_EQ(grid.RowColour(0), kGreen);
     EXPECT_EQ(grid.RowColour(1), kGreen);
-    EXPECT_EQ(grid.RowColour(2), kGreen);
-    EXPECT_EQ(grid.RowColour(3), kRed);
-    for (int row = 4; row <= 7; ++row)
+    EXPECT_EQ(grid.RowColour(2), kRed);
+    for (int row = 3; row < 7; ++row)
         EXPECT_FALSE(grid.RowColour(row).isValid()) << "row " << row << " was not attempted";
     EXPECT_EQ(main->StatusText(), QStringLiteral("The site refused the feedback for %1. Sign in again, then "
                                                  "leave feedback for the rows not yet left.")
-                                      .arg(Cell(3, kColumnUserId)));
+                                      .arg(Cell(2, kColumnUserId)));
     ASSERT_EQ(results.shown.size(), 1u) << "the results window opens as after every run";
     EXPECT_TRUE(results.shown[0].summary.startsWith(QStringLiteral("2 left, 1 could not be left")))
         << results.shown[0].summary.toStdString();
     const QString rule = QStringLiteral("**************************\r\n");
     EXPECT_EQ(results.shown[0].report,
-              Cell(1, kColumnUserId) + QStringLiteral(" has been left:\r\nThanks\r\n") + rule +
-                  Cell(2, kColumnUserId) + QStringLiteral(" has been left:\r\nThanks\r\n") + rule +
-                  Cell(3, kColumnUserId) + QStringLiteral(" could not be left:\r\nThanks\r\n") + rule +
+              Cell(0, kColumnUserId) + QStringLiteral(" has been left:\r\nThanks\r\n") + rule +
+                  Cell(1, kColumnUserId) + QStringLiteral(" has been left:\r\nThanks\r\n") + rule +
+                  Cell(2, kColumnUserId) + QStringLiteral(" could not be left:\r\nThanks\r\n") + rule +
                   QStringLiteral("Stopped after 3 of 7; 4 not attempted.\r\n"));
 
-    // Signed in again, the rows not yet left are rows 3 to 7.
+    // Signed in again, the rows not yet left are the third to the seventh.
     SignIn();
-    ChooseFromGridMenu(*main->grid1, 1, kNotYetLeft);
+    ChooseFromGridMenu(*main->grid1, 0, kNotYetLeft);
     EXPECT_EQ(BoxTitles(), QStringList{QStringLiteral("Login Failed")}) << "no box this time";
     QStringList expected;
-    for (int row = 1; row <= 7; ++row)
+    for (int row = 0; row < 7; ++row)
         expected << Cell(row, kColumnTransactId);
     EXPECT_EQ(Posted("transaction"), expected);
     EXPECT_EQ(feedbackPosts(), 3 + 5);
-    for (int row = 1; row <= 7; ++row)
+    for (int row = 0; row < 7; ++row)
         EXPECT_EQ(grid.RowColour(row), kGreen) << "row " << row;
     ASSERT_EQ(results.shown.size(), 2u);
     EXPECT_TRUE(results.shown[1].summary.startsWith(QStringLiteral("5 left, 0 could not be left")));
@@ -210,31 +201,31 @@ TEST_F(RunControl, EscWithoutARunningOperationChangesNothing) {
 TEST_F(RunControl, TheRowsNotYetLeftArePostedAgainAloneWithTheSameReport) {
     // Requests: sign-in, pages 1 and 2, then the posts: the fifth is the second post.
     ASSERT_NO_FATAL_FAILURE(Retrieve({"--transactions", "3", "--fault", "status500:5"}));
-    ASSERT_EQ(main->grid1->RowCount(), 4);
+    ASSERT_EQ(main->transactions->Count(), 3);
     FixedComment(QStringLiteral("Thanks"));
     Click("cmdLeaveFeedback_Click", 0);
-    ASSERT_EQ(main->grid1->RowColour(2), kRed);
-    ASSERT_EQ(main->grid1->RowColour(1), kGreen);
-    ASSERT_EQ(main->grid1->RowColour(3), kGreen);
+    ASSERT_EQ(main->grid1->RowColour(1), kRed);
+    ASSERT_EQ(main->grid1->RowColour(0), kGreen);
+    ASSERT_EQ(main->grid1->RowColour(2), kGreen);
     ASSERT_EQ(simulator->Feedback().size(), 2);
     const std::size_t boxesBefore = desktop.boxes.size();
 
-    ChooseFromGridMenu(*main->grid1, 3, kNotYetLeft);
+    ChooseFromGridMenu(*main->grid1, 2, kNotYetLeft);
     EXPECT_EQ(desktop.boxes.size(), boxesBefore) << "no failure this time";
     const QJsonArray feedback = simulator->Feedback();
     ASSERT_EQ(feedback.size(), 3);
-    EXPECT_EQ(feedback[2][QLatin1String("transaction")].toString(), Cell(2, kColumnTransactId));
+    EXPECT_EQ(feedback[2][QLatin1String("transaction")].toString(), Cell(1, kColumnTransactId));
     EXPECT_EQ(SiteTargets().filter(QStringLiteral("/aw-cgi/eBayISAPI.dll")).size(), 1 + 2 + 3 + 1)
         << "sign-in, two pages, three posts, one post again";
     ASSERT_EQ(results.shown.size(), 2u);
     EXPECT_EQ(results.shown[1].report,
-              Cell(2, kColumnUserId) +
+              Cell(1, kColumnUserId) +
                   QStringLiteral(" has been left:\r\nThanks\r\n**************************\r\n"));
     EXPECT_EQ(results.shown[1].summary, QStringLiteral("1 left, 0 could not be left."));
-    EXPECT_EQ(main->grid1->RowColour(2), kGreen);
+    EXPECT_EQ(main->grid1->RowColour(1), kGreen);
     EXPECT_EQ(main->StatusText(), QStringLiteral("Feedback operation complete."));
     // Every row is left now: the menu offers nothing to post again.
-    EXPECT_FALSE(ChooseFromGridMenu(*main->grid1, 1, QString()).contains(kNotYetLeft));
+    EXPECT_FALSE(ChooseFromGridMenu(*main->grid1, 0, QString()).contains(kNotYetLeft));
 }
 
 // Rows left since the retrieval count as left before: "For All Listed" asks about them at the click,
@@ -243,15 +234,15 @@ TEST_F(RunControl, TheRowsNotYetLeftArePostedAgainAloneWithTheSameReport) {
 // report.
 TEST_F(RunControl, RowsLeftSinceTheRetrievalAreAskedAboutAndStayLeft) {
     ASSERT_NO_FATAL_FAILURE(Retrieve({"--transactions", "3"}));
-    ASSERT_EQ(main->grid1->RowCount(), 4);
+    ASSERT_EQ(main->transactions->Count(), 3);
     // Typing into the comment box chooses its option.
     ASSERT_TRUE(main->optRandom->isChecked());
     QTest::keyClicks(main->txtFB, QStringLiteral("First"));
     EXPECT_TRUE(main->optSpecific->isChecked());
-    main->grid1->SetCurrentRow(1);
+    main->grid1->SetCurrentRow(0);
     Click("cmdLeaveFeedback_Click", 1);
     ASSERT_EQ(Posted("comment"), QStringList{QStringLiteral("First")});
-    const QStringList partners = {Cell(1, kColumnUserId), Cell(2, kColumnUserId), Cell(3, kColumnUserId)};
+    const QStringList partners = {Cell(0, kColumnUserId), Cell(1, kColumnUserId), Cell(2, kColumnUserId)};
     const QString today = QDate::currentDate().toString(Qt::ISODate);
     const QString rule = QStringLiteral("**************************\r\n");
     const QString question =
@@ -275,7 +266,7 @@ TEST_F(RunControl, RowsLeftSinceTheRetrievalAreAskedAboutAndStayLeft) {
     EXPECT_EQ(simulator->Feedback().size(), 1);
     EXPECT_EQ(results.shown.size(), 1u);
 
-    // No: the others are posted; row 1 stays left, its block says when and with what.
+    // No: the others are posted; row 0 stays left, its block says when and with what.
     desktop.boxes.clear();
     desktop.answers = {Desktop::Answer::No};
     Click("cmdLeaveFeedback_Click", 0);
@@ -288,7 +279,7 @@ TEST_F(RunControl, RowsLeftSinceTheRetrievalAreAskedAboutAndStayLeft) {
         << results.shown[1].report.toStdString();
     EXPECT_EQ(results.shown[1].summary,
               QStringLiteral("2 left, 0 could not be left, 1 skipped as left before."));
-    EXPECT_EQ(main->grid1->RowColour(1), kGreen);
+    EXPECT_EQ(main->grid1->RowColour(0), kGreen);
 
     // Yes: all three again; the site refuses each (409), and no error report is shown.
     desktop.boxes.clear();
@@ -304,7 +295,7 @@ TEST_F(RunControl, RowsLeftSinceTheRetrievalAreAskedAboutAndStayLeft) {
     EXPECT_EQ(results.shown[2].report, expected);
     EXPECT_EQ(results.shown[2].summary,
               QStringLiteral("0 left, 0 could not be left, 3 refused as already left."));
-    for (int row = 1; row <= 3; ++row)
+    for (int row = 0; row < 3; ++row)
         EXPECT_EQ(main->grid1->RowColour(row), kGreen) << row;
     EXPECT_FALSE(main->IsBusy());
 }

@@ -17,11 +17,11 @@ namespace {
 
 class RunControlScreenshot : public SiteFixture {};
 
-// The colour the screen shows in the middle of a data row's third cell.
+// The colour the screen shows in the middle of a row's third cell.
 QColor RowColourShown(const QImage& shot, frmMain& main, int row) {
     QTableView* table = main.grid1->Table();
     const QPoint viewport = table->viewport()->mapTo(&main, QPoint(0, 0));
-    const QRect cell = table->visualRect(table->model()->index(row - 1, 2)).translated(viewport);
+    const QRect cell = table->visualRect(table->model()->index(row, 2)).translated(viewport);
     return shot.pixelColor(cell.right() - 3, cell.center().y());
 }
 
@@ -33,25 +33,25 @@ TEST_F(RunControlScreenshot, ARunWithColouredRowsAndTheGridsContextMenu) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get(), 30000));
     SignIn();
     Click("cmdGetFeedback_Click");
-    ASSERT_EQ(main->grid1->RowCount(), 9);
+    ASSERT_EQ(main->transactions->Count(), 8);
     main->optSpecific->setChecked(true);
     main->txtFB->setText(QStringLiteral("Smooth trade, thank you!"));
     desktop.promptAnswers = {QStringLiteral("Thanks for the quick payment, Ann!")};
-    ChooseFromGridMenu(*main->grid1, 6, QStringLiteral("Comment for this transaction..."));
+    ChooseFromGridMenu(*main->grid1, 5, QStringLiteral("Comment for this transaction..."));
     ResultsWatcher results;
     Click("cmdLeaveFeedback_Click", 0);
     ASSERT_EQ(results.shown.size(), 1u);
-    ASSERT_EQ(main->grid1->RowColour(4), QColor(250, 220, 220));
+    ASSERT_EQ(main->grid1->RowColour(3), QColor(250, 220, 220));
 
     const QImage run = GrabShown(*main, "main-window-run.png");
-    EXPECT_EQ(RowColourShown(run, *main, 1), QColor(220, 245, 220));
-    EXPECT_EQ(RowColourShown(run, *main, 4), QColor(250, 220, 220));
-    EXPECT_EQ(RowColourShown(run, *main, 6), QColor(220, 245, 220));
+    EXPECT_EQ(RowColourShown(run, *main, 0), QColor(220, 245, 220));
+    EXPECT_EQ(RowColourShown(run, *main, 3), QColor(250, 220, 220));
+    EXPECT_EQ(RowColourShown(run, *main, 5), QColor(220, 245, 220));
 
     // The menu over the window, grabbed while it is open.
     QImage menuShot;
     QRect menuPlace;
-    ChooseFromGridMenu(*main->grid1, 4, QString(), [&](QMenu& menu) {
+    ChooseFromGridMenu(*main->grid1, 3, QString(), [&](QMenu& menu) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&menu, 30000));
         QTest::qWait(200);
         menuPlace = menu.geometry();

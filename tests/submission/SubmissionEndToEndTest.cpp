@@ -33,7 +33,7 @@ protected:
             QStringList{QStringLiteral("--transactions"), QString::number(transactions)} + moreArguments));
         SignIn();
         Click("cmdGetFeedback_Click");
-        ASSERT_EQ(main->grid1->RowCount(), transactions + 1);
+        ASSERT_EQ(main->transactions->Count(), transactions);
         ASSERT_FALSE(main->session.passToken.isEmpty());
         desktop.boxes.clear();
         desktop.beeps = 0;
@@ -48,7 +48,7 @@ protected:
     }
     // The body the run must have posted for a row of the grid with this comment.
     QByteArray ExpectedBody(int row, const QString& comment) const {
-        const TransactionRow values = main->grid1->Row(row);
+        const TransactionRow values = main->transactions->Row(row);
         return FeedbackBody({main->session.userId, main->session.passToken, values.itemNumber, values.userId,
                              comment, values.transactId});
     }
@@ -66,7 +66,7 @@ protected:
                (left ? QStringLiteral(" has been left:\r\n") : QStringLiteral(" could not be left:\r\n")) +
                comment + QStringLiteral("\r\n") + kRule + QStringLiteral("\r\n");
     }
-    QString Partner(int row) const { return main->grid1->CellText(row, kColumnUserId); }
+    QString Partner(int row) const { return main->transactions->Row(row).userId; }
 
     ResultsWatcher results;
 };
@@ -79,17 +79,17 @@ TEST_F(SubmissionEndToEnd, ForAllListedPostsEveryRowInOrderAndReportsExactlyThei
 
     const QList<QByteArray> bodies = PostedBodies();
     ASSERT_EQ(bodies.size(), 3);
-    for (int row = 1; row <= 3; ++row)
-        EXPECT_EQ(bodies[row - 1], ExpectedBody(row, comment)) << row;
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(bodies[row], ExpectedBody(row, comment)) << row;
     // The site decoded every field back to the text of the grid and the comment as typed.
     const QJsonArray recorded = simulator->Feedback();
     ASSERT_EQ(recorded.size(), 3);
-    for (int row = 1; row <= 3; ++row) {
-        const QJsonValue feedback = recorded[row - 1];
+    for (int row = 0; row < 3; ++row) {
+        const QJsonValue feedback = recorded[row];
         EXPECT_EQ(feedback[QStringLiteral("partner")].toString(), Partner(row));
-        EXPECT_EQ(feedback[QStringLiteral("item")].toString(), main->grid1->CellText(row, kColumnItem));
+        EXPECT_EQ(feedback[QStringLiteral("item")].toString(), main->transactions->Row(row).itemNumber);
         EXPECT_EQ(feedback[QStringLiteral("transaction")].toString(),
-                  main->grid1->CellText(row, kColumnTransactId));
+                  main->transactions->Row(row).transactId);
         EXPECT_EQ(feedback[QStringLiteral("comment")].toString(), comment);
         EXPECT_EQ(feedback[QStringLiteral("rating")].toString(), QStringLiteral("positive"));
         EXPECT_EQ(main->grid1->RowColour(row), QColor(220, 245, 220)) << row;
@@ -99,27 +99,27 @@ TEST_F(SubmissionEndToEnd, ForAllListedPostsEveryRowInOrderAndReportsExactlyThei
     const ResultsWatcher::Shown& shown = results.shown[0];
     EXPECT_EQ(shown.caption, QStringLiteral("Feedback Results"));
     EXPECT_EQ(shown.report,
-              Block(Partner(1), comment) + Block(Partner(2), comment) + Block(Partner(3), comment));
+              Block(Partner(0), comment) + Block(Partner(1), comment) + Block(Partner(2), comment));
     EXPECT_EQ(shown.summary, QStringLiteral("3 left, 0 could not be left."));
     EXPECT_TRUE(shown.atTop);
     EXPECT_EQ(main->StatusText(), QStringLiteral("Feedback operation complete."));
     EXPECT_FALSE(main->IsBusy());
     EXPECT_TRUE(main->prgFeedback->isHidden());
-    EXPECT_EQ(main->grid1->CurrentRow(), 0);
+    EXPECT_EQ(main->grid1->CurrentRow(), -1);
     EXPECT_TRUE(desktop.boxes.empty());
-    EXPECT_EQ(main->grid1->RowCount(), 4) << "posted transactions stay listed";
+    EXPECT_EQ(main->transactions->Count(), 3) << "posted transactions stay listed";
 }
 
 TEST_F(SubmissionEndToEnd, ForSelectedPostsOnlyTheCurrentRowThenAsksForASelection) {
     ASSERT_NO_FATAL_FAILURE(Retrieve(4));
     FixedComment(QStringLiteral("Thanks"));
-    LeaveForSelected(3);
+    LeaveForSelected(2);
 
-    EXPECT_EQ(PostedBodies(), QList<QByteArray>{ExpectedBody(3, QStringLiteral("Thanks"))});
+    EXPECT_EQ(PostedBodies(), QList<QByteArray>{ExpectedBody(2, QStringLiteral("Thanks"))});
     ASSERT_EQ(results.shown.size(), 1u);
-    EXPECT_EQ(results.shown[0].report, Block(Partner(3), QStringLiteral("Thanks")));
-    EXPECT_EQ(main->grid1->RowColour(3), QColor(220, 245, 220));
-    EXPECT_FALSE(main->grid1->RowColour(2).isValid());
+    EXPECT_EQ(results.shown[0].report, Block(Partner(2), QStringLiteral("Thanks")));
+    EXPECT_EQ(main->grid1->RowColour(2), QColor(220, 245, 220));
+    EXPECT_FALSE(main->grid1->RowColour(1).isValid());
 
     // The run left no row selected.
     Click("cmdLeaveFeedback_Click", 1);
@@ -135,12 +135,12 @@ TEST_F(SubmissionEndToEnd, FixedCommentsArriveAtTheSiteExactlyAsTyped) {
     for (int i = 0; i < comments.size(); ++i) {
         SCOPED_TRACE(comments[i].toStdString());
         FixedComment(comments[i]);
-        LeaveForSelected(i + 1);
+        LeaveForSelected(i);
         const QJsonArray recorded = simulator->Feedback();
         ASSERT_EQ(recorded.size(), i + 1);
         EXPECT_EQ(recorded[i][QStringLiteral("comment")].toString(), comments[i]);
         ASSERT_EQ(results.shown.size(), std::size_t(i + 1));
-        EXPECT_EQ(results.shown.back().report, Block(Partner(i + 1), comments[i]));
+        EXPECT_EQ(results.shown.back().report, Block(Partner(i), comments[i]));
     }
     EXPECT_TRUE(desktop.boxes.empty());
 }
@@ -154,10 +154,10 @@ TEST_F(SubmissionEndToEnd, RandomCommentsNeverRepeatInARowAcrossRowsAndRunsAndAl
     // Three runs of one row, then one run over the rest: twenty draws in all.
     ASSERT_NO_FATAL_FAILURE(Retrieve(20));
     ASSERT_TRUE(main->optRandom->isChecked());
-    for (int row = 1; row <= 3; ++row)
+    for (int row = 0; row < 3; ++row)
         LeaveForSelected(row);
     Click("cmdGetFeedback_Click");
-    ASSERT_EQ(main->grid1->RowCount(), 18);
+    ASSERT_EQ(main->transactions->Count(), 17);
     Click("cmdLeaveFeedback_Click", 0);
 
     const QJsonArray recorded = simulator->Feedback();
@@ -185,28 +185,28 @@ TEST_F(SubmissionEndToEnd, AFailedPostIsReportedAndTheRunGoesOnWithTheNextRow) {
     EXPECT_TRUE(report.startsWith(QStringLiteral("Procedure: cmdLeaveFeedback\r\nError: ")))
         << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("Internal Server Error"))) << report.toStdString();
-    EXPECT_TRUE(report.contains(QStringLiteral("Status Point:Leaving feed feedback for ") + Partner(2)))
+    EXPECT_TRUE(report.contains(QStringLiteral("Status Point:Leaving feed feedback for ") + Partner(1)))
         << report.toStdString();
 
     EXPECT_EQ(PostedBodies().size(), 3) << "the third post went on";
     const QJsonArray recorded = simulator->Feedback();
     ASSERT_EQ(recorded.size(), 2);
-    EXPECT_EQ(recorded[1][QStringLiteral("partner")].toString(), Partner(3));
+    EXPECT_EQ(recorded[1][QStringLiteral("partner")].toString(), Partner(2));
     ASSERT_EQ(results.shown.size(), 1u);
-    EXPECT_EQ(results.shown[0].report, Block(Partner(1), QStringLiteral("Thanks")) +
-                                           Block(Partner(2), QStringLiteral("Thanks"), false) +
-                                           Block(Partner(3), QStringLiteral("Thanks")));
+    EXPECT_EQ(results.shown[0].report, Block(Partner(0), QStringLiteral("Thanks")) +
+                                           Block(Partner(1), QStringLiteral("Thanks"), false) +
+                                           Block(Partner(2), QStringLiteral("Thanks")));
     EXPECT_EQ(results.shown[0].summary, QStringLiteral("2 left, 1 could not be left."));
-    EXPECT_EQ(main->grid1->RowColour(1), QColor(220, 245, 220));
-    EXPECT_EQ(main->grid1->RowColour(2), QColor(250, 220, 220));
-    EXPECT_EQ(main->grid1->RowColour(3), QColor(220, 245, 220));
-    EXPECT_EQ(main->grid1->CellText(2, kColumnUserId), Partner(2)) << "the row's texts stay";
+    EXPECT_EQ(main->grid1->RowColour(0), QColor(220, 245, 220));
+    EXPECT_EQ(main->grid1->RowColour(1), QColor(250, 220, 220));
+    EXPECT_EQ(main->grid1->RowColour(2), QColor(220, 245, 220));
+    EXPECT_EQ(main->transactions->Row(1).userId, Partner(1)) << "the row's texts stay";
     EXPECT_EQ(main->StatusText(), QStringLiteral("Feedback operation complete."));
 
     // The next retrieval sets the grid up afresh, without the colours.
     Click("cmdGetFeedback_Click");
-    ASSERT_EQ(main->grid1->RowCount(), 2);
-    EXPECT_FALSE(main->grid1->RowColour(1).isValid());
+    ASSERT_EQ(main->transactions->Count(), 1);
+    EXPECT_FALSE(main->grid1->RowColour(0).isValid());
 }
 
 TEST_F(SubmissionEndToEnd, WhileARunWaitsASecondRunIsRefusedWithABeepAndTheEditorStillOpens) {
@@ -255,7 +255,7 @@ TEST_F(SubmissionEndToEnd, TheCommentListEditedDuringARunIsUsedFromTheNextTransa
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         // Once the first post has ended, while the next one waits for its answer.
-        if (edited || main->transactions->RowOutcome(1) == Outcome::NotAttempted)
+        if (edited || main->transactions->RowOutcome(0) == Outcome::NotAttempted)
             return;
         edited = true;
         QTimer::singleShot(0, [] {

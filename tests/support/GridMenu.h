@@ -15,7 +15,7 @@
 
 namespace tolvam::testing {
 
-// Opens the grid's context menu on a data row as a right-click would and chooses the item with this
+// Opens the grid's context menu on a row (from 0) as a right-click would and chooses the item with this
 // text, as the user would with the keyboard; an empty text (or a disabled item) closes the menu
 // without a choice. Returns the texts of the items that were enabled. `whileOpen` sees the menu first.
 inline QStringList ChooseFromGridMenu(TransactionGrid& grid, int row, const QString& choice,
@@ -48,7 +48,7 @@ inline QStringList ChooseFromGridMenu(TransactionGrid& grid, int row, const QStr
         }
     });
     QTableView* table = grid.Table();
-    const QPoint at(5, table->rowViewportPosition(row - 1) + 2);
+    const QPoint at(5, table->rowViewportPosition(row) + 2);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, table->viewport()->mapToGlobal(at));
     QApplication::sendEvent(table->viewport(), &event);
     EXPECT_TRUE(seen->opened) << "the context menu did not open";

@@ -45,6 +45,13 @@ void SiteFixture::Close() {
     simulator.reset();
 }
 
+void SiteFixture::Retrieve(const QStringList& simulatorArguments) {
+    ASSERT_NO_FATAL_FAILURE(Open(simulatorArguments));
+    main->show();
+    SignIn();
+    Click("cmdGetFeedback_Click");
+}
+
 void SiteFixture::SignIn(const QString& user, const QString& password, DialogAnswer answer, bool savePassword,
                          std::function<void()> during) {
     QTimer::singleShot(0, main.get(), [=] {

@@ -34,6 +34,10 @@ protected:
                 const QString& password = QStringLiteral("demo"), DialogAnswer answer = DialogAnswer::Ok,
                 bool savePassword = false, std::function<void()> during = {});
 
+    // Opens the window shown on a simulator with these arguments, signs in and lists its transactions.
+    // Use inside ASSERT_NO_FATAL_FAILURE.
+    void Retrieve(const QStringList& simulatorArguments);
+
     // Clicks a button of the main window by its handler's name (e.g. "cmdGetFeedback_Click").
     void Click(const char* handler);
     void Click(const char* handler, int index);

@@ -53,7 +53,7 @@ protected:
         });
         SignIn();
         Click("cmdGetFeedback_Click");
-        ASSERT_EQ(main->grid1->RowCount(), 4);
+        ASSERT_EQ(main->grid1->List().Count(), 3);
         main->optSpecific->setChecked(true);
         main->txtFB->setText(kComment);
         QTimer results;
@@ -76,9 +76,9 @@ protected:
                          settings.bannerCaption,
                          settings.supportAddress,
                          settings.productPage};
-        for (int row = 1; row < main->grid1->RowCount(); ++row)
+        for (int row = 0; row < main->grid1->List().Count(); ++row)
             for (int column = 0; column < kTransactionColumnCount; ++column)
-                data << main->grid1->CellText(row, column);
+                data << main->grid1->List().Row(row).Column(column);
         std::sort(data.begin(), data.end(),
                   [](const QString& a, const QString& b) { return a.size() > b.size(); });
         return data;

@@ -1,0 +1,21 @@
+#include "net/SiteRun.h"
+
+#include "core/OperationHost.h"
+#include "core/Settings.h"
+#include "net/CompletionHandler.h"
+#include "net/NetTexts.h"
+
+namespace tolvam {
+
+SiteRun::SiteRun(const Settings& settings, OperationHost& host, const RunInputs& inputs)
+    : settings(settings), transport(settings), cache(settings.FilePath(NetTexts::kCacheFile)), host_(host),
+      inputs_(inputs) {
+    QObject::connect(&transport, &Transport::StateChanged, &transport, [this](int state) {
+        HandleStateChanged(transport, state,
+                           {host_.desktop(), host_.owner(),
+                            [this](const QString& text) { host_.Status(text); }, session.requestDone,
+                            session.responseRefused, cache});
+    });
+}
+
+} // namespace tolvam

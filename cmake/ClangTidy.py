@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""clang-tidy over the sources of the given folders, as the build compiles them.
+
+    ClangTidy.py BUILD_DIR JOBS FOLDER...
+
+A file's result is remembered under the hash of what clang-tidy would read (the preprocessed source,
+every header included), the root .clang-tidy and clang-tidy's version, so an unchanged file is not
+read again: a whole run takes minutes on two cores, a run after a small change seconds. Prints the
+findings; exits 1 when there is one.
+"""
+import concurrent.futures
+import hashlib
+import json
+import os
+import shlex
+import subprocess
+import sys
+
+
+def preprocess_command(entry):
+    """The file's compile command, made to print the preprocessed source instead of compiling."""
+    words = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    words = [w for w in words if os.path.basename(w) != "ccache"]
+    kept, skip = [], False
+    for word in words:
+        if skip:
+            skip = False
+        elif word in ("-o", "-MF", "-MT", "-MQ"):
+            skip = True
+        elif word not in ("-c", "-MD", "-MMD"):
+            kept.append(word)
+    return kept + ["-E"]
+
+
+def main():
+    build, jobs, folders = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    prefixes = tuple(os.path.join(root, folder) + os.sep for folder in folders)
+    with open(os.path.join(build, "compile_commands.json")) as f:
+        entries = list({e["file"]: e for e in json.load(f) if e["file"].startswith(prefixes)}.values())
+    version = subprocess.run(["clang-tidy", "--version"], capture_output=True, text=True).stdout
+    with open(os.path.join(root, ".clang-tidy"), "rb") as f:
+        config = f.read()
+    cache = os.path.join(build, "clang-tidy-passed")
+    os.makedirs(cache, exist_ok=True)
+
+    def check(entry):
+        source = subprocess.run(preprocess_command(entry), cwd=entry["directory"], capture_output=True)
+        key = hashlib.sha256(version.encode() + config + source.stdout).hexdigest()
+        passed = os.path.join(cache, key)
+        if source.returncode == 0 and os.path.exists(passed):
+            return ""
+        tidy = subprocess.run(["clang-tidy", "-p", build, "--quiet", entry["file"]],
+                              capture_output=True, text=True)
+        if tidy.returncode == 0 and "warning:" not in tidy.stdout:
+            open(passed, "w").close()
+            return ""
+        return tidy.stdout or tidy.stderr or "clang-tidy failed on " + entry["file"] + "\n"
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+        findings = [text for text in pool.map(check, entries) if text]
+    sys.stdout.write("".join(findings))
+    print("clang-tidy: %d files, %d with findings" % (len(entries), len(findings)))
+    return 1 if findings else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
