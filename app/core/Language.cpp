@@ -35,12 +35,12 @@ void Uninstall(std::unique_ptr<QTranslator>& translator) {
 } // namespace
 
 QString Choose(const QString& setting, const QLocale& system) {
-    const QString chosen = LanguageCode(setting);
+    QString chosen = LanguageCode(setting);
     if (Speaks(chosen))
         return chosen;
     // The system's languages in the user's order of preference; the first one spoken wins.
     for (const QString& name : system.uiLanguages()) {
-        const QString language = LanguageCode(name);
+        QString language = LanguageCode(name);
         if (Speaks(language))
             return language;
     }
