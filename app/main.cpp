@@ -7,12 +7,17 @@
 #include "window/HoverButtons.h"
 #include "window/Look.h"
 #include "window/QtDesktop.h"
+#include "window/StartOptions.h"
 #include "window/frmMain.h"
 
 #include <QApplication>
+#include <memory>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    if (const std::optional<int> answered = tolvam::StartOptions::Answer(argc, argv))
+        return *answered;
+    std::unique_ptr<QApplication> app;
+    tolvam::DisplayCheck::Around([&] { app = std::make_unique<QApplication>(argc, argv); });
     QApplication::setApplicationName(QString::fromLatin1(tolvam::kProductName));
     tolvam::look::ApplyApplicationFont();
     tolvam::QtDesktop desktop;

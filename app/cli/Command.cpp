@@ -85,13 +85,15 @@ int Command::Usage(const QString& problem) {
 }
 
 int Command::Execute(const QStringList& arguments) {
-    // The program's name stands first for the parser; the command's name is the one positional.
-    if (!parser.parse(QStringList{QStringLiteral("tolvam-cli")} + arguments))
-        return Usage(parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
+    // The program's name stands first for the parser; the command's name is the one positional. A
+    // help option wins over everything else on the line, a wrong option included: it runs nothing.
+    const bool parsed = parser.parse(QStringList{QStringLiteral("tolvam-cli")} + arguments);
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         std::fputs(qUtf8Printable(HelpText()), stdout);
         return kExitDone;
     }
+    if (!parsed)
+        return Usage(parser.errorText());
     if (parser.positionalArguments().size() > 1)
         return Usage(kUnexpectedArgument.arg(parser.positionalArguments().at(1)));
     if (!ReadSharedOptions())

@@ -11,6 +11,15 @@
 
 using namespace tolvam::cli;
 
+namespace {
+
+bool IsHelpOption(const QString& argument) {
+    return argument == QLatin1String("--help") || argument == QLatin1String("-h") ||
+           argument == QLatin1String("--help-all");
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(tolvam::kProductName));
@@ -24,7 +33,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(CliTexts::kUsage));
         return kExitUsage;
     }
-    if (arguments.first() == QLatin1String("--help") || arguments.first() == QLatin1String("-h")) {
+    if (IsHelpOption(arguments.first())) {
         std::fputs(qUtf8Printable(Command::ProgramHelp(commands)), stdout);
         return kExitDone;
     }

@@ -36,6 +36,20 @@ inline constexpr UiText kCommentPrompt =
 inline constexpr UiText kItemPageNotOpened =
     TOLVAM_TEXT("Shell", "The item page could not be opened: no web browser is set up.");
 
+// `tolvam --help`: %1 the product name. Before the window, in the words of the program's start.
+inline constexpr UiText kStartHelp =
+    TOLVAM_TEXT("Shell", "Usage: tolvam [OPTIONS]\n"
+                         "Opens the %1 window: sign in to the auction site, get the transactions awaiting "
+                         "feedback, leave it.\n"
+                         "The command line without a window is tolvam-cli.\n\n"
+                         "Options:\n"
+                         "  -h, --help, --help-all  Print this help and end.\n"
+                         "  --version               Print the version and end.\n");
+// One line on stderr when the window cannot open: %1 the display named by DISPLAY, or kDisplayNotSet.
+inline constexpr UiText kNoDisplay =
+    TOLVAM_TEXT("Shell", "no display to open the window on (DISPLAY: %1); tolvam-cli works without one");
+inline constexpr UiText kDisplayNotSet = TOLVAM_TEXT("Shell", "not set");
+
 // Help window.
 constexpr const char* kVersionPrefix = " v"; // after the product name: "Tolvamere v1.1"
 inline constexpr UiText kHelpStep1 =
