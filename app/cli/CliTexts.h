@@ -92,9 +92,10 @@ inline constexpr UiText kBadDataDir = TOLVAM_TEXT("Cli", "--data-dir: \"%1\" is 
 inline constexpr UiText kBadFormat = TOLVAM_TEXT("Cli", "--format must be one of: %1");
 inline constexpr UiText kCommentOrRandom =
     TOLVAM_TEXT("Cli", "give exactly one of --comment TEXT and --random");
-inline constexpr UiText kEmptyComment = TOLVAM_TEXT("Cli", "--comment needs a text");
+inline constexpr UiText kEmptyComment = TOLVAM_TEXT("Cli", "--comment needs a text that is not blank");
 inline constexpr UiText kBadLimit = TOLVAM_TEXT("Cli", "--limit needs a positive number, not \"%1\"");
 inline constexpr UiText kEmptyList = TOLVAM_TEXT("Cli", "--random: the comment list %1 holds no comment");
+inline constexpr UiText kUnreadList = TOLVAM_TEXT("Cli", "--random: the comment list %1 cannot be read: %2");
 inline constexpr UiText kBadSince = TOLVAM_TEXT(
     "Cli",
     "--since: the date \"%1\" cannot be read; write it as 2026-12-16, 12/16/2026 or 2026-12-16T09:30:00");

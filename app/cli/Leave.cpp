@@ -5,6 +5,7 @@
 #include "cli/SiteSession.h"
 #include "cli/TransactionRows.h"
 #include "core/OutcomeTexts.h"
+#include "core/Settings.h"
 #include "core/TransactionRow.h"
 #include "history/RunHistory.h"
 #include "retrieval/RetrievalTexts.h"
@@ -110,7 +111,7 @@ int Leave::Run() {
     const bool random = parser.isSet(randomOption);
     if (random == parser.isSet(commentOption))
         return Usage(kCommentOrRandom);
-    if (!random && parser.value(commentOption).isEmpty())
+    if (!random && IsBlankComment(parser.value(commentOption)))
         return Usage(kEmptyComment);
     int limit = -1;
     if (parser.isSet(limitOption)) {
@@ -121,18 +122,26 @@ int Leave::Run() {
     }
     const bool again = parser.isSet(againOption);
 
+    // The list is read before the site is asked anything: a list with nothing to draw posts nothing.
+    QStringList drawable;
+    if (random) {
+        const QString path = Settings::Load(DataDirectory()).FilePath(SubmissionTexts::kCommentFile);
+        QStringList comments;
+        if (QString error; !ReadCommentFile(path, comments, &error))
+            return Usage(kUnreadList.arg(path, error));
+        // Blank entries (a hand edit leaves "Great trader~") are never drawn.
+        drawable = DrawableComments(comments);
+        if (drawable.isEmpty())
+            return Usage(kEmptyList.arg(path));
+    }
+
     int exitCode = kExitDone;
     const std::unique_ptr<SiteSession> site = SignedInSite(&exitCode);
     if (!site)
         return exitCode;
     site->inputs.random = random;
     site->inputs.fixedComment = parser.value(commentOption);
-    if (random) {
-        const QString path = site->settings.FilePath(SubmissionTexts::kCommentFile);
-        ReadCommentFile(path, site->session.fbList, nullptr);
-        if (site->session.fbList.isEmpty())
-            return Usage(kEmptyList.arg(path));
-    }
+    site->session.fbList = drawable;
 
     site->Retrieve();
     // Only a run that posts asks the history which rows were left before (a list does not show it).

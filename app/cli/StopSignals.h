@@ -9,7 +9,9 @@ namespace tolvam::cli {
 // SIGINT and SIGTERM for tolvam-cli. The first asks the run to stop and wakes the event loop at once
 // (the handler writes to a pipe that a socket notifier watches), so that a page in flight can be
 // cancelled there and then instead of at its time limit; a post in flight is still finished, since the
-// site may have acted on it. A second signal ends the program at once, with 128 + its number.
+// site may have acted on it. A second signal ends the program at once, with 128 + its number, once the
+// rows handed to the history and not yet committed are kept in their file (a thread of its own does
+// that, waiting for the second signal, whatever the main thread is busy with).
 class StopSignals final : public QObject {
     Q_OBJECT
 

@@ -112,7 +112,10 @@ std::shared_ptr<void> BackgroundWrites::Register(std::function<void(Deadline)> f
 }
 
 void BackgroundWrites::FinishAll() {
-    const Deadline deadline = EndDeadline();
+    FinishAll(EndDeadline());
+}
+
+void BackgroundWrites::FinishAll(Deadline deadline) {
     std::list<std::function<void(Deadline)>> finishes;
     {
         std::lock_guard<std::mutex> lock(TheRegistry().mutex);

@@ -73,6 +73,8 @@ public:
     // Before the program ends at once: runs every registered finish, all by one deadline kLongestWait
     // from now.
     static void FinishAll();
+    // The same by an earlier deadline (a second stop signal: what is not done by then is kept aside).
+    static void FinishAll(Deadline deadline);
 };
 
 } // namespace tolvam

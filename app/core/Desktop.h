@@ -21,6 +21,15 @@ public:
     // A modal message box. An empty title means the application's default title.
     virtual Answer MessageBox(QWidget* owner, const QString& text, const QString& title, Buttons buttons,
                               Icon icon) = 0;
+    // A question of Yes and No (and Cancel): `enter` is its default answer (Enter), `escape` the answer
+    // of Esc and of the box's close button, which may be one its buttons do not give (Cancel for a
+    // Yes/No question: "neither"). A desktop without keys answers it as the message box.
+    virtual Answer Ask(QWidget* owner, const QString& text, const QString& title, Buttons buttons, Icon icon,
+                       Answer enter, Answer escape) {
+        Q_UNUSED(enter);
+        Q_UNUSED(escape);
+        return MessageBox(owner, text, title, buttons, icon);
+    }
     // A modal one-line text prompt; false when the user cancels.
     virtual bool Prompt(QWidget* owner, const QString& title, const QString& label, QString& text) = 0;
     // The same prompt and an OK-only box, not waited for: `answered` gets the text, or nothing on

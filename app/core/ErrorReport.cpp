@@ -41,7 +41,7 @@ ErrorReportBoxes::ErrorReportBoxes(const QString& supportAddress, QString report
             mailRequest_ % ErrorReportTexts::kSavedIn.arg(QDir::toNativeSeparators(reportFile_));
 }
 
-void ErrorReportBoxes::Show(Desktop& desktop, QWidget* owner, const QString& procedure,
+bool ErrorReportBoxes::Show(Desktop& desktop, QWidget* owner, const QString& procedure,
                             const QString& message, const QString& statusText) const {
     using namespace ErrorReportTexts;
     const QString report = BuildErrorReport(procedure, message, statusText);
@@ -51,9 +51,16 @@ void ErrorReportBoxes::Show(Desktop& desktop, QWidget* owner, const QString& pro
         desktop.MessageBox(owner, report, QString(), Desktop::Buttons::Ok, Desktop::Icon::None);
     desktop.MessageBox(owner, saved ? mailRequestNamingFile_ : mailRequest_, kMailTitle, Desktop::Buttons::Ok,
                        Desktop::Icon::Critical);
-    if (desktop.MessageBox(owner, kResumeQuestion, kResumeTitle, Desktop::Buttons::YesNo,
-                           Desktop::Icon::None) != Desktop::Answer::Yes)
+    // No ends the program; Esc is the program's Stop key, never the end of it.
+    switch (desktop.Ask(owner, kResumeQuestion, kResumeTitle, Desktop::Buttons::YesNo, Desktop::Icon::None,
+                        Desktop::Answer::Yes, Desktop::Answer::Cancel)) {
+    case Desktop::Answer::Yes:
+        return false;
+    case Desktop::Answer::Cancel:
+        return true;
+    default:
         desktop.EndProgram(0);
+    }
 }
 
 } // namespace tolvam

@@ -43,9 +43,10 @@ class ErrorReportBoxes {
 public:
     ErrorReportBoxes(const QString& supportAddress, QString reportFile = QString());
 
-    // Returns only when the user chose to resume; otherwise the program ends. The report is the one
-    // BuildErrorReport makes of the procedure, the message and the status text.
-    void Show(Desktop& desktop, QWidget* owner, const QString& procedure, const QString& message,
+    // Returns only when the user chose to resume (false), or answered the question with Esc, the
+    // program's Stop key (true: the operation is to stop as by Stop); No ends the program. The report
+    // is the one BuildErrorReport makes of the procedure, the message and the status text.
+    bool Show(Desktop& desktop, QWidget* owner, const QString& procedure, const QString& message,
               const QString& statusText) const;
 
 private:

@@ -18,6 +18,7 @@ struct Session {
     QStringList fbList;           // the comment list, as read from "fb.txt"
     std::int32_t lastPick = -1;   // the index of the comment drawn last, across runs
     QByteArray passToken;         // cut from every transactions page, posted with every feedback
+    QString fbListUnread;         // why "fb.txt" could not be read (a missing file); empty when it was
     // Uniform in [0, 1): the random comment choice. Tests put a fixed sequence here.
     std::function<double()> randomUniform;
 };

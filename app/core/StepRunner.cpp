@@ -47,7 +47,8 @@ bool StepRunner::Test(FunctionRef<bool()> test) {
 void StepRunner::Fail(const QString& message) {
     lastFailure_ = message;
     // The status text is read at the moment of the failure, dots of the busy indicator included.
-    boxes_.Show(desktop_, owner_, procedure_, message, statusText_ ? statusText_() : QString());
+    if (boxes_.Show(desktop_, owner_, procedure_, message, statusText_ ? statusText_() : QString()) && stop_)
+        stop_();
 }
 
 StepRunner OperationSteps(Desktop& desktop, QWidget* owner, const Settings& settings,

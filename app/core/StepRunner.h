@@ -50,6 +50,10 @@ public:
         return Step([&] { target = compute(); });
     }
 
+    // Called when the user answers the resume question with Esc: the host stops the operation as its
+    // Stop does; the runner then goes on as after Yes, so the operation reaches its stop check.
+    void OnStopAsked(std::function<void()> stop) { stop_ = std::move(stop); }
+
     const QString& Procedure() const { return procedure_; }
     // The message of the last failed step since ForgetFailure(), for a record of what went wrong.
     const QString& LastFailure() const { return lastFailure_; }
@@ -65,6 +69,7 @@ private:
     std::function<QString()> statusText_;
     ErrorReportBoxes boxes_;
     QString lastFailure_;
+    std::function<void()> stop_;
 };
 
 // The step runner of a long operation of this program: its reports quote the status text, go to the

@@ -211,6 +211,18 @@ FeedbackHistory::WriteResult FeedbackHistory::Write(const FeedbackAttempt& attem
     return {};
 }
 
+FeedbackHistory::WriteResult FeedbackHistory::WriteNew(const FeedbackAttempt& attempt) {
+    if (!open_)
+        return {unavailableReason_};
+    QSqlQuery same = Run(SelectSameAttempt(attempt), true);
+    if (same.lastError().isValid())
+        return {ErrorReason(same.lastError()), IsBusy(same.lastError())};
+    if (same.next())
+        return {QString(), false, true};
+    same.finish();
+    return Write(attempt);
+}
+
 QSqlQuery FeedbackHistory::Run(const BoundStatement& statement, bool forwardOnly) const {
     if (!open_)
         return QSqlQuery();

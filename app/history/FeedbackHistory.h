@@ -51,9 +51,13 @@ public:
     struct WriteResult {
         QString reason;    // empty: written
         bool busy = false; // another connection held the file for longer than the busy time-out
+        bool heldAlready = false; // WriteNew: the history held the row; nothing was written
     };
     // Record, telling a held file from other failures.
     WriteResult Write(const FeedbackAttempt& attempt);
+    // Write, unless the history holds this attempt already (same time, user, item, transaction and
+    // outcome): then nothing is written and the result is a success.
+    WriteResult WriteNew(const FeedbackAttempt& attempt);
     // How long a write waits for a held file before it gives up (kBusyTimeoutMs when not set).
     void SetBusyTimeout(int milliseconds);
 

@@ -112,6 +112,13 @@ BoundStatement CountAttempts(const HistoryFilter& filter, bool searchIndex) {
     return statement;
 }
 
+BoundStatement SelectSameAttempt(const FeedbackAttempt& attempt) {
+    return {QStringLiteral("SELECT 1 FROM attempts WHERE user_id = ? AND item_number = ? AND transaction_id = ? "
+                           "AND outcome = ? AND time = ? LIMIT 1"),
+            {attempt.userId, attempt.itemNumber, attempt.transactionId, OutcomeText(attempt.outcome),
+             HistoryTimeText(attempt.time)}};
+}
+
 BoundStatement SelectLatestLeft(const QString& userId, const QString& itemNumber,
                                 const QString& transactionId) {
     return {QStringLiteral("SELECT time, comment FROM attempts WHERE user_id = ? AND item_number = ? AND "

@@ -7,6 +7,8 @@
 
 namespace tolvam {
 
+struct FeedbackAttempt;
+
 // The columns of a history row, in the order every query returns them.
 enum class HistoryColumn {
     Time,
@@ -56,6 +58,9 @@ BoundStatement CountAttempts(const HistoryFilter& filter, bool searchIndex = tru
 QString SearchIndexBehindSql();
 QStringList CatchUpSearchIndexSql();
 // The latest "left" row of one user, item and transaction: its time and comment.
+// Whether the history holds this very attempt already: the same time, user, item, transaction and
+// outcome (rows kept aside and written in later may have been committed once already).
+BoundStatement SelectSameAttempt(const FeedbackAttempt& attempt);
 BoundStatement SelectLatestLeft(const QString& userId, const QString& itemNumber,
                                 const QString& transactionId);
 // One new row; values in HistoryColumn order.

@@ -27,7 +27,18 @@ inline constexpr std::array<UiText, 9> kColumnTitles = {
     TOLVAM_TEXT("History", "Comment"),    TOLVAM_TEXT("History", "Outcome"),
     TOLVAM_TEXT("History", "Failure")};
 
-// After kWriteFailed, when rows were not written: the error report file, and how many rows (plural).
+// After kWriteFailed, when rows were not written: the file they are kept in, and how many (plural).
+inline constexpr UiText kRowKept = TOLVAM_TEXT(
+    "History", " The row not written is kept in %1; the next run that finds the history free writes it in.");
+inline constexpr UiText kRowsKept =
+    TOLVAM_TEXT("History", " The %1 rows not written are kept in %2; the next run that finds the history "
+                           "free writes them in.");
+// Told once when rows kept by an earlier run went into the history (plural: how many).
+inline constexpr UiText kKeptRowWrittenIn =
+    TOLVAM_TEXT("History", "A row kept aside by an earlier run is now in the feedback history.");
+inline constexpr UiText kKeptRowsWrittenIn =
+    TOLVAM_TEXT("History", "%1 rows kept aside by earlier runs are now in the feedback history.");
+// The same when not even that file could be written: the error report file lists them.
 inline constexpr UiText kRowListed = TOLVAM_TEXT("History", " The row not written is listed in %1.");
 inline constexpr UiText kRowsListed = TOLVAM_TEXT("History", " The %1 rows not written are listed in %2.");
 // The list in the error report: kWriteFailed, this line, then a line per row (time, partner, item,

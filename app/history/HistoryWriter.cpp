@@ -2,6 +2,7 @@
 
 #include "history/FeedbackHistory.h"
 #include "history/HistoryTexts.h"
+#include "history/KeptRows.h"
 
 #include <algorithm>
 
@@ -13,7 +14,12 @@ constexpr int kBusySliceMs = 100;
 
 } // namespace
 
-HistoryWriter::HistoryWriter(const QString& filePath) : filePath_(filePath) {}
+HistoryWriter::HistoryWriter(const QString& filePath) : filePath_(filePath) {
+    writer_.Post([this](const std::atomic<bool>& givenUp) {
+        if (!givenUp)
+            WriteKeptIn();
+    });
+}
 
 HistoryWriter::~HistoryWriter() {
     // A connection is closed on the thread that opened it.
@@ -48,6 +54,37 @@ HistoryWriter::Unwritten HistoryWriter::TakeUnwritten() {
     return std::exchange(unwritten_, Unwritten());
 }
 
+int HistoryWriter::TakeWrittenIn() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::exchange(writtenIn_, 0);
+}
+
+void HistoryWriter::KeptSome() {
+    keptPending_ = true;
+}
+
+bool HistoryWriter::Connect() {
+    if (!history_) {
+        // A connection belongs to the thread that opens it: this one has its own.
+        history_ = std::make_unique<FeedbackHistory>(filePath_);
+        const FeedbackHistory::OpenResult opened = history_->Open();
+        if (opened.state == FeedbackHistory::OpenState::Unavailable)
+            unavailable_ = opened.message;
+        history_->SetBusyTimeout(kBusySliceMs);
+    }
+    return unavailable_.isEmpty();
+}
+
+void HistoryWriter::WriteKeptIn() {
+    if (!keptPending_.exchange(false) || !Connect())
+        return;
+    const KeptRows::WrittenIn written = KeptRows::WriteInto(*history_, KeptRows::PathBeside(filePath_));
+    if (!written.reason.isEmpty())
+        keptPending_ = true; // not free now: after a row of this run goes through
+    std::lock_guard<std::mutex> lock(mutex_);
+    writtenIn_ += written.rows;
+}
+
 void HistoryWriter::WriteRow(std::uint64_t id, const std::atomic<bool>& givenUp) {
     FeedbackAttempt row;
     {
@@ -64,15 +101,7 @@ void HistoryWriter::WriteRow(std::uint64_t id, const std::atomic<bool>& givenUp)
 QString HistoryWriter::WriteWaiting(const FeedbackAttempt& row, const std::atomic<bool>& givenUp) {
     if (givenUp)
         return HistoryTexts::kNotInTime;
-    if (!history_) {
-        // A connection belongs to the thread that opens it: this one has its own.
-        history_ = std::make_unique<FeedbackHistory>(filePath_);
-        const FeedbackHistory::OpenResult opened = history_->Open();
-        if (opened.state == FeedbackHistory::OpenState::Unavailable)
-            unavailable_ = opened.message;
-        history_->SetBusyTimeout(kBusySliceMs);
-    }
-    if (!unavailable_.isEmpty())
+    if (!Connect())
         return unavailable_;
     // A row waits for a held file as long as a write would, unless the row before it already did so
     // in vain: then the file is most likely held for longer, and each row is tried once.
@@ -82,8 +111,10 @@ QString HistoryWriter::WriteWaiting(const FeedbackAttempt& row, const std::atomi
     for (;;) {
         const FeedbackHistory::WriteResult written = history_->Write(row);
         if (!written.busy) {
-            if (written.reason.isEmpty())
+            if (written.reason.isEmpty()) {
                 lastTimedOut_ = false;
+                WriteKeptIn(); // the file is free
+            }
             return written.reason;
         }
         if (givenUp || std::chrono::steady_clock::now() >= patience) {

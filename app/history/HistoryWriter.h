@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -24,6 +25,8 @@ class FeedbackHistory;
 // The file must already have been opened (set up) by a FeedbackHistory of this process.
 class HistoryWriter {
 public:
+    // First writes into the file the rows kept beside it (KeptRows) by earlier runs, when it is free;
+    // when it is not, tries again after the first row of its own that goes through.
     explicit HistoryWriter(const QString& filePath);
     // Writes what is handed over (or, when given up on, sets it aside at once) and closes the connection.
     ~HistoryWriter();
@@ -42,12 +45,21 @@ public:
     };
     // The rows that could not be written since the last call, in the order handed over.
     Unwritten TakeUnwritten();
+    // How many kept rows were written into the file since the last call.
+    int TakeWrittenIn();
+    // The rows this object could not write were kept beside the file: try them again after the next
+    // row that goes through.
+    void KeptSome();
 
 private:
     // On the writer's thread: writes the row handed over as number `id`.
     void WriteRow(std::uint64_t id, const std::atomic<bool>& givenUp);
     // On the writer's thread: the reason the row could not be written; empty when it was.
     QString WriteWaiting(const FeedbackAttempt& row, const std::atomic<bool>& givenUp);
+    // On the writer's thread: its connection, opened on first use; false when it cannot be.
+    bool Connect();
+    // On the writer's thread: writes the kept rows in, when the file is free.
+    void WriteKeptIn();
     // Moves the row handed over as `id` from the waiting rows to the unwritten ones.
     void Settle(std::uint64_t id, const QString& reason);
 
@@ -56,6 +68,8 @@ private:
     std::deque<std::pair<std::uint64_t, FeedbackAttempt>> waiting_;
     std::uint64_t nextId_ = 0;
     Unwritten unwritten_;
+    int writtenIn_ = 0;        // kept rows written into the file, not yet taken
+    std::atomic<bool> keptPending_{true}; // rows may be kept beside the file
     // The writer thread's own: its connection, why it could not open, whether the last row timed out.
     std::unique_ptr<FeedbackHistory> history_;
     QString unavailable_;

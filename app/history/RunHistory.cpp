@@ -5,6 +5,7 @@
 #include "core/TransactionList.h"
 #include "core/TransactionRow.h"
 #include "history/HistoryTexts.h"
+#include "history/KeptRows.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,6 +46,10 @@ QString RunHistory::ReportFile() const {
     return QFileInfo(history_.FilePath()).dir().filePath(ErrorReportTexts::kReportFile);
 }
 
+QString RunHistory::KeptFile() const {
+    return KeptRows::PathBeside(history_.FilePath());
+}
+
 void RunHistory::RecordPost(const TransactionRow& transaction, const QString& userId, const QString& comment,
                             const PostResult& result) {
     FeedbackAttempt attempt =
@@ -53,23 +58,48 @@ void RunHistory::RecordPost(const TransactionRow& transaction, const QString& us
         writer_->Record(std::move(attempt));
         return;
     }
+    const std::lock_guard<std::mutex> lock(notOpenMutex_);
     if (notOpen_.reason.isEmpty())
         notOpen_.reason = history_.Record(attempt); // why the file could not be opened
     notOpen_.rows.append(std::move(attempt));
 }
 
 QString RunHistory::FinishPosts(Deadline deadline) {
-    HistoryWriter::Unwritten unwritten = std::exchange(notOpen_, HistoryWriter::Unwritten());
+    HistoryWriter::Unwritten unwritten;
+    {
+        const std::lock_guard<std::mutex> lock(notOpenMutex_);
+        unwritten = std::exchange(notOpen_, HistoryWriter::Unwritten());
+    }
+    int writtenIn = 0;
     if (writer_) {
         writer_->Finish(deadline);
-        unwritten = writer_->TakeUnwritten();
+        HistoryWriter::Unwritten more = writer_->TakeUnwritten();
+        unwritten.rows += more.rows;
+        if (unwritten.reason.isEmpty())
+            unwritten.reason = more.reason;
+        writtenIn = writer_->TakeWrittenIn();
     }
-    return unwritten.rows.isEmpty() ? QString() : Tell(unwritten);
+    QString told = unwritten.rows.isEmpty() ? QString() : Tell(unwritten);
+    if (writtenIn > 0)
+        told += (told.isEmpty() ? QString() : QStringLiteral(" ")) +
+                (writtenIn == 1 ? HistoryTexts::kKeptRowWrittenIn.Text()
+                                : HistoryTexts::kKeptRowsWrittenIn.arg(writtenIn));
+    return told;
 }
 
-QString RunHistory::Tell(const HistoryWriter::Unwritten& unwritten) const {
-    const QString file = ReportFile();
+QString RunHistory::Tell(const HistoryWriter::Unwritten& unwritten) {
     QString told = HistoryTexts::kWriteFailed.arg(unwritten.reason);
+    // Kept where the next report does not replace them, for the next run to write in.
+    const QString kept = KeptFile();
+    if (KeptRows::Append(kept, unwritten.rows)) {
+        if (writer_)
+            writer_->KeptSome();
+        return told + (unwritten.rows.size() == 1
+                           ? HistoryTexts::kRowKept.arg(QDir::toNativeSeparators(kept))
+                           : HistoryTexts::kRowsKept.arg(unwritten.rows.size()).arg(QDir::toNativeSeparators(kept)));
+    }
+    // Not even that file could be written: the rows are listed for the user at least.
+    const QString file = ReportFile();
     if (AppendToErrorReport(file, UnwrittenRowsText(unwritten)))
         told +=
             unwritten.rows.size() == 1

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <memory>
+#include <mutex>
 
 namespace tolvam {
 
@@ -15,10 +16,11 @@ struct TransactionRow;
 
 // The history as a host of the operations uses it, the window and the command line alike: one row per
 // feedback post, written on a thread of its own, and after a retrieval the rows the user left feedback
-// for before. Nothing here stops a run, and nothing is lost silently: the rows that could not be
-// written are listed in the error report file beside the history ("error-report.txt"), and the end of a
-// run comes back with the one text to show for them. The end of a run, and ending the program at once,
-// wait at most BackgroundWrites::kLongestWait for the rows.
+// for before. Nothing here stops a run, and nothing is lost: the rows that could not be written are
+// kept in a file of their own beside the history (KeptRows) until a run finds the history free and
+// writes them in, and the end of a run comes back with the one text to show for either. The end of a
+// run, and ending the program at once, wait at most BackgroundWrites::kLongestWait for the rows.
+// FinishPosts may be called from another thread than the one that records (a second stop signal).
 class RunHistory {
 public:
     explicit RunHistory(const QString& filePath);
@@ -34,26 +36,29 @@ public:
     // Hands over the post of one listed transaction by userId and returns at once.
     void RecordPost(const TransactionRow& transaction, const QString& userId, const QString& comment,
                     const PostResult& result);
-    // At the end of a run: waits for the rows handed over until the deadline; lists the rows not
-    // written in the error report file and returns what to tell the user once: kWriteFailed with the
-    // first reason, then where the rows are listed. Empty when every row was written.
+    // At the end of a run: waits for the rows handed over until the deadline; keeps the rows not
+    // written beside the history and returns what to tell the user once: kWriteFailed with the first
+    // reason, then where the rows are kept; and how many rows kept by earlier runs went in meanwhile.
+    // Empty when every row was written and none kept earlier went in.
     QString FinishPosts(Deadline deadline = BackgroundWrites::EndDeadline());
     // Marks every listed row whose item and transaction userId left feedback for before (and unmarks
     // the others); returns how many are marked.
     int MarkLeftBefore(TransactionList& list, const QString& userId);
 
-    // Where the rows not written are listed.
+    // Where the rows not written are kept; where they are listed when even that file cannot be written.
+    QString KeptFile() const;
     QString ReportFile() const;
 
 private:
     // FinishPosts as the program ends: told on stderr.
     void FinishAtEnd(Deadline deadline);
-    // Lists the rows in the report file; the text to tell.
-    QString Tell(const HistoryWriter::Unwritten& unwritten) const;
+    // Keeps the rows beside the history; the text to tell.
+    QString Tell(const HistoryWriter::Unwritten& unwritten);
 
     FeedbackHistory history_;
     std::unique_ptr<HistoryWriter> writer_; // while the file is open
-    HistoryWriter::Unwritten notOpen_;      // the rows handed over while it could not be opened
+    std::mutex notOpenMutex_;
+    HistoryWriter::Unwritten notOpen_; // the rows handed over while it could not be opened
     std::shared_ptr<void> registration_;    // at the program's end: the rows finished and told on stderr
 };
 

@@ -125,6 +125,11 @@ QNetworkCookieJar* Transport::CookieJar() const {
     return manager_.cookieJar();
 }
 
+void Transport::ForgetCookies() {
+    // The manager deletes the jar it owns when it takes another.
+    manager_.setCookieJar(new QNetworkCookieJar(&manager_));
+}
+
 void Transport::Start(const QUrl& address, const QByteArray* postBody) {
     if (active_)
         throw Failure(kStillExecuting);

@@ -67,6 +67,9 @@ public:
     // True while a page fetch is under way.
     bool FetchingPage() const { return StillExecuting() && !activeIsPost_; }
     QNetworkCookieJar* CookieJar() const;
+    // Drops every cookie the sites have set: a sign-in starts with none, so that a refused one leaves
+    // nobody signed in.
+    void ForgetCookies();
     // The character set of the site's latest complete answer: the one it declared (header, then meta
     // tag), or the configured one when it declared none. Before any answer, the configured one.
     const CodePage& SiteCodePage() const { return codePage_; }

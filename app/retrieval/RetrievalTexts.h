@@ -35,7 +35,8 @@ inline constexpr UiText kLoginFirst = TOLVAM_TEXT("Retrieval", "You must login f
 // Before anything is fetched, for a date box the date reader cannot read (%1: the text as typed).
 inline constexpr UiText kDateUnreadable = TOLVAM_TEXT(
     "Retrieval",
-    "The date %1 cannot be read. Write it as month/day/year, for example 4/20/2003, or choose All.");
+    "The date %1 cannot be read. Write it as month/day/year (4/20/2003), as year-month-day (2003-04-20) "
+    "or with the month's name (Apr 20, 2003), or choose All.");
 // Ends of our own, against a site that would never let the retrieval end.
 inline constexpr UiText kStoppedRepeat = TOLVAM_TEXT("Retrieval", "Stopped: the site repeated page %1.");
 inline constexpr UiText kStoppedPageLimit =

@@ -38,19 +38,28 @@ void SignIn(OperationContext& op) {
     run.Step([&] { session.userPassword = dialog->Password(); }); // 7.
     run.Step([&] { host.BusyOn(); });                             // 8.
     run.Step([&] { host.Status(kLoggingIn); });                   // 9.
-    run.Step([&] { session.userId = dialog->UserId(); });         // 10.
-    run.Step([&] {                                                // 11.
+    // 10. The user id is the session's only once the site has taken it; until then nobody is signed
+    // in: the cookies of an earlier sign-in go, or a refused one would go on as the earlier user.
+    QString userId;
+    run.Step([&] { userId = dialog->UserId(); });
+    run.Step([&] {
+        inet.ForgetCookies();
+        session.userId.clear();
+    });
+    run.Step([&] { // 11.
         const QUrl address(settings.Origin(settings.signInHost) + kSignInPath);
-        inet.Execute(address, SignInBody(settings.accountHost, session.userId, session.userPassword,
-                                         inet.SiteCodePage()));
+        inet.Execute(address,
+                     SignInBody(settings.accountHost, userId, session.userPassword, inet.SiteCodePage()));
     });
     run.Step([&] { session.requestDone = false; });               // 12.
     run.Step([&] { inet.WaitForResponse(session.requestDone); }); // 13.
     // The site answered and did not refuse: a post that failed (and was resumed) signed nobody in.
     const bool signedIn = session.requestDone && !session.responseRefused;
     run.Step([&] { // 13b. Only now: a refused or failed sign-in must not replace the saved password.
-        if (signedIn)
+        if (signedIn) {
+            session.userId = userId;
             dialog->SavePasswordIfTicked();
+        }
     });
     run.Step([&] { host.desktop().Beep(); });                                                 // 14.
     run.Step([&] { host.Status(signedIn ? kLoginComplete : NetTexts::kLoginFailedStatus); }); // 15.

@@ -51,15 +51,17 @@ private:
 };
 
 // How many of the rows were left already, and when there are any, the user's answer to posting them
-// again: Yes, No (skip them) or Cancel (post nothing). Yes when there are none.
+// again: Yes, No (skip them) or Cancel (post nothing). Yes when there are none. Yes posts what was
+// posted already: Enter answers No.
 Desktop::Answer AskAboutLeftAlready(OperationHost& host, const TransactionList& list,
                                     const std::vector<int>& rows) {
     const auto count =
         std::count_if(rows.begin(), rows.end(), [&list](int row) { return LeftAlready(list, row); });
     if (count == 0)
         return Desktop::Answer::Yes;
-    return host.desktop().MessageBox(host.owner(), kLeftBeforeQuestion.arg(count), kLeftBeforeTitle,
-                                     Desktop::Buttons::YesNoCancel, Desktop::Icon::Question);
+    return host.desktop().Ask(host.owner(), kLeftBeforeQuestion.arg(count), kLeftBeforeTitle,
+                              Desktop::Buttons::YesNoCancel, Desktop::Icon::Question, Desktop::Answer::No,
+                              Desktop::Answer::Cancel);
 }
 
 // Whether a post's failure is the site refusing it: an answer with a 4xx status, as a site answers a
@@ -112,10 +114,11 @@ void LeaveFeedback(OperationContext& op, int range) {
         }
     });
     // Rows left already, before this retrieval (the history marked them) or since, are posted again
-    // only if the user says so: asked once for the whole list, at the click, before the run is busy,
+    // only if the user says so: asked once for the whole list (or for the rows not left in this
+    // sitting, among which the history may mark some), at the click, before the run is busy,
     // so that Cancel leaves the status line and the pointer as they were.
     std::set<int> skipped;
-    if (range == kForAllListed) {
+    if (range == kForAllListed || range == kForNotYetLeft) {
         switch (AskAboutLeftAlready(host, list, rows)) {
         case Desktop::Answer::Cancel:
             return;
@@ -157,14 +160,17 @@ void LeaveFeedback(OperationContext& op, int range) {
         run.ForgetFailure();
         QString comment;
         // 6.1 The comment: the row's own, drawn from the list, or the fixed text as typed.
-        if (run.Test([&] { return !list.RowComment(row).isEmpty(); })) {
+        if (run.Test([&] { return !IsBlankComment(list.RowComment(row)); })) {
             run.Step([&] { comment = list.RowComment(row); });
         } else if (run.Test([&] { return inputs.RandomChosen(); })) {
             // The run ends here: busy off before the box, or its dots would grow on the last status
             // text (a previous run's "Feedback operation complete.") for as long as the box is open.
             if (run.Test([&] { return session.fbList.isEmpty(); })) {
                 run.Step([&] { host.BusyOff(); });
-                run.Step([&] { Warn(host, kEmptyListText, kEmptyListTitle, Desktop::Icon::Exclamation); });
+                run.Step([&] {
+                    Warn(host, session.fbListUnread.isEmpty() ? kEmptyListText.Text() : session.fbListUnread,
+                         kEmptyListTitle, Desktop::Icon::Exclamation);
+                });
                 return;
             }
             run.Step([&] {
@@ -173,7 +179,7 @@ void LeaveFeedback(OperationContext& op, int range) {
             });
         } else {
             run.Step([&] { comment = inputs.FixedComment(); });
-            if (run.Test([&] { return comment.isEmpty(); })) {
+            if (run.Test([&] { return IsBlankComment(comment); })) {
                 run.Step([&] { host.BusyOff(); }); // as above
                 run.Step([&] { Warn(host, kBlankText, kBlankTitle, Desktop::Icon::Critical); });
                 run.Step([&] { host.FocusFixedComment(); });

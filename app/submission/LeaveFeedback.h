@@ -17,7 +17,8 @@ enum FeedbackRange : int { kForAllListed = 0, kForSelected = 1, kForNotYetLeft =
 // post; the report then says how far it went. A post whose answer says "not valid" was refused by the
 // site (its session has ended): it could not be left, and the run stops there as after a stop request.
 //
-// "For All Listed" first asks once about the rows left already (LeftAlready): Yes posts them again, No
+// "For All Listed" and the rows not yet left first ask once about the rows left already (LeftAlready,
+// which for the latter are the rows the history marks): Yes posts them again, No
 // skips them (their blocks say when they were left and with what), Cancel posts nothing. A repeat the
 // site refuses with a 4xx answer is no failure: the row stays left and its block says the site refused
 // it again.

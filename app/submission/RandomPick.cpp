@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <random>
 
@@ -12,6 +13,17 @@ UniformSource ClockSeededUniform() {
     const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     auto engine = std::make_shared<std::mt19937_64>(seed);
     return [engine] { return std::generate_canonical<double, 53>(*engine); };
+}
+
+bool IsBlankComment(const QString& comment) {
+    return comment.trimmed().isEmpty();
+}
+
+QStringList DrawableComments(const QStringList& comments) {
+    QStringList drawable;
+    std::copy_if(comments.begin(), comments.end(), std::back_inserter(drawable),
+                 [](const QString& comment) { return !IsBlankComment(comment); });
+    return drawable;
 }
 
 int DrawComment(int count, std::int32_t& lastPick, const UniformSource& uniform) {

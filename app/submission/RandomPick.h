@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -10,6 +12,12 @@ using UniformSource = std::function<double()>;
 
 // The program's generator: seeded from the clock once, at first use.
 UniformSource ClockSeededUniform();
+
+// A comment of nothing but blanks, or none at all: never posted, never drawn.
+bool IsBlankComment(const QString& comment);
+// The entries of a comment list that can be drawn: every one that is not blank, in order. A hand-edited
+// list leaves empty ones ("Great trader~", "A~~B").
+QStringList DrawableComments(const QStringList& comments);
 
 // Draws the index of the next random comment out of `count` (at least 1): floor(r * count), drawn
 // again while it equals `lastPick`, then stored in `lastPick`. So two posts in a row never get the same

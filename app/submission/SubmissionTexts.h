@@ -41,6 +41,10 @@ inline constexpr UiText kBlankText = TOLVAM_TEXT("Submission", "You tried to spe
 inline constexpr UiText kBlankTitle = TOLVAM_TEXT("Submission", "Blank Feedback");
 inline constexpr UiText kEmptyListText = TOLVAM_TEXT(
     "Submission", "Your comment list is empty. Add comments with the ... button, or type a comment.");
+// The same when "fb.txt" could not be read at all: %1 the file, %2 why (the system's words).
+inline constexpr UiText kCommentListUnread = TOLVAM_TEXT(
+    "Submission", "The comment list %1 could not be read: %2\n\nAdd comments with the ... button, or type a "
+                  "comment.");
 inline constexpr UiText kEmptyListTitle = TOLVAM_TEXT("Submission", "Leave Feedback");
 inline constexpr UiText kLeavingBefore = TOLVAM_TEXT("Submission", "Leaving feed feedback for ");
 inline constexpr UiText kLeftBefore = TOLVAM_TEXT("Submission", "Left feed feedback for ");

@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 #include <cstdio>
 #include <memory>
@@ -66,6 +67,54 @@ Desktop::Answer QtDesktop::MessageBox(QWidget* owner, const QString& text, const
         if (buttons == Buttons::YesNoCancel)
             return Answer::Cancel;
         return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+    }
+}
+
+Desktop::Answer QtDesktop::Ask(QWidget* owner, const QString& text, const QString& title, Buttons buttons,
+                               Icon icon, Answer enter, Answer escape) {
+    QMessageBox box(ToQt(icon), title.isEmpty() ? QString::fromLatin1(kProductName) : title, text,
+                    QMessageBox::NoButton, owner);
+    const QMessageBox::StandardButtons shown =
+        buttons == Buttons::YesNoCancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
+        : buttons == Buttons::OkCancel  ? QMessageBox::Ok | QMessageBox::Cancel
+        : buttons == Buttons::Ok        ? QMessageBox::StandardButtons(QMessageBox::Ok)
+                                        : QMessageBox::Yes | QMessageBox::No;
+    box.setStandardButtons(shown);
+    const auto standard = [](Answer answer) {
+        switch (answer) {
+        case Answer::Ok:
+            return QMessageBox::Ok;
+        case Answer::Cancel:
+            return QMessageBox::Cancel;
+        case Answer::Yes:
+            return QMessageBox::Yes;
+        case Answer::No:
+            return QMessageBox::No;
+        }
+        return QMessageBox::NoButton;
+    };
+    if (QAbstractButton* byDefault = box.button(standard(enter)))
+        box.setDefaultButton(qobject_cast<QPushButton*>(byDefault));
+    // Esc and the close button: the shown button of that answer, or an unseen one of its own.
+    QAbstractButton* onEscape = box.button(standard(escape));
+    if (onEscape == nullptr) {
+        onEscape = box.addButton(QString(), QMessageBox::RejectRole);
+        onEscape->hide();
+    }
+    box.setEscapeButton(onEscape);
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    if (clicked == onEscape || clicked == nullptr)
+        return escape;
+    switch (box.standardButton(clicked)) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        return Answer::Ok;
     }
 }
 

@@ -226,6 +226,14 @@ void frmMain::CreateDateFilter() {
     }
     Option1[kAllPreset]->setChecked(true);
     look::GiveRowRoom({Option1.begin(), Option1.end()}, kBannerPlace.left());
+    // A typed date is no preset's: none stays chosen, and "All" is there to be chosen again.
+    connect(txtDate, &QLineEdit::textEdited, presets, [presets] {
+        if (presets->checkedButton() == nullptr)
+            return;
+        presets->setExclusive(false);
+        presets->checkedButton()->setChecked(false);
+        presets->setExclusive(true);
+    });
     // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 }
 
@@ -469,9 +477,16 @@ void frmMain::LoadSavedPassword() {
 
 void frmMain::LoadCommentList() {
     QStringList comments;
-    if (!ReadCommentFile(settings_.FilePath(SubmissionTexts::kCommentFile), comments, nullptr))
-        return; // a missing or unreadable list leaves fbList empty, without a message
-    session.fbList = comments;
+    // A missing or unreadable list leaves fbList empty, without a message now; a run that draws from
+    // it says why. Blank entries are never drawn.
+    const QString path = settings_.FilePath(SubmissionTexts::kCommentFile);
+    QString error;
+    if (!ReadCommentFile(path, comments, &error)) {
+        session.fbListUnread = SubmissionTexts::kCommentListUnread.arg(path, error);
+        return;
+    }
+    session.fbListUnread.clear();
+    session.fbList = DrawableComments(comments);
 }
 
 } // namespace tolvam

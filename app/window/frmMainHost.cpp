@@ -77,7 +77,9 @@ bool frmMain::StopRequested() const {
 }
 
 StepRunner frmMain::Steps(const QString& procedure) {
-    return OperationSteps(desktop_, this, settings_, procedure, [this] { return StatusText(); });
+    StepRunner steps = OperationSteps(desktop_, this, settings_, procedure, [this] { return StatusText(); });
+    steps.OnStopAsked([this] { RequestStop(); });
+    return steps;
 }
 
 // ---- Status line and busy pointer ----

@@ -375,8 +375,9 @@ TEST_F(RetrievalEndToEnd, AnUnreadableDateIsToldBeforeTheSiteIsAsked) {
         }
         ASSERT_EQ(desktop.boxes.size(), 1u);
         EXPECT_EQ(desktop.boxes[0].text,
-                  QStringLiteral("The date %1 cannot be read. Write it as month/day/year, for example "
-                                 "4/20/2003, or choose All.")
+                  QStringLiteral("The date %1 cannot be read. Write it as month/day/year (4/20/2003), as "
+                                 "year-month-day (2003-04-20) or with the month's name (Apr 20, 2003), or "
+                                 "choose All.")
                       .arg(QString::fromLatin1(c.box)));
         EXPECT_EQ(desktop.boxes[0].icon, Desktop::Icon::Exclamation);
         EXPECT_EQ(desktop.boxes[0].buttons, Desktop::Buttons::Ok);
