@@ -1,6 +1,7 @@
 #include "HeldHistory.h"
 #include "Simulator.h"
 #include "Tinyproxy.h"
+#include "history/FeedbackHistory.h"
 #include "retrieval/DateReader.h"
 
 #include <QDate>
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -278,20 +280,21 @@ TEST_F(CommandLine, AHistoryHeldByAnotherProgramHoldsUpTheEndTwoSecondsAtMostAnd
     const QString err = QString::fromUtf8(process.readAllStandardError());
     EXPECT_EQ(err.count(QStringLiteral("The feedback history could not be written: ")), 1)
         << err.toStdString();
-    const QString reportPath = folder.filePath(QStringLiteral("error-report.txt"));
-    EXPECT_TRUE(err.contains(QStringLiteral("The 20 rows not written are listed in %1.").arg(reportPath)))
+    const QString keptPath = folder.filePath(QStringLiteral("history-kept.jsonl"));
+    EXPECT_TRUE(err.contains(QStringLiteral("The 20 rows not written are kept in %1;").arg(keptPath)))
         << err.toStdString();
-    const QStringList rows = tolvam::testing::UnwrittenRows(reportPath);
+    const QList<QJsonObject> rows = tolvam::testing::KeptRows(folder.path());
     const QJsonArray left = site->Feedback();
     ASSERT_EQ(rows.size(), 20);
     for (int i = 0; i < 20; ++i) {
-        const QStringList fields = rows[i].split(QLatin1Char('\t'));
-        ASSERT_EQ(fields.size(), 4) << rows[i].toStdString();
-        EXPECT_TRUE(QDateTime::fromString(fields[0], Qt::ISODateWithMs).isValid()) << fields[0].toStdString();
-        EXPECT_EQ(fields[1], left[i][QStringLiteral("partner")].toString());
-        EXPECT_EQ(fields[2], left[i][QStringLiteral("item")].toString());
-        EXPECT_EQ(fields[3], QStringLiteral("left"));
+        const QJsonObject& row = rows[i];
+        EXPECT_TRUE(QDateTime::fromString(row[QStringLiteral("time")].toString(), Qt::ISODateWithMs).isValid());
+        EXPECT_EQ(row[QStringLiteral("partner")], left[i][QStringLiteral("partner")]);
+        EXPECT_EQ(row[QStringLiteral("itemNumber")], left[i][QStringLiteral("item")]);
+        EXPECT_EQ(row[QStringLiteral("outcome")].toString(), QStringLiteral("left"));
     }
+    EXPECT_TRUE(tolvam::testing::UnwrittenRows(folder.filePath(QStringLiteral("error-report.txt"))).isEmpty())
+        << "a later report would replace them there";
 }
 
 TEST_F(CommandLine, ASessionThatEndsStopsTheRunAtTheFirstRefusedPost) {
@@ -736,3 +739,186 @@ TEST_F(CommandLine, AFailedPageIsOneLineOnTheTerminalAndTheWholeReportInItsFile)
 }
 
 } // namespace
+
+// A help option prints help and does nothing else, whatever else the line holds: a whole run's options,
+// a wrong one, a data folder. Every command, every spelling; the window's program likewise.
+TEST_F(CommandLine, EveryHelpOptionOfEveryCommandPrintsHelpAndReachesNoSite) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "3"}));
+    const std::vector<QStringList> lines = {
+        Signed({"list", "--format", "json"}),
+        Signed({"leave", "--comment", "Thanks"}),
+        Signed({"leave", "--random", "--no-such-option"}),
+        {"history", "--data-dir", folder.path()},
+        {"history", "--format", "nonsense"},
+    };
+    for (const QStringList& line : lines) {
+        const QString usual = Run({line.first(), "--help"}).out;
+        for (const char* help : {"-h", "--help", "--help-all"}) {
+            const QStringList arguments = QStringList(line) << QLatin1String(help);
+            const Outcome run = Run(arguments);
+            SCOPED_TRACE(arguments.join(' ').toStdString());
+            EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+            EXPECT_EQ(run.out, usual);
+            EXPECT_TRUE(run.out.contains(QStringLiteral("--data-dir")));
+        }
+    }
+    for (const char* help : {"-h", "--help", "--help-all"})
+        EXPECT_EQ(Run({QLatin1String(help), "leave", "--random"}).exitCode, 0) << help;
+    EXPECT_EQ(SiteRequests().size(), 0) << "a help option reached the site";
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("history.sqlite"))));
+
+    // The window's program: the help and the version without a display, and without one otherwise a
+    // line saying so and an exit code, no abort.
+    const QString tolvam = QDir(qEnvironmentVariable("TOLVAM_BIN_DIR")).filePath(QStringLiteral("tolvam"));
+    QProcessEnvironment noDisplay = environment;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        noDisplay.remove(QLatin1String(name));
+    const auto runWindow = [&](const QStringList& arguments) {
+        QProcess process;
+        process.setProcessEnvironment(noDisplay);
+        process.setWorkingDirectory(folder.path());
+        process.start(tolvam, arguments);
+        EXPECT_TRUE(process.waitForFinished(20000)) << arguments.join(' ').toStdString();
+        return Outcome{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                       QString::fromUtf8(process.readAllStandardOutput()),
+                       QString::fromUtf8(process.readAllStandardError())};
+    };
+    for (const char* help : {"-h", "--help", "--help-all"}) {
+        const Outcome run = runWindow({QLatin1String(help)});
+        EXPECT_EQ(run.exitCode, 0) << help;
+        EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: tolvam"))) << run.out.toStdString();
+    }
+    const Outcome version = runWindow({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QStringLiteral("tolvam (Tolvamere) 1.1\n"));
+    const Outcome noWindow = runWindow({});
+    EXPECT_EQ(noWindow.exitCode, 2) << "ended by a signal, or not at all";
+    EXPECT_EQ(Lines(noWindow.err).size(), 1) << noWindow.err.toStdString();
+    EXPECT_TRUE(noWindow.err.startsWith(QStringLiteral("tolvam: no display"))) << noWindow.err.toStdString();
+    EXPECT_FALSE(noWindow.err.contains(QStringLiteral("Reinstalling")));
+}
+
+// Comment lists as hand edits leave them: an empty or blank entry is never drawn, and a list with
+// nothing left to draw (or no list at all) is refused before the site is asked anything.
+TEST_F(CommandLine, RandomCommentsComeOnlyFromEntriesThatAreNotBlank) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "30", "--per-page", "30"}));
+    struct Case {
+        QByteArray file; // empty: no fb.txt
+        QStringList drawn;
+        QString refusal; // the stderr line's words when refused
+    };
+    const std::vector<Case> cases = {
+        {"A~\r\n", {"A"}, {}},
+        {"~\r\n", {}, QStringLiteral("holds no comment")},
+        {" ~  \r\n", {}, QStringLiteral("holds no comment")},
+        {"A~~B\r\n", {"A", "B"}, {}},
+        {" ~A\r\n", {"A"}, {}},
+        {{}, {}, QStringLiteral("cannot be read")},
+    };
+    qsizetype posted = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        QFile::remove(folder.filePath(QStringLiteral("fb.txt")));
+        if (!c.file.isEmpty())
+            Write(QStringLiteral("fb.txt"), c.file);
+        const qsizetype asked = SiteRequests().size();
+        const Outcome run = Run(Signed({"leave", "--random", "--limit", "5"}));
+        if (!c.refusal.isEmpty()) {
+            EXPECT_EQ(run.exitCode, 3);
+            EXPECT_TRUE(run.err.contains(c.refusal)) << run.err.toStdString();
+            EXPECT_EQ(SiteRequests().size(), asked) << "the site was asked";
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QJsonArray feedback = site->Feedback();
+        ASSERT_EQ(feedback.size(), posted + 5);
+        for (; posted < feedback.size(); ++posted)
+            EXPECT_TRUE(c.drawn.contains(feedback[posted][QStringLiteral("comment")].toString()))
+                << feedback[posted][QStringLiteral("comment")].toString().toStdString();
+    }
+    // A fixed comment of blanks is refused alike.
+    const qsizetype asked = SiteRequests().size();
+    EXPECT_EQ(Run(Signed({"leave", "--comment", "   "})).exitCode, 3);
+    EXPECT_EQ(SiteRequests().size(), asked);
+}
+
+// Rows the history could not take are kept in a file of their own, which a later error report does not
+// replace; the next run that finds the history free writes them in, and empties that file.
+TEST_F(CommandLine, RowsKeptWhileTheHistoryWasHeldAreWrittenInByTheNextRun) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "8", "--per-page", "25"}));
+    ASSERT_EQ(Run(Signed({"list"})).exitCode, 0); // the history exists, as after any earlier run
+    const QString kept = folder.filePath(QStringLiteral("history-kept.jsonl"));
+    {
+        tolvam::testing::HeldHistory held(folder.filePath(QStringLiteral("history.sqlite")));
+        ASSERT_TRUE(held.Holding());
+        const Outcome first = Run(Signed({"leave", "--comment", "Thanks", "--limit", "4"}));
+        EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
+        EXPECT_TRUE(first.err.contains(QStringLiteral("The 4 rows not written are kept in %1;").arg(kept)))
+            << first.err.toStdString();
+        ASSERT_EQ(tolvam::testing::KeptRows(folder.path()).size(), 4);
+        // A failed page writes a report of its own meanwhile; the kept rows stay where they are.
+        Write(QStringLiteral("error-report.txt"), "Procedure: cmdGetFeedback\r\nError: xStatus Point:y");
+    }
+    const Outcome second = Run(Signed({"leave", "--comment", "Thanks"}));
+    EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_EQ(second.err.count(QStringLiteral("4 rows kept aside by earlier runs are now in the feedback history")),
+              1)
+        << second.err.toStdString();
+    EXPECT_TRUE(tolvam::testing::KeptRows(folder.path()).isEmpty());
+    EXPECT_EQ(QFileInfo(kept).size(), 0);
+
+    const Outcome history = Run({"history", "--format", "json"});
+    ASSERT_EQ(history.exitCode, 0) << history.err.toStdString();
+    QStringList partners;
+    for (const QString& line : Lines(history.out))
+        partners << QJsonDocument::fromJson(line.toUtf8()).object()[QStringLiteral("partner")].toString();
+    QStringList left;
+    for (const auto& feedback : site->Feedback())
+        left << feedback[QStringLiteral("partner")].toString();
+    ASSERT_EQ(left.size(), 8);
+    partners.sort();
+    left.sort();
+    EXPECT_EQ(partners, left) << "every row of both runs, once";
+
+    // A third run finds nothing kept and says nothing of it.
+    EXPECT_FALSE(Run(Signed({"list"})).err.contains(QStringLiteral("kept")));
+}
+
+// Asked to stop twice, the program ends at once, and still no row is lost: every post the site took is
+// in the history or kept beside it.
+TEST_F(CommandLine, ASecondSigtermEndsAtOnceAndKeepsTheRowsNotCommitted) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "20", "--latency-ms", "150"}));
+    ASSERT_EQ(Run(Signed({"list"})).exitCode, 0);
+    const QString historyPath = folder.filePath(QStringLiteral("history.sqlite"));
+    auto held = std::make_unique<tolvam::testing::HeldHistory>(historyPath);
+    ASSERT_TRUE(held->Holding());
+    QProcess process;
+    ASSERT_NO_FATAL_FAILURE(Start(process, Signed({"leave", "--comment", "Thanks"})));
+    const QDeadlineTimer deadline(60000);
+    while (site->Feedback().size() < 3 && !deadline.hasExpired())
+        QThread::msleep(20);
+    process.terminate();
+    QThread::msleep(50);
+    process.terminate();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_LT(clock.elapsed(), 1500) << "the second signal did not end the program at once";
+    EXPECT_EQ(process.exitCode(), 143);
+    held.reset();
+
+    QStringList recorded;
+    for (const QJsonObject& row : tolvam::testing::KeptRows(folder.path()))
+        recorded << row[QStringLiteral("partner")].toString();
+    {
+        tolvam::FeedbackHistory history(historyPath);
+        ASSERT_NE(history.Open().state, tolvam::FeedbackHistory::OpenState::Unavailable);
+        for (const tolvam::FeedbackAttempt& row : history.Attempts({}))
+            recorded << row.partner;
+    }
+    const QJsonArray left = site->Feedback();
+    ASSERT_GE(left.size(), 3);
+    for (const auto& feedback : left)
+        EXPECT_TRUE(recorded.contains(feedback[QStringLiteral("partner")].toString()))
+            << feedback[QStringLiteral("partner")].toString().toStdString();
+}

@@ -67,7 +67,7 @@ TEST_F(RunBeneathDialogs, HelpOpenedAfterTheThirdPostLeavesTheRunGoingAndTheResu
     EXPECT_EQ(program.state(), QProcess::Running);
 }
 
-TEST_F(RunBeneathDialogs, ExitDuringARunWhoseHistoryIsHeldEndsWithinThreeSecondsAndListsItsRows) {
+TEST_F(RunBeneathDialogs, ExitDuringARunWhoseHistoryIsHeldEndsWithinThreeSecondsAndKeepsItsRows) {
     ASSERT_NO_FATAL_FAILURE(
         StartListed({QStringLiteral("--transactions"), QStringLiteral("20"), QStringLiteral("--per-page"),
                      QStringLiteral("25"), QStringLiteral("--latency-ms"), QStringLiteral("100")}));
@@ -80,15 +80,13 @@ TEST_F(RunBeneathDialogs, ExitDuringARunWhoseHistoryIsHeldEndsWithinThreeSeconds
     EXPECT_TRUE(program.waitForFinished(3000)) << "the program did not end within 3 s of Exit";
     EXPECT_EQ(program.exitCode(), 0);
 
-    // Every post that ended is listed; the one in flight at Exit, if any, ended with the program.
+    // Every post that ended is kept; the one in flight at Exit, if any, ended with the program.
     const QJsonArray left = site->Feedback();
-    const QStringList rows =
-        tolvam::testing::UnwrittenRows(folder.filePath(QStringLiteral("error-report.txt")));
+    const QList<QJsonObject> rows = tolvam::testing::KeptRows(folder.path());
     EXPECT_GE(rows.size(), left.size() - 1);
     EXPECT_LE(rows.size(), left.size());
     for (qsizetype i = 0; i < rows.size(); ++i)
-        EXPECT_EQ(rows[i].section(QLatin1Char('\t'), 1, 1), left[i][QStringLiteral("partner")].toString())
-            << i;
+        EXPECT_EQ(rows[i][QStringLiteral("partner")], left[i][QStringLiteral("partner")]) << i;
 }
 
 } // namespace

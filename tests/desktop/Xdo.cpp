@@ -67,6 +67,16 @@ bool Xdo::Click(const QString& window, int x, int y) {
                kCommandTimeLimitMs);
 }
 
+bool Xdo::RightClick(const QString& window, int x, int y) {
+    return Run({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"), window,
+                QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("3")},
+               kCommandTimeLimitMs);
+}
+
+bool Xdo::KeyToFocused(const QString& key) {
+    return Run({QStringLiteral("key"), key}, kCommandTimeLimitMs);
+}
+
 bool Xdo::Focus(const QString& window) {
     // There is no window manager on the test display: the focus is set directly.
     if (!Run({QStringLiteral("windowfocus"), window}, kCommandTimeLimitMs))

@@ -22,6 +22,10 @@ public:
     bool Type(const QString& window, const QString& text);
     // Keyboard focus to the window, then one key ("Tab", "Return", ...).
     bool Key(const QString& window, const QString& key);
+    // A right click at a point of the window.
+    bool RightClick(const QString& window, int x, int y);
+    // One key to whatever has the keyboard now (an open menu, which focusing a window would close).
+    bool KeyToFocused(const QString& key);
 
     // What went wrong last, for a failed test's message.
     QString Problem() const { return problem_; }

@@ -159,14 +159,16 @@ TEST_F(HistoryEndToEnd, AHistoryThatCannotBeWrittenIsToldOnceAndThePostsGoOn) {
         const QString told = main->StatusText();
         EXPECT_TRUE(told.startsWith(QStringLiteral("The feedback history could not be written: ")))
             << told.toStdString();
-        const QString listed = QStringLiteral(" The 40 rows not written are listed in %1.")
-                                   .arg(dir.filePath(QStringLiteral("error-report.txt")));
+        const QString keptPath = dir.filePath(QStringLiteral("history-kept.jsonl"));
+        const QString listed = QStringLiteral(" The 40 rows not written are kept in %1; the next run that finds "
+                                              "the history free writes them in.")
+                                   .arg(keptPath);
         EXPECT_TRUE(told.endsWith(listed)) << told.toStdString();
         if (!c.reason.isEmpty()) {
             EXPECT_EQ(told, c.reason + listed);
         }
-        EXPECT_EQ(UnwrittenRows(dir.filePath(QStringLiteral("error-report.txt"))).size(), 40);
-        QFile::remove(dir.filePath(QStringLiteral("error-report.txt")));
+        EXPECT_EQ(KeptRows(dir.path()).size(), 40);
+        QFile::remove(keptPath);
         EXPECT_TRUE(desktop.boxes.empty()) << "no box: the status line alone tells it";
 
         // The next run with a working history says nothing more of it.

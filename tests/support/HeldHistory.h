@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -45,6 +47,18 @@ inline QStringList UnwrittenRows(const QString& reportPath) {
     const qsizetype heading =
         lines.lastIndexOf(QStringLiteral("Rows not written (time, partner, item, outcome):"));
     return heading < 0 ? QStringList() : lines.mid(heading + 1);
+}
+
+// The rows kept beside the history for a later run to write in ("history-kept.jsonl"), one JSON object
+// each; empty when it keeps none.
+inline QList<QJsonObject> KeptRows(const QString& folder) {
+    QFile kept(folder + QStringLiteral("/history-kept.jsonl"));
+    QList<QJsonObject> rows;
+    if (kept.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : kept.readAll().split('\n'))
+            if (!line.isEmpty())
+                rows << QJsonDocument::fromJson(line).object();
+    return rows;
 }
 
 } // namespace tolvam::testing
