@@ -52,8 +52,9 @@ bool ErrorReportBoxes::Show(Desktop& desktop, QWidget* owner, const QString& pro
     desktop.MessageBox(owner, saved ? mailRequestNamingFile_ : mailRequest_, kMailTitle, Desktop::Buttons::Ok,
                        Desktop::Icon::Critical);
     // No ends the program; Esc is the program's Stop key, never the end of it.
-    const Desktop::Answer answer = desktop.Ask(owner, kResumeQuestion, kResumeTitle, Desktop::Buttons::YesNo,
-                                               Desktop::Icon::None, Desktop::Answer::Yes, Desktop::Answer::Cancel);
+    const Desktop::Answer answer =
+        desktop.Ask(owner, kResumeQuestion, kResumeTitle, Desktop::Buttons::YesNo, Desktop::Icon::None,
+                    Desktop::Answer::Yes, Desktop::Answer::Cancel);
     if (answer != Desktop::Answer::Yes && answer != Desktop::Answer::Cancel)
         desktop.EndProgram(0);
     return answer == Desktop::Answer::Cancel;

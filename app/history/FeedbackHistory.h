@@ -49,8 +49,8 @@ public:
     // could not be written (for HistoryTexts::kWriteFailed).
     QString Record(const FeedbackAttempt& attempt);
     struct WriteResult {
-        QString reason;    // empty: written
-        bool busy = false; // another connection held the file for longer than the busy time-out
+        QString reason;           // empty: written
+        bool busy = false;        // another connection held the file for longer than the busy time-out
         bool heldAlready = false; // WriteNew: the history held the row; nothing was written
     };
     // Record, telling a held file from other failures.

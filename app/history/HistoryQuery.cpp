@@ -113,10 +113,11 @@ BoundStatement CountAttempts(const HistoryFilter& filter, bool searchIndex) {
 }
 
 BoundStatement SelectSameAttempt(const FeedbackAttempt& attempt) {
-    return {QStringLiteral("SELECT 1 FROM attempts WHERE user_id = ? AND item_number = ? AND transaction_id = ? "
-                           "AND outcome = ? AND time = ? LIMIT 1"),
-            {attempt.userId, attempt.itemNumber, attempt.transactionId, OutcomeText(attempt.outcome),
-             HistoryTimeText(attempt.time)}};
+    return {
+        QStringLiteral("SELECT 1 FROM attempts WHERE user_id = ? AND item_number = ? AND transaction_id = ? "
+                       "AND outcome = ? AND time = ? LIMIT 1"),
+        {attempt.userId, attempt.itemNumber, attempt.transactionId, OutcomeText(attempt.outcome),
+         HistoryTimeText(attempt.time)}};
 }
 
 BoundStatement SelectLatestLeft(const QString& userId, const QString& itemNumber,

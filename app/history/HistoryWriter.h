@@ -68,7 +68,7 @@ private:
     std::deque<std::pair<std::uint64_t, FeedbackAttempt>> waiting_;
     std::uint64_t nextId_ = 0;
     Unwritten unwritten_;
-    int writtenIn_ = 0;        // kept rows written into the file, not yet taken
+    int writtenIn_ = 0;                   // kept rows written into the file, not yet taken
     std::atomic<bool> keptPending_{true}; // rows may be kept beside the file
     // The writer thread's own: its connection, why it could not open, whether the last row timed out.
     std::unique_ptr<FeedbackHistory> history_;

@@ -11,8 +11,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <optional>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -27,7 +27,8 @@ constexpr std::chrono::milliseconds kLockRetry{20};
 // An open file descriptor with the file's lock, both let go when it goes.
 class LockedFile {
 public:
-    LockedFile(const QString& path, int flags) : fd_(::open(QFile::encodeName(path).constData(), flags, 0600)) {
+    LockedFile(const QString& path, int flags)
+        : fd_(::open(QFile::encodeName(path).constData(), flags, 0600)) {
         if (fd_ < 0)
             return;
         const auto until = std::chrono::steady_clock::now() + kLockWait;
@@ -88,7 +89,8 @@ std::optional<FeedbackAttempt> RowOf(const QByteArray& line) {
 bool WriteAll(int fd, const QByteArray& bytes) {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        const ssize_t written =
+            ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
         if (written < 0)
             return false;
         done += written;

@@ -94,9 +94,10 @@ QString RunHistory::Tell(const HistoryWriter::Unwritten& unwritten) {
     if (KeptRows::Append(kept, unwritten.rows)) {
         if (writer_)
             writer_->KeptSome();
-        return told + (unwritten.rows.size() == 1
-                           ? HistoryTexts::kRowKept.arg(QDir::toNativeSeparators(kept))
-                           : HistoryTexts::kRowsKept.arg(unwritten.rows.size()).arg(QDir::toNativeSeparators(kept)));
+        return told +
+               (unwritten.rows.size() == 1
+                    ? HistoryTexts::kRowKept.arg(QDir::toNativeSeparators(kept))
+                    : HistoryTexts::kRowsKept.arg(unwritten.rows.size()).arg(QDir::toNativeSeparators(kept)));
     }
     // Not even that file could be written: the rows are listed for the user at least.
     const QString file = ReportFile();

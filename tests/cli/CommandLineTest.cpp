@@ -288,7 +288,8 @@ TEST_F(CommandLine, AHistoryHeldByAnotherProgramHoldsUpTheEndTwoSecondsAtMostAnd
     ASSERT_EQ(rows.size(), 20);
     for (int i = 0; i < 20; ++i) {
         const QJsonObject& row = rows[i];
-        EXPECT_TRUE(QDateTime::fromString(row[QStringLiteral("time")].toString(), Qt::ISODateWithMs).isValid());
+        EXPECT_TRUE(
+            QDateTime::fromString(row[QStringLiteral("time")].toString(), Qt::ISODateWithMs).isValid());
         EXPECT_EQ(row[QStringLiteral("partner")], left[i][QStringLiteral("partner")]);
         EXPECT_EQ(row[QStringLiteral("itemNumber")], left[i][QStringLiteral("item")]);
         EXPECT_EQ(row[QStringLiteral("outcome")].toString(), QStringLiteral("left"));
@@ -861,8 +862,9 @@ TEST_F(CommandLine, RowsKeptWhileTheHistoryWasHeldAreWrittenInByTheNextRun) {
     }
     const Outcome second = Run(Signed({"leave", "--comment", "Thanks"}));
     EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
-    EXPECT_EQ(second.err.count(QStringLiteral("4 rows kept aside by earlier runs are now in the feedback history")),
-              1)
+    EXPECT_EQ(
+        second.err.count(QStringLiteral("4 rows kept aside by earlier runs are now in the feedback history")),
+        1)
         << second.err.toStdString();
     EXPECT_TRUE(tolvam::testing::KeptRows(folder.path()).isEmpty());
     EXPECT_EQ(QFileInfo(kept).size(), 0);

@@ -49,7 +49,8 @@ protected:
     // Waits for the box of this title and answers it with the key.
     void Answer(const QString& title, const QString& key) {
         const QString box = xdo.WaitForWindow(title, int(deadline.remainingTime()));
-        ASSERT_FALSE(box.isEmpty()) << "no box " << title.toStdString() << ": " << xdo.Problem().toStdString();
+        ASSERT_FALSE(box.isEmpty()) << "no box " << title.toStdString() << ": "
+                                    << xdo.Problem().toStdString();
         ASSERT_TRUE(xdo.Key(box, key)) << xdo.Problem().toStdString();
     }
 
@@ -134,7 +135,8 @@ protected:
         ASSERT_TRUE(xdo.Type(mainWindow, QStringLiteral("Thanks")));
 
         if (fromMenu) {
-            ASSERT_TRUE(xdo.RightClick(mainWindow, kFirstRow.x(), kFirstRow.y())) << xdo.Problem().toStdString();
+            ASSERT_TRUE(xdo.RightClick(mainWindow, kFirstRow.x(), kFirstRow.y()))
+                << xdo.Problem().toStdString();
             // The row's own comment, then (past the disabled "Clear comment") the rows not yet left.
             for (const char* key : {"Down", "Down", "Return"})
                 ASSERT_TRUE(xdo.KeyToFocused(QLatin1String(key))) << xdo.Problem().toStdString();

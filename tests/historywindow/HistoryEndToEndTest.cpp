@@ -160,9 +160,10 @@ TEST_F(HistoryEndToEnd, AHistoryThatCannotBeWrittenIsToldOnceAndThePostsGoOn) {
         EXPECT_TRUE(told.startsWith(QStringLiteral("The feedback history could not be written: ")))
             << told.toStdString();
         const QString keptPath = dir.filePath(QStringLiteral("history-kept.jsonl"));
-        const QString listed = QStringLiteral(" The 40 rows not written are kept in %1; the next run that finds "
-                                              "the history free writes them in.")
-                                   .arg(keptPath);
+        const QString listed =
+            QStringLiteral(" The 40 rows not written are kept in %1; the next run that finds "
+                           "the history free writes them in.")
+                .arg(keptPath);
         EXPECT_TRUE(told.endsWith(listed)) << told.toStdString();
         if (!c.reason.isEmpty()) {
             EXPECT_EQ(told, c.reason + listed);
