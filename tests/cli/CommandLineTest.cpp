@@ -886,8 +886,8 @@ TEST_F(CommandLine, RowsKeptWhileTheHistoryWasHeldAreWrittenInByTheNextRun) {
     EXPECT_FALSE(Run(Signed({"list"})).err.contains(QStringLiteral("kept")));
 }
 
-// Asked to stop twice, the program ends at once, and still no row is lost: every post the site took is
-// in the history or kept beside it.
+// Asked to stop twice, the program ends at once, and still no row is lost: every post whose answer came
+// is in the history or kept beside it.
 TEST_F(CommandLine, ASecondSigtermEndsAtOnceAndKeepsTheRowsNotCommitted) {
     ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "20", "--latency-ms", "150"}));
     ASSERT_EQ(Run(Signed({"list"})).exitCode, 0);
@@ -910,7 +910,9 @@ TEST_F(CommandLine, ASecondSigtermEndsAtOnceAndKeepsTheRowsNotCommitted) {
     held.reset();
 
     QStringList recorded;
-    for (const QJsonObject& row : tolvam::testing::KeptRows(folder.path()))
+    const QList<QJsonObject> kept = tolvam::testing::KeptRows(folder.path());
+    EXPECT_FALSE(kept.isEmpty()) << "the held history took rows";
+    for (const QJsonObject& row : kept)
         recorded << row[QStringLiteral("partner")].toString();
     {
         tolvam::FeedbackHistory history(historyPath);
@@ -918,9 +920,12 @@ TEST_F(CommandLine, ASecondSigtermEndsAtOnceAndKeepsTheRowsNotCommitted) {
         for (const tolvam::FeedbackAttempt& row : history.Attempts({}))
             recorded << row.partner;
     }
+    // The post in flight at the second signal, if any, ended with the program before its answer came:
+    // it was never handed to the history.
     const QJsonArray left = site->Feedback();
     ASSERT_GE(left.size(), 3);
-    for (const auto& feedback : left)
-        EXPECT_TRUE(recorded.contains(feedback[QStringLiteral("partner")].toString()))
-            << feedback[QStringLiteral("partner")].toString().toStdString();
+    for (qsizetype i = 0; i + 1 < left.size(); ++i)
+        EXPECT_TRUE(recorded.contains(left[i][QStringLiteral("partner")].toString()))
+            << i << " " << left[i][QStringLiteral("partner")].toString().toStdString();
+    EXPECT_GE(recorded.size(), left.size() - 1);
 }
