@@ -2,6 +2,7 @@
 // the resume question stops the operation while No ends the program; the question about rows left
 // before comes for the rows not yet left too, and Enter answers it No; a refused second sign-in leaves
 // nobody signed in; a typed date clears the presets' choice.
+#include "BellWatch.h"
 #include "ProgramOnDisplay.h"
 #include "Simulator.h"
 #include "Xdo.h"
@@ -55,8 +56,12 @@ protected:
     }
 
     // Page 1 fails with HTTP 500: the report, the mail request, and the resume question, which waits.
+    // The site counts requests, the test's own questions too: the sign-in's end is heard by its beep.
     void FailPageOne() {
-        ASSERT_NO_FATAL_FAILURE(StartSignedIn({QStringLiteral("--fault"), QStringLiteral("status500:2")}));
+        ASSERT_TRUE(bells.Ready()) << "the display's bell cannot be watched";
+        ASSERT_NO_FATAL_FAILURE(StartProgram({QStringLiteral("--fault"), QStringLiteral("status500:2")}));
+        ASSERT_TRUE(SignInThroughTheDialog(xdo, mainWindow)) << xdo.Problem().toStdString();
+        ASSERT_TRUE(WaitUntil([&] { return bells.Rings() == 1; }, deadline)) << "the sign-in did not end";
         ASSERT_NO_FATAL_FAILURE(ClickMain(kGetFeedbackButton));
         ASSERT_NO_FATAL_FAILURE(Answer(kReportTitle, QStringLiteral("Return")));
         ASSERT_NO_FATAL_FAILURE(Answer(kMailTitle, QStringLiteral("Return")));
@@ -73,6 +78,7 @@ protected:
     }
 
     QString resumeBox;
+    BellWatch bells;
 };
 
 TEST_F(Questions, EscOnTheResumeQuestionStopsTheRetrievalAndTheProgramStays) {
@@ -85,8 +91,8 @@ TEST_F(Questions, EscOnTheResumeQuestionStopsTheRetrievalAndTheProgramStays) {
     EXPECT_EQ(ProgramTargets(*site), (QStringList{kSignIn, kPageOne}));
     EXPECT_FALSE(xdo.Showing(kReportTitle));
 
-    // The window is free again: the next retrieval runs.
-    ASSERT_NO_FATAL_FAILURE(ClickMain(kGetFeedbackButton));
+    // The window is free again: the next retrieval runs (Alt+G: the pointer stands on the button).
+    ASSERT_TRUE(xdo.Key(mainWindow, QStringLiteral("alt+g"))) << xdo.Problem().toStdString();
     EXPECT_TRUE(WaitUntil([&] { return ProgramTargets(*site).count(kPageOne) == 2; }, deadline));
     EXPECT_EQ(program.state(), QProcess::Running);
 }
@@ -165,7 +171,8 @@ TEST_F(LeftBefore, ForTheRowsNotYetLeftTheQuestionComesAndEnterSkipsThem) {
 
 TEST_F(Questions, ARefusedSecondSignInLeavesNobodySignedIn) {
     ASSERT_NO_FATAL_FAILURE(StartSignedIn({QStringLiteral("--transactions"), QStringLiteral("3")}));
-    ASSERT_NO_FATAL_FAILURE(ClickMain(kLoginButton));
+    // Alt+L: the pointer stands on "Login" already, where a click would not move it.
+    ASSERT_TRUE(xdo.Key(mainWindow, QStringLiteral("alt+l"))) << xdo.Problem().toStdString();
     const QString login = xdo.WaitForWindow(kLoginTitle);
     ASSERT_FALSE(login.isEmpty()) << xdo.Problem().toStdString();
     // The password box holds the first user's password: all of it goes, for a wrong one.
