@@ -99,10 +99,6 @@
         <translation>genau eines von --comment TEXT und --random angeben</translation>
     </message>
     <message>
-        <source>--comment needs a text</source>
-        <translation>--comment braucht einen Text</translation>
-    </message>
-    <message>
         <source>--limit needs a positive number, not &quot;%1&quot;</source>
         <translation>--limit braucht eine positive Zahl, nicht „%1“</translation>
     </message>
@@ -246,6 +242,14 @@
         <source>--data-dir: &quot;%1&quot; is not a folder</source>
         <translation>--data-dir: „%1“ ist kein Ordner</translation>
     </message>
+    <message>
+        <source>--comment needs a text that is not blank</source>
+        <translation>--comment braucht einen Text, der nicht leer ist</translation>
+    </message>
+    <message>
+        <source>--random: the comment list %1 cannot be read: %2</source>
+        <translation>--random: die Kommentarliste %1 ist nicht lesbar: %2</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -386,6 +390,22 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
     <message>
         <source>the file was not free in time</source>
         <translation>die Datei wurde nicht rechtzeitig frei</translation>
+    </message>
+    <message>
+        <source> The row not written is kept in %1; the next run that finds the history free writes it in.</source>
+        <translation> Die nicht geschriebene Zeile ist in %1 aufbewahrt; der nächste Lauf, der den Verlauf frei findet, schreibt sie hinein.</translation>
+    </message>
+    <message>
+        <source> The %1 rows not written are kept in %2; the next run that finds the history free writes them in.</source>
+        <translation> Die %1 nicht geschriebenen Zeilen sind in %2 aufbewahrt; der nächste Lauf, der den Verlauf frei findet, schreibt sie hinein.</translation>
+    </message>
+    <message>
+        <source>A row kept aside by an earlier run is now in the feedback history.</source>
+        <translation>Eine von einem früheren Lauf aufbewahrte Zeile steht jetzt im Bewertungsverlauf.</translation>
+    </message>
+    <message>
+        <source>%1 rows kept aside by earlier runs are now in the feedback history.</source>
+        <translation>%1 von früheren Läufen aufbewahrte Zeilen stehen jetzt im Bewertungsverlauf.</translation>
     </message>
 </context>
 <context>
@@ -624,10 +644,6 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
         <translation>Sie müssen sich zuerst anmelden.</translation>
     </message>
     <message>
-        <source>The date %1 cannot be read. Write it as month/day/year, for example 4/20/2003, or choose All.</source>
-        <translation>Das Datum %1 ist nicht lesbar. Schreiben Sie es als Monat/Tag/Jahr, zum Beispiel 4/20/2003, oder wählen Sie Alle.</translation>
-    </message>
-    <message>
         <source>Stopped: the site repeated page %1.</source>
         <translation>Angehalten: die Seite wiederholte Seite %1.</translation>
     </message>
@@ -714,6 +730,10 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
     <message>
         <source>The transaction id of the record at position %1 has no end: no value in double quotes after &quot;TransactID&quot;.</source>
         <translation>Die Transaktions-ID des Eintrags an Position %1 hat kein Ende: kein Wert in doppelten Anführungszeichen nach „TransactID“.</translation>
+    </message>
+    <message>
+        <source>The date %1 cannot be read. Write it as month/day/year (4/20/2003), as year-month-day (2003-04-20) or with the month&apos;s name (Apr 20, 2003), or choose All.</source>
+        <translation>Das Datum %1 ist nicht lesbar. Schreiben Sie es als Monat/Tag/Jahr (4/20/2003), als Jahr-Monat-Tag (2003-04-20) oder mit dem englischen Monatsnamen (Apr 20, 2003), oder wählen Sie Alle.</translation>
     </message>
 </context>
 <context>
@@ -856,6 +876,32 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
     <message>
         <source>Keys: Alt+L Login, Alt+G Get Feedback, Alt+E the comment list, Alt+A For All Listed, Alt+S For Selected, Alt+H Help, Alt+X Exit. F2 gives the selected row a comment of its own, Ctrl+H shows the feedback history, and Esc stops a run.</source>
         <translation>Tasten: Alt+L Anmelden, Alt+G Liste abrufen, Alt+E Kommentarliste, Alt+A alle bewerten, Alt+S Auswahl bewerten, Alt+H Hilfe, Alt+X Beenden. F2: eigener Kommentar für die Zeile, Strg+H: Bewertungsverlauf, Esc: Lauf anhalten.</translation>
+    </message>
+    <message>
+        <source>Usage: tolvam [OPTIONS]
+Opens the %1 window: sign in to the auction site, get the transactions awaiting feedback, leave it.
+The command line without a window is tolvam-cli.
+
+Options:
+  -h, --help, --help-all  Print this help and end.
+  --version               Print the version and end.
+</source>
+        <translation>Aufruf: tolvam [OPTIONEN]
+Öffnet das Fenster von %1: beim Auktionshaus anmelden, die Transaktionen holen, die auf eine Bewertung warten, und sie bewerten.
+Die Befehlszeile ohne Fenster ist tolvam-cli.
+
+Optionen:
+  -h, --help, --help-all  Diese Hilfe ausgeben und enden.
+  --version               Die Version ausgeben und enden.
+</translation>
+    </message>
+    <message>
+        <source>no display to open the window on (DISPLAY: %1); tolvam-cli works without one</source>
+        <translation>keine Anzeige, auf der das Fenster öffnen könnte (DISPLAY: %1); tolvam-cli arbeitet ohne eine</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>nicht gesetzt</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1144,14 @@ Die Datei bleibt unverändert; sie wird nur ersetzt, wenn Sie die Liste hier än
     <message>
         <source>%1 not attempted</source>
         <translation>%1 nicht versucht</translation>
+    </message>
+    <message>
+        <source>The comment list %1 could not be read: %2
+
+Add comments with the ... button, or type a comment.</source>
+        <translation>Die Kommentarliste %1 konnte nicht gelesen werden: %2
+
+Fügen Sie mit der Schaltfläche ... Kommentare hinzu oder tippen Sie einen Kommentar ein.</translation>
     </message>
 </context>
 </TS>

@@ -99,10 +99,6 @@
         <translation>donnez exactement l&apos;un de --comment TEXTE et --random</translation>
     </message>
     <message>
-        <source>--comment needs a text</source>
-        <translation>--comment attend un texte</translation>
-    </message>
-    <message>
         <source>--limit needs a positive number, not &quot;%1&quot;</source>
         <translation>--limit attend un nombre positif, pas « %1 »</translation>
     </message>
@@ -246,6 +242,14 @@
         <source>--data-dir: &quot;%1&quot; is not a folder</source>
         <translation>--data-dir : « %1 » n&apos;est pas un dossier</translation>
     </message>
+    <message>
+        <source>--comment needs a text that is not blank</source>
+        <translation>--comment attend un texte qui ne soit pas vide</translation>
+    </message>
+    <message>
+        <source>--random: the comment list %1 cannot be read: %2</source>
+        <translation>--random : la liste de commentaires %1 est illisible : %2</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -386,6 +390,22 @@ Le rapport a aussi été enregistré dans %1</translation>
     <message>
         <source>the file was not free in time</source>
         <translation>le fichier ne s&apos;est pas libéré à temps</translation>
+    </message>
+    <message>
+        <source> The row not written is kept in %1; the next run that finds the history free writes it in.</source>
+        <translation> La ligne non écrite est gardée dans %1 ; la prochaine exécution qui trouve l&apos;historique libre l&apos;y écrit.</translation>
+    </message>
+    <message>
+        <source> The %1 rows not written are kept in %2; the next run that finds the history free writes them in.</source>
+        <translation> Les %1 lignes non écrites sont gardées dans %2 ; la prochaine exécution qui trouve l&apos;historique libre les y écrit.</translation>
+    </message>
+    <message>
+        <source>A row kept aside by an earlier run is now in the feedback history.</source>
+        <translation>Une ligne gardée de côté par une exécution précédente est maintenant dans l&apos;historique des évaluations.</translation>
+    </message>
+    <message>
+        <source>%1 rows kept aside by earlier runs are now in the feedback history.</source>
+        <translation>%1 lignes gardées de côté par des exécutions précédentes sont maintenant dans l&apos;historique des évaluations.</translation>
     </message>
 </context>
 <context>
@@ -624,10 +644,6 @@ Le rapport a aussi été enregistré dans %1</translation>
         <translation>Vous devez d&apos;abord vous connecter.</translation>
     </message>
     <message>
-        <source>The date %1 cannot be read. Write it as month/day/year, for example 4/20/2003, or choose All.</source>
-        <translation>La date %1 est illisible. Écrivez-la mois/jour/année, par exemple 4/20/2003, ou choisissez Tout.</translation>
-    </message>
-    <message>
         <source>Stopped: the site repeated page %1.</source>
         <translation>Arrêté : le site a répété la page %1.</translation>
     </message>
@@ -714,6 +730,10 @@ Le rapport a aussi été enregistré dans %1</translation>
     <message>
         <source>The transaction id of the record at position %1 has no end: no value in double quotes after &quot;TransactID&quot;.</source>
         <translation>Le numéro de transaction de l&apos;entrée à la position %1 n&apos;a pas de fin : pas de valeur entre guillemets doubles après « TransactID ».</translation>
+    </message>
+    <message>
+        <source>The date %1 cannot be read. Write it as month/day/year (4/20/2003), as year-month-day (2003-04-20) or with the month&apos;s name (Apr 20, 2003), or choose All.</source>
+        <translation>La date %1 est illisible. Écrivez-la mois/jour/année (4/20/2003), année-mois-jour (2003-04-20) ou avec le nom anglais du mois (Apr 20, 2003), ou choisissez Tout.</translation>
     </message>
 </context>
 <context>
@@ -856,6 +876,32 @@ Le rapport a aussi été enregistré dans %1</translation>
     <message>
         <source>Keys: Alt+L Login, Alt+G Get Feedback, Alt+E the comment list, Alt+A For All Listed, Alt+S For Selected, Alt+H Help, Alt+X Exit. F2 gives the selected row a comment of its own, Ctrl+H shows the feedback history, and Esc stops a run.</source>
         <translation>Touches : Alt+L Connexion, Alt+G Charger la liste, Alt+E commentaires, Alt+A tout évaluer, Alt+S évaluer la sélection, Alt+H Aide, Alt+X Quitter. F2 : commentaire propre à la ligne, Ctrl+H : historique, Échap : arrêter.</translation>
+    </message>
+    <message>
+        <source>Usage: tolvam [OPTIONS]
+Opens the %1 window: sign in to the auction site, get the transactions awaiting feedback, leave it.
+The command line without a window is tolvam-cli.
+
+Options:
+  -h, --help, --help-all  Print this help and end.
+  --version               Print the version and end.
+</source>
+        <translation>Usage : tolvam [OPTIONS]
+Ouvre la fenêtre de %1 : se connecter au site d&apos;enchères, obtenir les transactions en attente d&apos;évaluation, les évaluer.
+La ligne de commande sans fenêtre est tolvam-cli.
+
+Options :
+  -h, --help, --help-all  Afficher cette aide et terminer.
+  --version               Afficher la version et terminer.
+</translation>
+    </message>
+    <message>
+        <source>no display to open the window on (DISPLAY: %1); tolvam-cli works without one</source>
+        <translation>aucun écran où ouvrir la fenêtre (DISPLAY : %1) ; tolvam-cli fonctionne sans écran</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>non défini</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1144,14 @@ Le fichier reste tel quel ; il n&apos;est remplacé que si vous modifiez la list
     <message>
         <source>%1 not attempted</source>
         <translation>%1 non tentées</translation>
+    </message>
+    <message>
+        <source>The comment list %1 could not be read: %2
+
+Add comments with the ... button, or type a comment.</source>
+        <translation>La liste de commentaires %1 n&apos;a pas pu être lue : %2
+
+Ajoutez-en avec le bouton ... ou tapez un commentaire.</translation>
     </message>
 </context>
 </TS>

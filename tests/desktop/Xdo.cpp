@@ -1,5 +1,6 @@
 #include "Xdo.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
@@ -39,10 +40,14 @@ bool Xdo::Run(const QStringList& arguments, int timeLimitMs, QString* output) {
 
 QString Xdo::WaitForWindow(const QString& title, int timeLimitMs) {
     QString found;
-    if (!Run({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-              QStringLiteral("--name"), ExactTitle(title)},
-             timeLimitMs, &found))
-        return QString();
+    // A window that closes while xdotool looks at it (the box before the awaited one) fails the search
+    // with BadWindow: it is looked for again, within the same time limit.
+    const QDeadlineTimer limit(timeLimitMs);
+    while (!Run({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                 QStringLiteral("--name"), ExactTitle(title)},
+                int(limit.remainingTime()), &found))
+        if (limit.hasExpired() || !problem_.contains(QLatin1String("BadWindow")))
+            return QString();
     // A window that has just been mapped may not take input yet.
     QThread::msleep(300);
     return found.split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
