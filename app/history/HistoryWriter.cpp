@@ -4,6 +4,7 @@
 #include "history/HistoryTexts.h"
 #include "history/KeptRows.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 namespace tolvam {
@@ -76,9 +77,11 @@ bool HistoryWriter::Connect() {
 }
 
 void HistoryWriter::WriteKeptIn() {
-    if (!keptPending_.exchange(false) || !Connect())
+    // Nothing kept, no connection: a start without kept rows opens nothing more.
+    const QString kept = KeptRows::PathBeside(filePath_);
+    if (!keptPending_.exchange(false) || QFileInfo(kept).size() == 0 || !Connect())
         return;
-    const KeptRows::WrittenIn written = KeptRows::WriteInto(*history_, KeptRows::PathBeside(filePath_));
+    const KeptRows::WrittenIn written = KeptRows::WriteInto(*history_, kept);
     if (!written.reason.isEmpty())
         keptPending_ = true; // not free now: after a row of this run goes through
     std::lock_guard<std::mutex> lock(mutex_);
