@@ -58,21 +58,21 @@ void RunHistory::RecordPost(const TransactionRow& transaction, const QString& us
         writer_->Record(std::move(attempt));
         return;
     }
-    const std::lock_guard<std::mutex> lock(notOpenMutex_);
+    const std::lock_guard<std::mutex> lock(mutex_);
     if (notOpen_.reason.isEmpty())
         notOpen_.reason = history_.Record(attempt); // why the file could not be opened
     notOpen_.rows.append(std::move(attempt));
 }
 
 QString RunHistory::FinishPosts(Deadline deadline) {
-    HistoryWriter::Unwritten unwritten;
-    {
-        const std::lock_guard<std::mutex> lock(notOpenMutex_);
-        unwritten = std::exchange(notOpen_, HistoryWriter::Unwritten());
-    }
+    if (writer_)
+        writer_->Finish(deadline);
+    // Taken and kept in one go: a finish on another thread (a second stop signal, which ends the
+    // program right after) waits until the rows this one took are in their file.
+    const std::lock_guard<std::mutex> lock(mutex_);
+    HistoryWriter::Unwritten unwritten = std::exchange(notOpen_, HistoryWriter::Unwritten());
     int writtenIn = 0;
     if (writer_) {
-        writer_->Finish(deadline);
         HistoryWriter::Unwritten more = writer_->TakeUnwritten();
         unwritten.rows += more.rows;
         if (unwritten.reason.isEmpty())

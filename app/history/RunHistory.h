@@ -57,9 +57,9 @@ private:
 
     FeedbackHistory history_;
     std::unique_ptr<HistoryWriter> writer_; // while the file is open
-    std::mutex notOpenMutex_;
-    HistoryWriter::Unwritten notOpen_;   // the rows handed over while it could not be opened
-    std::shared_ptr<void> registration_; // at the program's end: the rows finished and told on stderr
+    std::mutex mutex_;                      // guards the rows below, and their taking and keeping
+    HistoryWriter::Unwritten notOpen_;      // the rows handed over while it could not be opened
+    std::shared_ptr<void> registration_;    // at the program's end: the rows finished and told on stderr
 };
 
 // The list of the rows not written, as the error report file gets it.

@@ -905,7 +905,8 @@ TEST_F(CommandLine, ASecondSigtermEndsAtOnceAndKeepsTheRowsNotCommitted) {
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(process.waitForFinished(10000));
-    EXPECT_LT(clock.elapsed(), 1500) << "the second signal did not end the program at once";
+    // One signal alone waits 2 s for the held history before the program ends.
+    EXPECT_LT(clock.elapsed(), 1900) << "the second signal did not end the program at once";
     EXPECT_EQ(process.exitCode(), 143);
     held.reset();
 

@@ -219,14 +219,18 @@ TEST_F(MainWindow, PresetFollowsTheTagNotTheCaption) {
     EXPECT_TRUE(window->txtDate->text().isEmpty());
 }
 
-TEST_F(MainWindow, TypingADateKeepsTheSelectedPreset) {
+TEST_F(MainWindow, TypingADateClearsThePresetsChoiceAndAPresetChosenAgainWritesItsDate) {
     window->show();
     window->clock = [] { return QDateTime(QDate(2003, 4, 20), QTime(12, 0)); };
     QTest::mouseClick(window->Option1[2], Qt::LeftButton);
     window->txtDate->clear();
     QTest::keyClicks(window->txtDate, QStringLiteral("3/15/2003"));
     EXPECT_EQ(window->txtDate->text(), QStringLiteral("3/15/2003"));
+    for (QRadioButton* preset : window->Option1)
+        EXPECT_FALSE(preset->isChecked()) << preset->text().toStdString();
+    QTest::mouseClick(window->Option1[2], Qt::LeftButton);
     EXPECT_TRUE(window->Option1[2]->isChecked());
+    EXPECT_EQ(window->txtDate->text(), QStringLiteral("4/05/2003"));
 }
 
 TEST_F(MainWindow, DoubleClickOpensTheItemPageOfTheClickedRow) {

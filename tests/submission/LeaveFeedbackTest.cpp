@@ -93,9 +93,14 @@ TEST_F(LeaveFeedbackRun, TheChecksBeforeTheFirstPostShowTheirMessageAndPostNothi
          "Leave Feedback", Desktop::Icon::Exclamation},
         {"blank fixed comment", 3, -1, 0, true, "", "You tried to specify blank feedback!", "Blank Feedback",
          Desktop::Icon::Critical},
-        {"random from an empty list", 3, -1, 0, false, "",
-         "Your comment list is empty. Add comments with the ... button, or type a comment.", "Leave Feedback",
-         Desktop::Icon::Exclamation},
+        {"random from a list that is not there", 3, -1, 0, false, "",
+         QStringLiteral(
+             "The comment list %1 could not be read: No such file or directory\n\nAdd comments with "
+             "the ... button, or type a comment.")
+             .arg(dir.filePath(QStringLiteral("fb.txt"))),
+         "Leave Feedback", Desktop::Icon::Exclamation},
+        {"blanks for a fixed comment", 3, -1, 0, true, "   ", "You tried to specify blank feedback!",
+         "Blank Feedback", Desktop::Icon::Critical},
     };
     // What the box stands over: the busy indicator, and the status line a second later.
     const QString before = QStringLiteral("Feedback operation complete."); // the run before this one
@@ -203,6 +208,30 @@ TEST_F(LeaveFeedbackRun, RandomCommentsComeFromTheListReadAtStartUp) {
     EXPECT_EQ((QStringList{lines[1], lines[4], lines[7]}),
               (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A")}));
     EXPECT_EQ(main->session.lastPick, 0);
+}
+
+// A list as hand edits leave it: its empty and blank entries are never drawn, and a list of nothing
+// else is an empty list, refused before the first post.
+TEST_F(LeaveFeedbackRun, BlankEntriesOfTheCommentListAreNeverDrawn) {
+    const auto start = [&](const QByteArray& line) {
+        QFile file(settings.FilePath(QStringLiteral("fb.txt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(line);
+        file.close();
+        main = std::make_unique<frmMain>(desktop, settings);
+    };
+    ASSERT_NO_FATAL_FAILURE(start(" ~A~~B~\r\n"));
+    EXPECT_EQ(main->session.fbList, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+
+    ASSERT_NO_FATAL_FAILURE(start("~ ~\r\n"));
+    EXPECT_TRUE(main->session.fbList.isEmpty());
+    FillGrid(2);
+    desktop.boxes.clear();
+    Click(0);
+    EXPECT_EQ(BoxTexts(),
+              QStringList{QStringLiteral(
+                  "Your comment list is empty. Add comments with the ... button, or type a comment.")});
+    EXPECT_TRUE(results.shown.empty());
 }
 
 // What the editor leaves in the file is what the random choice draws from next, without a restart.

@@ -130,7 +130,7 @@ TEST_F(SubmissionEndToEnd, ForSelectedPostsOnlyTheCurrentRowThenAsksForASelectio
 
 TEST_F(SubmissionEndToEnd, FixedCommentsArriveAtTheSiteExactlyAsTyped) {
     const QStringList comments = {QStringLiteral("Great buyer, fast payment!"), QStringLiteral("100%+ A&B=1"),
-                                  QStringLiteral(" "), QStringLiteral("Caf\u00e9 \u20ac5 ~ \"quoted\"")};
+                                  QStringLiteral(" ."), QStringLiteral("Caf\u00e9 \u20ac5 ~ \"quoted\"")};
     ASSERT_NO_FATAL_FAILURE(Retrieve(int(comments.size())));
     for (int i = 0; i < comments.size(); ++i) {
         SCOPED_TRACE(comments[i].toStdString());
