@@ -13,6 +13,7 @@ namespace tolvam {
 struct Session {
     QString userId;
     QString userPassword;
+    QString lastUserId;           // the user id the sign-in dialog opens with: the last one signed in with
     bool requestDone = false;     // set by the completion handler when a post's answer is complete
     bool responseRefused = false; // the last completed post's answer said "not valid"
     QStringList fbList;           // the comment list, as read from "fb.txt"

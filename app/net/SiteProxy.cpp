@@ -1,5 +1,6 @@
 #include "net/SiteProxy.h"
 
+#include <QHostAddress>
 #include <QUrl>
 
 namespace tolvam {
@@ -9,6 +10,14 @@ constexpr quint16 kHttpProxyPort = 8080;
 constexpr quint16 kSocksPort = 1080;
 
 } // namespace
+
+bool IsLoopback(const QString& host) {
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+        host.endsWith(QLatin1String(".localhost"), Qt::CaseInsensitive))
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
 
 SiteProxyFactory::SiteProxyFactory(const QString& setting) {
     const QString value = setting.trimmed();
@@ -28,6 +37,9 @@ SiteProxyFactory::SiteProxyFactory(const QString& setting) {
 }
 
 QList<QNetworkProxy> SiteProxyFactory::queryProxy(const QNetworkProxyQuery& query) {
+    // As Qt, curl and browsers do: this machine is reached directly, whatever proxy is set.
+    if (IsLoopback(query.peerHostName()))
+        return {QNetworkProxy(QNetworkProxy::NoProxy)};
     switch (mode_) {
     case Mode::None:
         return {QNetworkProxy(QNetworkProxy::NoProxy)};

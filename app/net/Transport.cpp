@@ -26,11 +26,12 @@ namespace {
 // As many as a browser follows before it gives up.
 constexpr int kMaxRedirects = 20;
 
-// A post's body that is read once only. Qt asks a body to start over for two reasons: the site
-// answered 307 or 308, asking for the same post at another address of its own; or the site closed a
-// kept connection just as the post went out, and Qt would send it again on a new one. The site may
-// have acted on the post already, so in that case the body refuses and the post fails instead. A page
-// fetch has no body and goes again.
+// A post's body that is read once only. Qt asks a body to start over for three reasons: the site
+// answered 307 or 308, asking for the same post at another address of its own; a proxy answered 407,
+// asking for its credentials, having forwarded nothing; or the site closed a kept connection just as
+// the post went out, and Qt would send it again on a new one. The site may have acted on the post
+// already, so in that last case the body refuses and the post fails instead. A page fetch has no body
+// and goes again.
 class OneShotBody final : public QIODevice {
 public:
     explicit OneShotBody(QByteArray bytes) : bytes_(std::move(bytes)) {
@@ -42,11 +43,14 @@ public:
         // The answer's status is in by the time Qt asks, when there is an answer.
         const auto* reply = qobject_cast<QNetworkReply*>(parent());
         const int status = reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
-        if (status == 307 || status == 308)
+        if (status == 307 || status == 308 || status == 407 || proxyAsked_)
             read_ = 0;
+        proxyAsked_ = false;
         return seek(0);
     }
     bool atEnd() const override { return pos() >= bytes_.size(); }
+    // The proxy answered 407: the next start over is the same post with its credentials.
+    void ProxyAsked() { proxyAsked_ = true; }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override {
@@ -60,6 +64,7 @@ protected:
 private:
     QByteArray bytes_;
     qint64 read_ = 0; // how far the body has been handed out
+    bool proxyAsked_ = false;
 };
 
 // The status and its reason as the error report quotes them; the reason is the site's text, so only

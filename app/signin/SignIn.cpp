@@ -2,6 +2,7 @@
 
 #include "core/Desktop.h"
 #include "core/OperationHost.h"
+#include "core/Remembered.h"
 #include "core/Session.h"
 #include "core/Settings.h"
 #include "core/StepRunner.h"
@@ -31,7 +32,7 @@ void SignIn(OperationContext& op) {
     CredentialsDialog* dialog = nullptr;
     bool cancelled = true;
     run.Step([&] { dialog = &host.LoginDialog(); });          // 3.
-    run.Step([&] { dialog->Prepare(session.userPassword); }); // 4.
+    run.Step([&] { dialog->Prepare(session.userPassword, session.lastUserId); }); // 4.
     run.Step([&] { cancelled = !dialog->Show(); });           // 5.
     if (run.Test([&] { return cancelled; }))                  // 6.
         return;
@@ -49,8 +50,12 @@ void SignIn(OperationContext& op) {
     // The site answered and did not refuse: a post that failed (and was resumed) signed nobody in.
     const bool signedIn = session.requestDone && !session.responseRefused;
     run.Step([&] { // 13b. Only now: a refused or failed sign-in must not replace the saved password.
-        if (signedIn)
-            dialog->SavePasswordIfTicked();
+        if (!signedIn)
+            return;
+        dialog->SavePasswordIfTicked();
+        // The next dialog, in this run or the next, opens with this user id.
+        session.lastUserId = session.userId;
+        Remembered(settings.dataDirectory).SetLastUserId(session.userId);
     });
     run.Step([&] { host.desktop().Beep(); });                                                 // 14.
     run.Step([&] { host.Status(signedIn ? kLoginComplete : NetTexts::kLoginFailedStatus); }); // 15.

@@ -25,9 +25,12 @@ public:
     // True unless the last showing ended with OK. The close box leaves it as it was.
     bool loginCancelled = true;
 
-    // Readies the boxes for a sign-in: empty user id, the known password, the save box enabled and
-    // ticked when there is a password (otherwise left as it was).
-    void Prepare(const QString& userPassword) override;
+    // Readies the boxes for a sign-in: the user id last signed in with, the known password, the save box
+    // enabled and ticked when there is a password (otherwise left as it was).
+    void Prepare(const QString& userPassword, const QString& userId = {}) override;
+    // The saved password of `userId` has come from the keyring while the dialog is open: it fills the
+    // password box when the box is empty and the user id box names that user.
+    void SavedPasswordArrived(const QString& userId, const QString& password);
     // Shows the dialog modally; false unless it ended with OK.
     bool Show() override;
     QString UserId() const override;
