@@ -22,10 +22,10 @@ int main(int argc, char* argv[]) {
     // The language is the data folder's: the one --data-dir names (no other is read or created), else
     // the window's.
     const std::optional<QString> dataDirectory = Command::TakeLeadingDataDir(arguments);
-    tolvam::Language::Install(tolvam::Language::Choose(
-        dataDirectory ? tolvam::Settings::LanguageIn(*dataDirectory)
-                      : tolvam::Settings::LanguageIn(tolvam::DefaultDataDirectory()),
-        QLocale::system()));
+    tolvam::Language::Install(
+        tolvam::Language::Choose(dataDirectory ? tolvam::Settings::LanguageIn(*dataDirectory)
+                                               : tolvam::Settings::LanguageIn(tolvam::DefaultDataDirectory()),
+                                 QLocale::system()));
 
     const std::vector<std::unique_ptr<Command>> commands = Command::All();
     if (arguments.isEmpty()) {

@@ -108,6 +108,7 @@ Transport::Transport(const Settings& settings, QObject* parent)
     manager_.setProxyFactory(new SiteProxyFactory(settings.proxy));
     configuredCodePage_ = CodePage::Named(settings.charset).value_or(CodePage());
     codePage_ = configuredCodePage_;
+    answerCodePage_ = configuredCodePage_;
     if (!settings.caCertificates.isEmpty()) {
         // Added to the system's, as curl's --cacert adds one; Qt would otherwise trust only these.
         const QList<QSslCertificate> extra = QSslCertificate::fromPath(settings.caCertificates);
@@ -268,8 +269,9 @@ void Transport::OnFinished(QNetworkReply* reply) {
         emit Settled();
         return;
     }
-    codePage_ = DeclaredCodePage(reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
-                                 reply->peek(kPieceSize), configuredCodePage_);
+    answerDeclared_ = DeclaredCodePage(reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
+                                       reply->peek(kPieceSize));
+    answerCodePage_ = answerDeclared_.value_or(configuredCodePage_);
     if (activeIsPost_) {
         completed_ = reply;
         emit StateChanged(kResponseCompleted);

@@ -67,9 +67,17 @@ public:
     // True while a page fetch is under way.
     bool FetchingPage() const { return StillExecuting() && !activeIsPost_; }
     QNetworkCookieJar* CookieJar() const;
-    // The character set of the site's latest complete answer: the one it declared (header, then meta
-    // tag), or the configured one when it declared none. Before any answer, the configured one.
+    // The character set of the run, for the sign-in's check and body, the comment checks and every post:
+    // the configured one, or the one the site is remembered to declare, until the sign-in's answer fixes
+    // it (UseSiteCodePage).
     const CodePage& SiteCodePage() const { return codePage_; }
+    void UseSiteCodePage(const CodePage& codePage) { codePage_ = codePage; }
+    // The character set of the latest complete answer, which its text is read in: the one it declared
+    // (header, then meta tag), or the configured one when it declared none.
+    const CodePage& AnswerCodePage() const { return answerCodePage_; }
+    // The one the latest answer declared; nothing when it declared none.
+    const std::optional<CodePage>& AnswerDeclared() const { return answerDeclared_; }
+    const CodePage& ConfiguredCodePage() const { return configuredCodePage_; }
 
 signals:
     void StateChanged(int state);
@@ -96,6 +104,8 @@ private:
     QString caProblem_;                    // why those could not be read; every request fails with it
     CodePage configuredCodePage_;
     CodePage codePage_;
+    CodePage answerCodePage_;
+    std::optional<CodePage> answerDeclared_;
     QTimer deadline_;
     QPointer<QNetworkReply> active_;
     bool activeIsPost_ = false;

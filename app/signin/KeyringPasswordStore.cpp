@@ -111,8 +111,8 @@ void KeyringPasswordStore::Answers(std::chrono::milliseconds wait, Done done) {
         return AnswerLater(std::move(done), kNoSessionBus);
     // A ping goes to the service itself: one that is stopped, or hangs, does not answer it, while one
     // showing its unlock prompt does.
-    const QDBusMessage ping =
-        QDBusMessage::createMethodCall(kSecretService, kSecretServicePath, kPeerInterface, QStringLiteral("Ping"));
+    const QDBusMessage ping = QDBusMessage::createMethodCall(kSecretService, kSecretServicePath,
+                                                             kPeerInterface, QStringLiteral("Ping"));
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(ping, TimeoutMs(wait)), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, done = std::move(done)] {
         watcher->deleteLater();

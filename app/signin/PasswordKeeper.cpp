@@ -124,8 +124,9 @@ PasswordKeeper::Unattended PasswordKeeper::LoadUnattended(const QString& userId)
         const QDeadlineTimer deadline(keyringWait);
         if (keyring->IsLocked(userId, Remaining(deadline)))
             return {{}, Refusal::Locked};
-        const auto answer = AnswerBefore(
-            deadline, [keyring, &userId](PasswordStore::Done done) { keyring->Read(userId, std::move(done)); });
+        const auto answer = AnswerBefore(deadline, [keyring, &userId](PasswordStore::Done done) {
+            keyring->Read(userId, std::move(done));
+        });
         if (!answer)
             return {{}, Refusal::Silent};
         if (answer->answer == Answer::Done)

@@ -15,6 +15,19 @@
 #include <QUrl>
 
 namespace tolvam {
+namespace {
+
+// The run's charset from now on: the one the sign-in's answer declared, else the configured one; a
+// declared one is remembered, so that the next run's first sign-in speaks it too.
+void FixTheSitesCharset(Transport& inet, const Settings& settings) {
+    inet.UseSiteCodePage(inet.AnswerCodePage());
+    if (inet.AnswerDeclared())
+        Remembered(settings.dataDirectory)
+            .SetSiteCharset(settings.Origin(settings.signInHost), inet.AnswerDeclared()->Name());
+}
+
+} // namespace
+
 void SignIn(OperationContext& op) {
     using namespace SignInTexts;
     const Settings& settings = op.settings;
@@ -31,10 +44,10 @@ void SignIn(OperationContext& op) {
 
     CredentialsDialog* dialog = nullptr;
     bool cancelled = true;
-    run.Step([&] { dialog = &host.LoginDialog(); });          // 3.
+    run.Step([&] { dialog = &host.LoginDialog(); });                              // 3.
     run.Step([&] { dialog->Prepare(session.userPassword, session.lastUserId); }); // 4.
-    run.Step([&] { cancelled = !dialog->Show(); });           // 5.
-    if (run.Test([&] { return cancelled; }))                  // 6.
+    run.Step([&] { cancelled = !dialog->Show(); });                               // 5.
+    if (run.Test([&] { return cancelled; }))                                      // 6.
         return;
     run.Step([&] { session.userPassword = dialog->Password(); }); // 7.
     run.Step([&] { host.BusyOn(); });                             // 8.
@@ -47,6 +60,10 @@ void SignIn(OperationContext& op) {
     });
     run.Step([&] { session.requestDone = false; });               // 12.
     run.Step([&] { inet.WaitForResponse(session.requestDone); }); // 13.
+    run.Step([&] { // 13a. One charset for the rest of the run, the one the answer declared.
+        if (session.requestDone)
+            FixTheSitesCharset(inet, settings);
+    });
     // The site answered and did not refuse: a post that failed (and was resumed) signed nobody in.
     const bool signedIn = session.requestDone && !session.responseRefused;
     run.Step([&] { // 13b. Only now: a refused or failed sign-in must not replace the saved password.

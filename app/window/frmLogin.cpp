@@ -109,7 +109,8 @@ void frmLogin::ForgetPasswordIfUnticked() {
 bool frmLogin::TypedTextFitsTheSite() {
     using namespace SignInTexts;
     for (const auto& [box, name] : {std::pair{txtUID, kUserIdName}, std::pair{txtPS, kPasswordName}}) {
-        const QString character = FirstUnencodable(box->text());
+        const QString character =
+            codePage_ ? codePage_->FirstUnencodable(box->text()) : FirstUnencodable(box->text());
         if (character.isEmpty())
             continue;
         desktop_.MessageBox(this, kCannotSend.arg(name.Text(), character), kDialogCaption,

@@ -11,6 +11,7 @@ class QLineEdit;
 
 namespace tolvam {
 
+class CodePage;
 class Desktop;
 class PasswordKeeper;
 
@@ -38,6 +39,9 @@ public:
     // With "Save Password" ticked, replaces the saved password by the typed one (in the keyring, or
     // the file where none answers). Called once the site has answered and not refused the sign-in.
     void SavePasswordIfTicked() override;
+    // The typed text is checked against the run's charset (Windows-1252 until this is called); the
+    // code page must outlive the dialog.
+    void CheckAgainst(const CodePage& codePage) { codePage_ = &codePage; }
 
     QLabel* Label1 = nullptr;
     QLineEdit* txtUID = nullptr;
@@ -64,6 +68,7 @@ private:
 
     Desktop& desktop_;
     PasswordKeeper& savedPassword_;
+    const CodePage* codePage_ = nullptr;
 };
 
 } // namespace tolvam

@@ -474,7 +474,8 @@ void frmMain::LoadSavedPassword() {
         if (session.userPassword == offeredPassword_)
             session.userPassword = password;
         offeredPassword_ = password;
-        if (auto* dialog = findChild<frmLogin*>(QString(), Qt::FindDirectChildrenOnly); dialog && dialog->isVisible())
+        if (auto* dialog = findChild<frmLogin*>(QString(), Qt::FindDirectChildrenOnly);
+            dialog && dialog->isVisible())
             dialog->SavedPasswordArrived(userId, password);
     });
 }

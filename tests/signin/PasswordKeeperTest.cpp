@@ -3,8 +3,8 @@
 // and the keyring looked at after every wait has run out.
 #include "signin/PasswordKeeper.h"
 #include "ScriptedKeyring.h"
-#include "core/Settings.h"
 #include "core/Remembered.h"
+#include "core/Settings.h"
 #include "signin/SavedPassword.h"
 
 #include <QElapsedTimer>
