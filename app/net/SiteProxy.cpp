@@ -44,11 +44,36 @@ QList<QNetworkProxy> SiteProxyFactory::queryProxy(const QNetworkProxyQuery& quer
     case Mode::None:
         return {QNetworkProxy(QNetworkProxy::NoProxy)};
     case Mode::Fixed:
-        return {fixed_};
+        return WithoutCredentials({fixed_});
     case Mode::System:
         break;
     }
-    return systemProxyForQuery(query);
+    return WithoutCredentials(systemProxyForQuery(query));
+}
+
+namespace {
+QString KeyOf(const QNetworkProxy& proxy) {
+    return proxy.hostName().toLower() + QLatin1Char(':') + QString::number(proxy.port());
+}
+} // namespace
+
+QList<QNetworkProxy> SiteProxyFactory::WithoutCredentials(QList<QNetworkProxy> proxies) {
+    for (QNetworkProxy& proxy : proxies) {
+        if (proxy.user().isEmpty() && proxy.password().isEmpty())
+            continue;
+        credentials_.insert(KeyOf(proxy), {proxy.user(), proxy.password()});
+        proxy.setUser(QString());
+        proxy.setPassword(QString());
+    }
+    return proxies;
+}
+
+std::optional<SiteProxyFactory::Credentials>
+SiteProxyFactory::CredentialsOf(const QNetworkProxy& proxy) const {
+    const auto found = credentials_.constFind(KeyOf(proxy));
+    if (found == credentials_.constEnd())
+        return std::nullopt;
+    return *found;
 }
 
 QString ProxyName(const QNetworkProxy& proxy) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QNetworkProxyFactory>
 #include <QString>
+#include <optional>
 
 namespace tolvam {
 
@@ -13,9 +15,21 @@ class SiteProxyFactory final : public QNetworkProxyFactory {
 public:
     explicit SiteProxyFactory(const QString& setting);
 
+    // The proxies come without their user and password: those are handed over only when a proxy asks
+    // for them (407), so that the transport knows the post went no further.
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override;
+    struct Credentials {
+        QString user;
+        QString password;
+    };
+    // The user and password the setting or the environment gives for this proxy; nothing when none.
+    std::optional<Credentials> CredentialsOf(const QNetworkProxy& proxy) const;
 
 private:
+    QList<QNetworkProxy> WithoutCredentials(QList<QNetworkProxy> proxies);
+
+    // By "host:port" of each proxy handed out.
+    QHash<QString, Credentials> credentials_;
     enum class Mode { System, None, Fixed };
     Mode mode_ = Mode::System;
     QNetworkProxy fixed_;

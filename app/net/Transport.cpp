@@ -6,6 +6,7 @@
 #include "net/NetTexts.h"
 #include "net/SiteProxy.h"
 
+#include <QAuthenticator>
 #include <QEventLoop>
 #include <QNetworkCookieJar>
 #include <QNetworkProxy>
@@ -22,9 +23,9 @@ namespace tolvam {
 using namespace NetTexts;
 
 namespace {
-
 // As many as a browser follows before it gives up.
 constexpr int kMaxRedirects = 20;
+} // namespace
 
 // A post's body that is read once only. Qt asks a body to start over for three reasons: the site
 // answered 307 or 308, asking for the same post at another address of its own; a proxy answered 407,
@@ -67,6 +68,8 @@ private:
     bool proxyAsked_ = false;
 };
 
+namespace {
+
 // The status and its reason as the error report quotes them; the reason is the site's text, so only
 // its printable part is kept.
 QString StatusText(int status, const QByteArray& reason) {
@@ -93,7 +96,21 @@ bool SameOrigin(const QUrl& a, const QUrl& b) {
 Transport::Transport(std::chrono::seconds timeLimit, QObject* parent)
     : QObject(parent), timeLimit_(timeLimit) {
     manager_.setCookieJar(new QNetworkCookieJar(&manager_));
-    manager_.setProxyFactory(new SiteProxyFactory(QString()));
+    proxies_ = new SiteProxyFactory(QString());
+    manager_.setProxyFactory(proxies_);
+    // A proxy's 407 forwarded nothing: it gets the credentials once per request, and a post's body may
+    // go again.
+    connect(&manager_, &QNetworkAccessManager::proxyAuthenticationRequired, this,
+            [this](const QNetworkProxy& proxy, QAuthenticator* authenticator) {
+                const auto credentials = proxies_->CredentialsOf(proxy);
+                if (!active_ || proxyCredentialsGiven_ || !credentials)
+                    return;
+                proxyCredentialsGiven_ = true;
+                authenticator->setUser(credentials->user);
+                authenticator->setPassword(credentials->password);
+                if (activeBody_)
+                    activeBody_->ProxyAsked();
+            });
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, [this] {
         if (active_) {
@@ -105,7 +122,8 @@ Transport::Transport(std::chrono::seconds timeLimit, QObject* parent)
 
 Transport::Transport(const Settings& settings, QObject* parent)
     : Transport(std::chrono::seconds(settings.requestTimeoutSeconds), parent) {
-    manager_.setProxyFactory(new SiteProxyFactory(settings.proxy));
+    proxies_ = new SiteProxyFactory(settings.proxy);
+    manager_.setProxyFactory(proxies_);
     configuredCodePage_ = CodePage::Named(settings.charset).value_or(CodePage());
     codePage_ = configuredCodePage_;
     answerCodePage_ = configuredCodePage_;
@@ -150,6 +168,8 @@ void Transport::Start(const QUrl& address, const QByteArray* postBody) {
     tooLarge_ = false;
     refusedRedirect_.clear();
     certificateErrors_.clear();
+    proxyCredentialsGiven_ = false;
+    activeBody_ = nullptr;
 
     QNetworkRequest request(address);
     // Redirects are checked here, see below.
@@ -166,6 +186,7 @@ void Transport::Start(const QUrl& address, const QByteArray* postBody) {
         auto* body = new OneShotBody(*postBody);
         reply = manager_.post(request, body);
         body->setParent(reply);
+        activeBody_ = body;
     } else {
         reply = manager_.get(request);
     }

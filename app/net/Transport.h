@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CodePage.h"
+#include "net/SiteProxy.h"
 
 #include <QByteArray>
 #include <QNetworkAccessManager>
@@ -18,6 +19,8 @@ class QNetworkReply;
 
 namespace tolvam {
 
+class OneShotBody;
+class SiteProxyFactory;
 struct Settings;
 
 // All traffic with the auction site: one network manager and one cookie jar for the whole run,
@@ -99,6 +102,9 @@ private:
     void WaitUntilSettled();
 
     QNetworkAccessManager manager_;
+    SiteProxyFactory* proxies_ = nullptr; // the manager's
+    QPointer<OneShotBody> activeBody_;    // the body of the post in flight
+    bool proxyCredentialsGiven_ = false;  // to the proxy, for the request in flight
     std::chrono::seconds timeLimit_;
     std::optional<QSslConfiguration> tls_; // with the further trusted authorities, when there are any
     QString caProblem_;                    // why those could not be read; every request fails with it
