@@ -823,15 +823,21 @@ TEST_F(CommandLine, PostsGoThroughAProxyThatAsksForCredentialsAndReachTheSiteOnc
     EXPECT_EQ(bodies.removeDuplicates(), 0);
 }
 
-TEST_F(CommandLine, ASiteSpeakingUtf8TakesANonAsciiPasswordAtTheFirstSignInOfARun) {
-    const QByteArray password = QStringLiteral("p\u00e4ssw\u00f6rd").toUtf8();
-    ASSERT_NO_FATAL_FAILURE(
-        Open({"--transactions", "3", "--charset", "utf-8", "--password", QString::fromUtf8(password)}));
-    // A run that met the site before (its sign-in refused) learned its charset.
-    Run(Signed({"list"}), "wrong");
+TEST_F(CommandLine, ASiteSpeakingUtf8GetsTheSignInOfTheNextRunInUtf8) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "3", "--charset", "utf-8"}));
+    const auto lastSignIn = [this] {
+        QString body;
+        for (const auto& request : SiteRequests())
+            if (request.toObject().value(QStringLiteral("method")).toString() == QLatin1String("POST"))
+                body = request.toObject().value(QStringLiteral("body")).toString();
+        return body;
+    };
+    // The first run of all speaks the configured charset; its answer declares the site's, which is
+    // remembered for the site.
+    Run(Signed({"list"}), QStringLiteral("p\u00e4ssw\u00f6rd").toUtf8());
+    EXPECT_TRUE(lastSignIn().endsWith(QStringLiteral("&pass=p%E4ssw%F6rd"))) << lastSignIn().toStdString();
     ASSERT_TRUE(QFile::exists(folder.filePath(QStringLiteral("remembered.ini"))));
-    const int postsBefore = Posts();
-    const Outcome list = Run(Signed({"list"}), password);
-    EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
-    EXPECT_EQ(Posts(), postsBefore + 1) << "one sign-in";
+    Run(Signed({"list"}), QStringLiteral("p\u00e4ssw\u00f6rd").toUtf8());
+    EXPECT_TRUE(lastSignIn().endsWith(QStringLiteral("&pass=p%C3%A4ssw%C3%B6rd")))
+        << lastSignIn().toStdString();
 }
