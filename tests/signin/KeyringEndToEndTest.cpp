@@ -4,6 +4,7 @@
 #include "KeyringDaemon.h"
 #include "SiteFixture.h"
 #include "signin/KeyringPasswordStore.h"
+#include "signin/PasswordKeeper.h"
 #include "signin/SavedPassword.h"
 
 #include <QFile>
@@ -51,19 +52,27 @@ TEST_F(KeyringEndToEnd, ASavedPasswordLivesInTheKeyringForTheWindowAndTheCommand
     ASSERT_NO_FATAL_FAILURE(Open({QStringLiteral("--password"), password}));
     SignIn(QStringLiteral("demo"), password, DialogAnswer::Ok, true);
     QTRY_COMPARE_WITH_TIMEOUT(KeyringDaemon::Lookup(), password, kKeyringAnswersMs);
+    // Past the keyring's wait: the keyring answered, so no file follows.
+    QTest::qWait(int(kKeyringWait.count()) + 1000);
     EXPECT_FALSE(QFile::exists(PasswordFile()));
     EXPECT_EQ(main->StatusText(), kLoginComplete);
+    EXPECT_EQ(KeyringDaemon::Lookup(), password);
 
     // tolvam-cli signs in with it, asked for no password.
     const auto run = RunCommandLine(
         dir.path(), {QStringLiteral("list"), QStringLiteral("--user"), QStringLiteral("demo")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(SignInsWith(password), 2);
+    // Another user id has no saved password: it is not signed in with this one.
+    const auto other = RunCommandLine(
+        dir.path(), {QStringLiteral("list"), QStringLiteral("--user"), QStringLiteral("other")});
+    EXPECT_NE(other.exitCode, 0);
+    EXPECT_EQ(SignInsWith(password), 2);
 
     // The next start shows it in the sign-in dialog; unticked there, it goes from the keyring.
     Close();
     ASSERT_NO_FATAL_FAILURE(Open({QStringLiteral("--password"), password}));
-    EXPECT_EQ(main->session.userPassword, password);
+    QTRY_COMPARE(main->session.userPassword, password);
     SignIn(QStringLiteral("demo"), password, DialogAnswer::Ok, false);
     EXPECT_EQ(shownPassword, password);
     EXPECT_TRUE(shownTick);
@@ -78,8 +87,7 @@ TEST_F(KeyringEndToEnd, AnOldPasswordFileMovesIntoTheKeyringAtTheNextSave) {
         SavedPassword::Save(PasswordFile(), QStringLiteral("demo"), settings.passwordFileKey, nullptr));
     Close();
     ASSERT_NO_FATAL_FAILURE(Open({}));
-    EXPECT_EQ(main->session.userPassword, QStringLiteral("demo"))
-        << "read from the file: the keyring has none";
+    QTRY_COMPARE(main->session.userPassword, QStringLiteral("demo")); // from the file: the keyring has none
 
     SignIn(QStringLiteral("demo"), QStringLiteral("demo"), DialogAnswer::Ok, true);
     QTRY_COMPARE_WITH_TIMEOUT(KeyringDaemon::Lookup(), QStringLiteral("demo"), kKeyringAnswersMs);

@@ -44,7 +44,7 @@ TEST_F(NoSessionBus, TheSavedPasswordGoesToTheFileWithItsOwnBytesAndTheStatusLin
 
     Close();
     ASSERT_NO_FATAL_FAILURE(Open({QStringLiteral("--password"), password}));
-    EXPECT_EQ(main->session.userPassword, password);
+    QTRY_COMPARE(main->session.userPassword, password);
     const auto run = RunCommandLine(
         dir.path(), {QStringLiteral("list"), QStringLiteral("--user"), QStringLiteral("demo")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
