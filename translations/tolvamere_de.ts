@@ -246,6 +246,10 @@
         <source>--data-dir: &quot;%1&quot; is not a folder</source>
         <translation>--data-dir: „%1“ ist kein Ordner</translation>
     </message>
+    <message>
+        <source>no keyring to read the saved password from (no session bus) and none saved in qlux.pwd for this user id; give the password with --password-stdin, or save it in the window&apos;s sign-in</source>
+        <translation>kein Schlüsselbund, aus dem das gespeicherte Passwort gelesen werden kann (kein Sitzungsbus), und keines für diese Benutzer-ID in qlux.pwd gespeichert; geben Sie das Passwort mit --password-stdin an oder speichern Sie es bei der Anmeldung im Fenster</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -518,12 +522,12 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
         <translation>%1 (Proxy %2).</translation>
     </message>
     <message>
-        <source>The site&apos;s certificate was refused: %1</source>
-        <translation>Das Zertifikat der Seite wurde abgelehnt: %1</translation>
-    </message>
-    <message>
         <source>The file of trusted certificate authorities holds no certificate: %1</source>
         <translation>Die Datei der vertrauenswürdigen Zertifizierungsstellen enthält kein Zertifikat: %1</translation>
+    </message>
+    <message>
+        <source>The site&apos;s certificate was refused (%1). An authority to trust besides the system&apos;s is named by the setting security/caCertificates in tolvam.ini.</source>
+        <translation>Das Zertifikat der Website wurde abgelehnt (%1). Eine Zertifizierungsstelle, der außer denen des Systems vertraut wird, nennt die Einstellung security/caCertificates in tolvam.ini.</translation>
     </message>
 </context>
 <context>
