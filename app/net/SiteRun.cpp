@@ -19,7 +19,7 @@ SiteRun::SiteRun(const Settings& settings, OperationHost& host, const RunInputs&
         HandleStateChanged(transport, state,
                            {host_.desktop(), host_.owner(),
                             [this](const QString& text) { host_.Status(text); }, session.requestDone,
-                            session.responseRefused, cache});
+                            session.responseRefused, cache, &session.signInMayRetry});
     });
 }
 

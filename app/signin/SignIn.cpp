@@ -13,6 +13,7 @@
 #include "signin/SignInBody.h"
 #include "signin/SignInTexts.h"
 #include <QUrl>
+#include <algorithm>
 
 namespace tolvam {
 namespace {
@@ -24,6 +25,11 @@ void FixTheSitesCharset(Transport& inet, const Settings& settings) {
     if (inet.AnswerDeclared())
         Remembered(settings.dataDirectory)
             .SetSiteCharset(settings.Origin(settings.signInHost), inet.AnswerDeclared()->Name());
+}
+
+// Text whose bytes are the same in every charset the site may speak.
+bool IsAscii(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 } // namespace
@@ -53,20 +59,35 @@ void SignIn(OperationContext& op) {
     run.Step([&] { host.BusyOn(); });                             // 8.
     run.Step([&] { host.Status(kLoggingIn); });                   // 9.
     run.Step([&] { session.userId = dialog->UserId(); });         // 10.
-    run.Step([&] {                                                // 11.
-        const QUrl address(settings.Origin(settings.signInHost) + kSignInPath);
+    const QUrl address(settings.Origin(settings.signInHost) + kSignInPath);
+    const auto post = [&] {
         inet.Execute(address, SignInBody(settings.accountHost, session.userId, session.userPassword,
                                          inet.SiteCodePage()));
+    };
+    run.Step([&] { // 11.
+        session.signInMayRetry = !IsAscii(session.userId + session.userPassword);
+        post();
     });
     run.Step([&] { session.requestDone = false; });               // 12.
     run.Step([&] { inet.WaitForResponse(session.requestDone); }); // 13.
-    run.Step([&] { // 13a. One charset for the rest of the run, the one the answer declared.
+    run.Step([&] { // 13a. A site met for the first time may speak another charset than the one configured.
+        const bool again = session.signInMayRetry && session.requestDone && session.responseRefused &&
+                           inet.AnswerDeclared() && *inet.AnswerDeclared() != inet.SiteCodePage();
+        session.signInMayRetry = false;
+        if (!again)
+            return;
+        inet.UseSiteCodePage(*inet.AnswerDeclared());
+        post();
+        session.requestDone = false;
+        inet.WaitForResponse(session.requestDone);
+    });
+    run.Step([&] { // 13b. One charset for the rest of the run, the one the answer declared.
         if (session.requestDone)
             FixTheSitesCharset(inet, settings);
     });
     // The site answered and did not refuse: a post that failed (and was resumed) signed nobody in.
     const bool signedIn = session.requestDone && !session.responseRefused;
-    run.Step([&] { // 13b. Only now: a refused or failed sign-in must not replace the saved password.
+    run.Step([&] { // 13c. Only now: a refused or failed sign-in must not replace the saved password.
         if (!signedIn)
             return;
         dialog->SavePasswordIfTicked();

@@ -823,21 +823,29 @@ TEST_F(CommandLine, PostsGoThroughAProxyThatAsksForCredentialsAndReachTheSiteOnc
     EXPECT_EQ(bodies.removeDuplicates(), 0);
 }
 
-TEST_F(CommandLine, ASiteSpeakingUtf8GetsTheSignInOfTheNextRunInUtf8) {
-    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "3", "--charset", "utf-8"}));
-    const auto lastSignIn = [this] {
-        QString body;
+TEST_F(CommandLine, ASiteSpeakingUtf8TakesANonAsciiPasswordAtTheFirstSignIn) {
+    const QString password = QStringLiteral("p\u00e4ssw\u00f6rd");
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "3", "--charset", "utf-8", "--password", password}));
+    const auto signIns = [this] {
+        QStringList passwords;
         for (const auto& request : SiteRequests())
             if (request.toObject().value(QStringLiteral("method")).toString() == QLatin1String("POST"))
-                body = request.toObject().value(QStringLiteral("body")).toString();
-        return body;
+                passwords << request.toObject().value(QStringLiteral("body")).toString().section('&', -1);
+        return passwords;
     };
-    // The first run of all speaks the configured charset; its answer declares the site's, which is
-    // remembered for the site.
-    Run(Signed({"list"}), QStringLiteral("p\u00e4ssw\u00f6rd").toUtf8());
-    EXPECT_TRUE(lastSignIn().endsWith(QStringLiteral("&pass=p%E4ssw%F6rd"))) << lastSignIn().toStdString();
-    ASSERT_TRUE(QFile::exists(folder.filePath(QStringLiteral("remembered.ini"))));
-    Run(Signed({"list"}), QStringLiteral("p\u00e4ssw\u00f6rd").toUtf8());
-    EXPECT_TRUE(lastSignIn().endsWith(QStringLiteral("&pass=p%C3%A4ssw%C3%B6rd")))
-        << lastSignIn().toStdString();
+    // Nothing set, nothing remembered: the configured charset's refusal declares the site's, in which
+    // the sign-in goes once more; the next run speaks it from the start.
+    const Outcome first = Run(Signed({"list"}), password.toUtf8());
+    EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_EQ(signIns(), (QStringList{"pass=p%E4ssw%F6rd", "pass=p%C3%A4ssw%C3%B6rd"}));
+    const Outcome next =
+        Run(Signed({"leave", "--comment", kAccentedComment, "--limit", "1"}), password.toUtf8());
+    EXPECT_EQ(next.exitCode, 0) << next.err.toStdString();
+    EXPECT_EQ(signIns().size(), 4) << "one sign-in and one feedback post";
+    ASSERT_EQ(site->Feedback().size(), 1);
+    EXPECT_EQ(site->Feedback()[0].toObject().value(QStringLiteral("comment")).toString(), kAccentedComment);
+    // A wrong password is refused once more in the site's charset, and no more.
+    const Outcome wrong = Run(Signed({"list"}), QStringLiteral("f\u00e4lsch").toUtf8());
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_EQ(signIns().size(), 5);
 }
