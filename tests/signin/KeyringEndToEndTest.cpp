@@ -7,6 +7,7 @@
 #include "signin/PasswordKeeper.h"
 #include "signin/SavedPassword.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
 #include <QTest>
@@ -138,4 +139,23 @@ TEST_F(KeyringEndToEnd, ALockedOrSilentKeyringEndsTheCommandLineWithinSixSeconds
         EXPECT_TRUE(run.err.contains(QStringLiteral("security/passwordStore=file")));
         EXPECT_TRUE(SiteRequests().isEmpty());
     }
+}
+
+TEST_F(KeyringEndToEnd, TheWindowShowsAtOnceAndTheSavedPasswordComesWhenASilentKeyringAnswers) {
+    ASSERT_TRUE(daemon.Start(kLoginPassword)) << daemon.Problem().toStdString();
+    ASSERT_NO_FATAL_FAILURE(Open({}));
+    SignIn(QStringLiteral("demo"), QStringLiteral("demo"), DialogAnswer::Ok, false); // remembers demo
+    Close();
+    ASSERT_TRUE(KeyringDaemon::Store("fromTheKeyring"));
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(daemon.ProcessId()), SIGSTOP), 0);
+    QElapsedTimer started;
+    started.start();
+    ASSERT_NO_FATAL_FAILURE(Open({}));
+    EXPECT_LT(started.elapsed(), 2000);
+    QTest::qWait(int(kKeyringWait.count()) + 500);
+    EXPECT_TRUE(main->session.userPassword.isEmpty());
+    ::kill(static_cast<pid_t>(daemon.ProcessId()), SIGCONT);
+    QTRY_COMPARE_WITH_TIMEOUT(main->session.userPassword, QStringLiteral("fromTheKeyring"),
+                              kKeyringAnswersMs);
 }
