@@ -84,14 +84,25 @@ QString PasswordKeeper::FilePasswordOf(const QString& userId) const {
     return SavedPassword::LoadSaved(settings_);
 }
 
-void PasswordKeeper::Load(const QString& userId, Arrived arrived) {
+void PasswordKeeper::After(std::chrono::milliseconds wait, std::function<void()> act) {
+    // The timer is this object's child: it goes with this object, or once it has fired.
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [timer, act = std::move(act)] {
+        timer->deleteLater();
+        act();
+    });
+    timer->start(wait);
+}
+
+void PasswordKeeper::Load(const QString& userId, const Arrived& arrived) {
     const auto handOn = [arrived](const QString& password) {
         if (!password.isEmpty())
             arrived(password);
     };
     PasswordStore* keyring = Keyring();
     if (!keyring) {
-        QTimer::singleShot(0, this, [this, userId, handOn] { handOn(FilePasswordOf(userId)); });
+        After(std::chrono::milliseconds(0), [this, userId, handOn] { handOn(FilePasswordOf(userId)); });
         return;
     }
     struct Pending {
@@ -106,17 +117,13 @@ void PasswordKeeper::Load(const QString& userId, Arrived arrived) {
         else if (!pending->fileOffered)
             handOn(FilePasswordOf(userId));
     });
-    auto* wait = new QTimer(this);
-    wait->setSingleShot(true);
-    connect(wait, &QTimer::timeout, this, [this, wait, userId, handOn, pending] {
-        wait->deleteLater();
+    After(keyringWait, [this, userId, handOn, pending] {
         if (pending->answered)
             return;
         Tell(notices_.status, SignInTexts::kKeyringSilent);
         pending->fileOffered = true;
         handOn(FilePasswordOf(userId));
     });
-    wait->start(keyringWait);
 }
 
 PasswordKeeper::Unattended PasswordKeeper::LoadUnattended(const QString& userId) {
@@ -175,11 +182,7 @@ void PasswordKeeper::Save(const QString& userId, const QString& password) {
 }
 
 void PasswordKeeper::WaitForKeyring(const std::shared_ptr<PendingSave>& save) {
-    // The wait's timer is this object's child: it goes with this object, or once it has fired.
-    auto* wait = new QTimer(this);
-    wait->setSingleShot(true);
-    connect(wait, &QTimer::timeout, this, [this, wait, save] {
-        wait->deleteLater();
+    After(keyringWait, [this, save] {
         if (save->answered || save->number != latest_)
             return;
         keyring_->Answers(keyringWait, [this, save](const Result& result) {
@@ -191,7 +194,6 @@ void PasswordKeeper::WaitForKeyring(const std::shared_ptr<PendingSave>& save) {
                 FallBackToFile(save);
         });
     });
-    wait->start(keyringWait);
 }
 
 void PasswordKeeper::FallBackToFile(const std::shared_ptr<PendingSave>& save) {

@@ -36,7 +36,7 @@ public:
     // keyringWait is told on the status line and the file's password arrives meanwhile; should the
     // keyring answer later, its password arrives then too. An empty password is never handed on.
     using Arrived = std::function<void(const QString& password)>;
-    void Load(const QString& userId, Arrived arrived);
+    void Load(const QString& userId, const Arrived& arrived);
 
     // The saved password for a run nobody watches: never an unlock prompt. A locked keyring, or one
     // that does not answer in time, is a refusal rather than a fall back to the file, which would
@@ -61,6 +61,8 @@ public:
 
 private:
     struct PendingSave;
+    // Runs `act` from the event loop once `wait` has passed, unless this object is gone by then.
+    void After(std::chrono::milliseconds wait, std::function<void()> act);
     // The keyring, unless there is none or the settings want the file.
     PasswordStore* Keyring() const;
     // After each keyringWait without an answer: a keyring still there is waited for again, a silent one
