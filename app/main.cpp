@@ -1,6 +1,7 @@
 #include "core/AppInfo.h"
 #include "core/Installation.h"
 #include "core/Language.h"
+#include "core/SessionBus.h"
 #include "core/Settings.h"
 #include "signin/KeyringPasswordStore.h"
 #include "submission/SubmissionTexts.h"
@@ -16,6 +17,7 @@
 int main(int argc, char* argv[]) {
     if (const std::optional<int> answered = tolvam::StartOptions::Answer(argc, argv))
         return *answered;
+    tolvam::NeverLaunchASessionBus();
     std::unique_ptr<QApplication> app;
     tolvam::DisplayCheck::Around([&] { app = std::make_unique<QApplication>(argc, argv); });
     QApplication::setApplicationName(QString::fromLatin1(tolvam::kProductName));

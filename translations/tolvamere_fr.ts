@@ -247,6 +247,10 @@
         <translation>--comment attend un texte qui ne soit pas vide</translation>
     </message>
     <message>
+        <source>no keyring to read the saved password from (no session bus) and none saved in qlux.pwd for this user id; give the password with --password-stdin, or save it in the window&apos;s sign-in</source>
+        <translation>aucun trousseau où lire le mot de passe enregistré (pas de bus de session) et aucun enregistré dans qlux.pwd pour cet identifiant ; donnez le mot de passe avec --password-stdin, ou enregistrez-le lors de la connexion dans la fenêtre</translation>
+    </message>
+    <message>
         <source>--random: the comment list %1 cannot be read: %2</source>
         <translation>--random : la liste de commentaires %1 est illisible : %2</translation>
     </message>
@@ -538,12 +542,12 @@ Le rapport a aussi été enregistré dans %1</translation>
         <translation>%1 (proxy %2).</translation>
     </message>
     <message>
-        <source>The site&apos;s certificate was refused: %1</source>
-        <translation>Le certificat du site a été refusé : %1</translation>
-    </message>
-    <message>
         <source>The file of trusted certificate authorities holds no certificate: %1</source>
         <translation>Le fichier des autorités de certification reconnues ne contient aucun certificat : %1</translation>
+    </message>
+    <message>
+        <source>The site&apos;s certificate was refused (%1). An authority to trust besides the system&apos;s is named by the setting security/caCertificates in tolvam.ini.</source>
+        <translation>Le certificat du site a été refusé (%1). Une autorité de certification à laquelle se fier en plus de celles du système se nomme dans le réglage security/caCertificates de tolvam.ini.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "core/Desktop.h"
 #include "core/OperationHost.h"
+#include "core/Remembered.h"
 #include "core/Session.h"
 #include "core/Settings.h"
 #include "core/StepRunner.h"
@@ -12,8 +13,27 @@
 #include "signin/SignInBody.h"
 #include "signin/SignInTexts.h"
 #include <QUrl>
+#include <algorithm>
 
 namespace tolvam {
+namespace {
+
+// The run's charset from now on: the one the sign-in's answer declared, else the configured one; a
+// declared one is remembered, so that the next run's first sign-in speaks it too.
+void FixTheSitesCharset(Transport& inet, const Settings& settings) {
+    inet.UseSiteCodePage(inet.AnswerCodePage());
+    if (inet.AnswerDeclared())
+        Remembered(settings.dataDirectory)
+            .SetSiteCharset(settings.Origin(settings.signInHost), inet.AnswerDeclared()->Name());
+}
+
+// Text whose bytes are the same in every charset the site may speak.
+bool IsAscii(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+} // namespace
+
 void SignIn(OperationContext& op) {
     using namespace SignInTexts;
     const Settings& settings = op.settings;
@@ -30,10 +50,10 @@ void SignIn(OperationContext& op) {
 
     CredentialsDialog* dialog = nullptr;
     bool cancelled = true;
-    run.Step([&] { dialog = &host.LoginDialog(); });          // 3.
-    run.Step([&] { dialog->Prepare(session.userPassword); }); // 4.
-    run.Step([&] { cancelled = !dialog->Show(); });           // 5.
-    if (run.Test([&] { return cancelled; }))                  // 6.
+    run.Step([&] { dialog = &host.LoginDialog(); });                              // 3.
+    run.Step([&] { dialog->Prepare(session.userPassword, session.lastUserId); }); // 4.
+    run.Step([&] { cancelled = !dialog->Show(); });                               // 5.
+    if (run.Test([&] { return cancelled; }))                                      // 6.
         return;
     run.Step([&] { session.userPassword = dialog->Password(); }); // 7.
     run.Step([&] { host.BusyOn(); });                             // 8.
@@ -46,20 +66,42 @@ void SignIn(OperationContext& op) {
         inet.ForgetCookies();
         session.userId.clear();
     });
-    run.Step([&] { // 11.
-        const QUrl address(settings.Origin(settings.signInHost) + kSignInPath);
+    const QUrl address(settings.Origin(settings.signInHost) + kSignInPath);
+    const auto post = [&] {
         inet.Execute(address,
                      SignInBody(settings.accountHost, userId, session.userPassword, inet.SiteCodePage()));
+    };
+    run.Step([&] { // 11.
+        session.signInMayRetry = !IsAscii(userId + session.userPassword);
+        post();
     });
     run.Step([&] { session.requestDone = false; });               // 12.
     run.Step([&] { inet.WaitForResponse(session.requestDone); }); // 13.
+    run.Step([&] { // 13a. A site met for the first time may speak another charset than the one configured.
+        const bool again = session.signInMayRetry && session.requestDone && session.responseRefused &&
+                           inet.AnswerDeclared() && *inet.AnswerDeclared() != inet.SiteCodePage();
+        session.signInMayRetry = false;
+        if (!again)
+            return;
+        inet.UseSiteCodePage(*inet.AnswerDeclared());
+        post();
+        session.requestDone = false;
+        inet.WaitForResponse(session.requestDone);
+    });
+    run.Step([&] { // 13b. One charset for the rest of the run, the one the answer declared.
+        if (session.requestDone)
+            FixTheSitesCharset(inet, settings);
+    });
     // The site answered and did not refuse: a post that failed (and was resumed) signed nobody in.
     const bool signedIn = session.requestDone && !session.responseRefused;
-    run.Step([&] { // 13b. Only now: a refused or failed sign-in must not replace the saved password.
-        if (signedIn) {
-            session.userId = userId;
-            dialog->SavePasswordIfTicked();
-        }
+    run.Step([&] { // 13c. Only now: a refused or failed sign-in must not replace the saved password.
+        if (!signedIn)
+            return;
+        session.userId = userId;
+        dialog->SavePasswordIfTicked();
+        // The next dialog, in this run or the next, opens with this user id.
+        session.lastUserId = session.userId;
+        Remembered(settings.dataDirectory).SetLastUserId(session.userId);
     });
     run.Step([&] { host.desktop().Beep(); });                                                 // 14.
     run.Step([&] { host.Status(signedIn ? kLoginComplete : NetTexts::kLoginFailedStatus); }); // 15.
