@@ -187,6 +187,7 @@ void frmDailyRun::cmdOK_Click() {
                         QStringLiteral("\n\n") + applied.handCommands.join(QLatin1Char('\n')));
     lblProblem->show();
     ShowSchedule();
+    adjustSize(); // room for the message, the other controls keeping theirs
 }
 
 } // namespace tolvam
