@@ -40,6 +40,18 @@ protected:
         QFile file(QDir(Places().unitFolder).filePath(name));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
+    // systemd's own check of the two units in the folder: not even a warning (an unknown escape, a
+    // quote out of place).
+    static void Verify(const QString& unitFolder) {
+        QProcess verify;
+        verify.setWorkingDirectory(unitFolder);
+        verify.start(QStringLiteral("systemd-analyze"),
+                     {QStringLiteral("verify"), QStringLiteral("./") + kDailyService,
+                      QStringLiteral("./") + kDailyTimer});
+        ASSERT_TRUE(verify.waitForFinished(60000));
+        EXPECT_EQ(verify.exitCode(), 0);
+        EXPECT_EQ(verify.readAllStandardError(), QByteArray());
+    }
     static DailyRunChoice Hostile() {
         DailyRunChoice choice;
         choice.on = true;
@@ -79,6 +91,24 @@ TEST_F(DailyRunSetup, TheUnitsWrittenPassSystemdsCheckAndCarryNoPassword) {
     EXPECT_FALSE(service.contains(QStringLiteral("password"), Qt::CaseInsensitive));
     EXPECT_FALSE(service.contains(QStringLiteral("YOUR_USER_ID")));
     EXPECT_TRUE(Unit(kDailyTimer).contains(QStringLiteral("\nOnCalendar=*-*-* 06:45:00\n")));
+}
+
+// The package's units filled in by hand as their comment says (the user id, and here the program's
+// place) are good units too.
+TEST_F(DailyRunSetup, ThePackagesUnitsFilledInByHandPassSystemdsCheck) {
+    const QString byHand = folder.filePath(QStringLiteral("by-hand"));
+    ASSERT_TRUE(QDir().mkpath(byHand));
+    QString service = ServiceTemplate();
+    ASSERT_TRUE(service.contains(QStringLiteral("YOUR_USER_ID")));
+    service.replace(QStringLiteral("YOUR_USER_ID"), QStringLiteral("seller42"))
+        .replace(QStringLiteral("/usr/bin/tolvam-cli"), Places().program);
+    for (const auto& [name, text] :
+         {std::pair{kDailyService, service}, std::pair{kDailyTimer, TimerTemplate()}}) {
+        QFile file(QDir(byHand).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    }
+    ASSERT_NO_FATAL_FAILURE(Verify(byHand));
 }
 
 // The calls made to a user systemd that runs, and what is left to the user where none answers.
