@@ -10,7 +10,8 @@ using namespace NotifyTexts;
 namespace {
 
 QString SummaryOf(const RunEnd& end) {
-    if (!end.ranToEnd)
+    // A run that ended early with nothing wrong (nothing to post, a dry run) tells its counts.
+    if (!end.ranToEnd && end.exitCode != 0)
         return end.exitCode > 128 ? kStoppedSummary.arg(end.exitCode) : kFailedSummary.arg(end.exitCode);
     if (end.kind == RunEnd::Kind::List)
         return kListedSummary.arg(end.listed);

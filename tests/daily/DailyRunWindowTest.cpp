@@ -39,8 +39,9 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get(), 30000));
         QTest::keyClick(window.get(), Qt::Key_D, Qt::ControlModifier);
         auto* dialog = window->findChild<frmDailyRun*>();
-        if (dialog)
+        if (dialog) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog, 30000));
+        }
         return dialog;
     }
     void TearDown() override { window.reset(); }
