@@ -14,7 +14,8 @@ namespace tolvam::cli {
 using namespace CliTexts;
 
 List::List() : Command(QStringLiteral("list"), kListDescription) {
-    parser.addOptions({userOption, olderThanOption, beforeOption, passwordStdinOption});
+    parser.addOptions({userOption, olderThanOption, beforeOption, passwordStdinOption, notifyOption});
+    runEnd.kind = RunEnd::Kind::List;
     Formats({Format::Table, Format::Csv, Format::Json});
 }
 
@@ -40,6 +41,8 @@ int List::Run() {
                                     : TableText(TransactionHeader(list), TransactionCells(list));
     }
     std::fputs(qUtf8Printable(out), stdout);
+    runEnd.ranToEnd = !site->host.StopRequested();
+    runEnd.listed = list.Count();
     return site->host.StopRequested() ? 128 + CliHost::StopSignal() : kExitDone;
 }
 
