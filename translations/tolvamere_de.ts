@@ -636,6 +636,10 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
         <source>The site&apos;s certificate was refused (%1). An authority to trust besides the system&apos;s is named by the setting security/caCertificates in tolvam.ini.</source>
         <translation>Das Zertifikat der Website wurde abgelehnt (%1). Eine Zertifizierungsstelle, der außer denen des Systems vertraut wird, nennt die Einstellung security/caCertificates in tolvam.ini.</translation>
     </message>
+    <message>
+        <source>The site redirected the post to an address it had already gone to; it was not sent there again: %1</source>
+        <translation>Die Seite leitete die Sendung an eine Adresse weiter, an die sie schon gegangen war; sie wurde nicht noch einmal dorthin gesendet: %1</translation>
+    </message>
 </context>
 <context>
     <name>Notify</name>

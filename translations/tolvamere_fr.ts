@@ -636,6 +636,10 @@ Le rapport a aussi été enregistré dans %1</translation>
         <source>The site&apos;s certificate was refused (%1). An authority to trust besides the system&apos;s is named by the setting security/caCertificates in tolvam.ini.</source>
         <translation>Le certificat du site a été refusé (%1). Une autorité de certification à laquelle se fier en plus de celles du système se nomme dans le réglage security/caCertificates de tolvam.ini.</translation>
     </message>
+    <message>
+        <source>The site redirected the post to an address it had already gone to; it was not sent there again: %1</source>
+        <translation>Le site a redirigé l&apos;envoi vers une adresse où il était déjà allé ; il n&apos;y a pas été renvoyé : %1</translation>
+    </message>
 </context>
 <context>
     <name>Notify</name>

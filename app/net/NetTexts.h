@@ -29,6 +29,9 @@ inline constexpr UiText kTooLarge = TOLVAM_TEXT("Net", "The response is larger t
 inline constexpr UiText kHttpStatus = TOLVAM_TEXT("Net", "The site answered with HTTP status %1.");
 inline constexpr UiText kCancelled = TOLVAM_TEXT("Net", "The request was cancelled.");
 inline constexpr UiText kRedirected = TOLVAM_TEXT("Net", "The site redirected to another address: %1");
+inline constexpr UiText kPostRedirectedBack = TOLVAM_TEXT(
+    "Net",
+    "The site redirected the post to an address it had already gone to; it was not sent there again: %1");
 inline constexpr UiText kTooManyRedirects = TOLVAM_TEXT("Net", "The site redirected more than %1 times.");
 inline constexpr UiText kBadResponse = TOLVAM_TEXT("Net", "The site's answer is not valid HTTP.");
 inline constexpr UiText kClosedEarly =

@@ -28,11 +28,12 @@ constexpr int kMaxRedirects = 20;
 } // namespace
 
 // A post's body that is read once only. Qt asks a body to start over for three reasons: the site
-// answered 307 or 308, asking for the same post at another address of its own; a proxy answered 407,
-// asking for its credentials, having forwarded nothing; or the site closed a kept connection just as
-// the post went out, and Qt would send it again on a new one. The site may have acted on the post
-// already, so in that last case the body refuses and the post fails instead. A page fetch has no body
-// and goes again.
+// answered 307 or 308, where Qt rewinds the body whether or not it follows the redirect (it does not:
+// the transport sends the post on itself, with a body of its own, so the rewind sends nothing); a proxy
+// answered 407, asking for its credentials, having forwarded nothing; or the site closed a kept
+// connection just as the post went out, and Qt would send it again on a new one. The site may have
+// acted on the post already, so in that last case the body refuses and the post fails instead. A page
+// fetch has no body and goes again.
 class OneShotBody final : public QIODevice {
 public:
     explicit OneShotBody(QByteArray bytes) : bytes_(std::move(bytes)) {
@@ -89,6 +90,11 @@ bool SameOrigin(const QUrl& a, const QUrl& b) {
     };
     return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
            a.port(defaultPort(a)) == b.port(defaultPort(b));
+}
+
+// The answers that send the request on to the address in their Location header.
+bool IsRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
 } // namespace
@@ -172,42 +178,42 @@ void Transport::Start(const QUrl& address, const QByteArray* postBody) {
     timedOut_ = false;
     tooLarge_ = false;
     refusedRedirect_.clear();
+    redirects_ = 0;
+    tooManyRedirects_ = false;
+    postedTo_.clear();
+    refusedRepost_.clear();
     certificateErrors_.clear();
+    origin_ = address;
+    activeIsPost_ = postBody != nullptr;
+    postBody_ = postBody ? *postBody : QByteArray();
+    SendLeg(address, activeIsPost_);
+    deadline_.start(timeLimit_);
+}
+
+void Transport::SendLeg(const QUrl& address, bool post) {
     proxyCredentialsGiven_ = false;
     activeBody_ = nullptr;
 
     QNetworkRequest request(address);
-    // Redirects are checked here, see below.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(kMaxRedirects);
+    // Redirects are followed here, each as a request of its own (FollowRedirect): Qt's own following
+    // can send the first request once more, on the connection it came on, as it starts the next one.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (tls_)
         request.setSslConfiguration(*tls_);
     QNetworkReply* reply = nullptr;
-    if (postBody) {
+    if (post) {
+        postedTo_ << address;
         // The only header of our own: Qt would otherwise guess the form type and warn about it.
         request.setHeader(QNetworkRequest::ContentTypeHeader,
                           QByteArrayLiteral("application/x-www-form-urlencoded"));
-        auto* body = new OneShotBody(*postBody);
+        auto* body = new OneShotBody(postBody_);
         reply = manager_.post(request, body);
         body->setParent(reply);
         activeBody_ = body;
     } else {
         reply = manager_.get(request);
     }
-    // A redirect elsewhere would carry a posted password, or the session's requests, to whoever the
-    // answer names: only the same scheme, host and port are followed.
-    // (The reply's own address is the target's already.)
-    connect(reply, &QNetworkReply::redirected, this, [this, reply, address](const QUrl& target) {
-        if (!SameOrigin(target, address)) {
-            refusedRedirect_ = target.toString();
-            reply->abort();
-            return;
-        }
-        emit reply->redirectAllowed();
-    });
     active_ = reply;
-    activeIsPost_ = postBody != nullptr;
     connect(reply, &QNetworkReply::downloadProgress, this, &Transport::CheckSize);
     connect(reply, &QNetworkReply::readyRead, this,
             [this, reply] { CheckSize(reply->bytesAvailable(), -1); });
@@ -217,7 +223,35 @@ void Transport::Start(const QUrl& address, const QByteArray* postBody) {
             certificateErrors_ << error.errorString();
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { OnFinished(reply); });
-    deadline_.start(timeLimit_);
+}
+
+bool Transport::FollowRedirect(QNetworkReply* reply) {
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QUrl location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (reply->error() != QNetworkReply::NoError || !IsRedirect(status) || location.isEmpty())
+        return false;
+    const QUrl target = reply->url().resolved(location);
+    // A redirect elsewhere would carry a posted password, or the session's requests, to whoever the
+    // answer names: only the same scheme, host and port are followed.
+    if (!SameOrigin(target, origin_)) {
+        refusedRedirect_ = target.toString();
+        return false;
+    }
+    if (++redirects_ > kMaxRedirects) {
+        tooManyRedirects_ = true;
+        return false;
+    }
+    // A 307 or 308 asks for the same post at the new address; the others for a fetch of it. A post
+    // goes to each address once: one that leads back is not followed.
+    const bool post = activeBody_ && (status == 307 || status == 308);
+    if (post && postedTo_.contains(target)) {
+        refusedRepost_ = target.toString();
+        return false;
+    }
+    reply->disconnect(this);
+    reply->deleteLater();
+    SendLeg(target, post);
+    return true;
 }
 
 void Transport::CheckSize(qint64 received, qint64 total) {
@@ -243,7 +277,9 @@ QString Transport::FailureOf(QNetworkReply* reply) const {
     QString message;
     if (!refusedRedirect_.isEmpty())
         message = kRedirected.arg(refusedRedirect_);
-    else if (error == QNetworkReply::TooManyRedirectsError)
+    else if (!refusedRepost_.isEmpty())
+        message = kPostRedirectedBack.arg(refusedRepost_);
+    else if (tooManyRedirects_)
         message = kTooManyRedirects.arg(kMaxRedirects);
     else if (status >= 400)
         message = kHttpStatus.arg(
@@ -281,7 +317,7 @@ void Transport::DropSpentReply() {
 }
 
 void Transport::OnFinished(QNetworkReply* reply) {
-    if (reply != active_)
+    if (reply != active_ || FollowRedirect(reply))
         return;
     const QScopedValueRollback<bool> finishing(finishing_, true);
     deadline_.stop();

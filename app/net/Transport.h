@@ -4,6 +4,7 @@
 #include "net/SiteProxy.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
@@ -33,7 +34,8 @@ struct Settings;
 // without spinning, and ends on completion, on failure, on Cancel or when the time limit has run out.
 // Nothing is held back for later: input that arrives meanwhile is handled as it arrives.
 //
-// Qt's network stack does the HTTP: proxies, TLS, compressed answers, redirects within the site.
+// Qt's network stack does the HTTP: proxies, TLS, compressed answers. Redirects within the site are
+// followed here, a 307 or 308 after a post with the same post, which goes to each address once only.
 class Transport : public QObject {
     Q_OBJECT
 
@@ -95,6 +97,10 @@ signals:
 
 private:
     void Start(const QUrl& address, const QByteArray* postBody);
+    // One request of the chain that redirects make of a fetch or post.
+    void SendLeg(const QUrl& address, bool post);
+    // Sends the next request when the reply is a redirect within the site; false when it is not.
+    bool FollowRedirect(QNetworkReply* reply);
     void OnFinished(QNetworkReply* reply);
     void DropSpentReply();
     void CheckSize(qint64 received, qint64 total);
@@ -120,7 +126,13 @@ private:
     bool activeIsPost_ = false;
     bool timedOut_ = false;
     bool tooLarge_ = false;
-    QString refusedRedirect_;           // where the site redirected to, elsewhere
+    QString refusedRedirect_; // where the site redirected to, elsewhere
+    QUrl origin_;             // the address the request started at
+    int redirects_ = 0;       // followed so far for the request in flight
+    bool tooManyRedirects_ = false;
+    QByteArray postBody_;               // of the post in flight, for a 307 or 308
+    QList<QUrl> postedTo_;              // where the post in flight has gone
+    QString refusedRepost_;             // where a 307 or 308 would have sent it again
     QStringList certificateErrors_;     // why the site's certificate was refused
     QPointer<QNetworkReply> completed_; // the last completed post, read by GetChunk
     QPointer<QNetworkReply> spent_;     // the last finished reply, deleted when the next request starts

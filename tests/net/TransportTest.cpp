@@ -8,7 +8,6 @@
 #include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QTimer>
-#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace tolvam;
@@ -24,6 +23,33 @@ template <typename F> QString FailureOf(F&& call) {
         return failure.Message();
     }
     return QStringLiteral("no failure");
+}
+
+// What a page fetch or a form post of "userid=u&pass=secret" to the address ends with: the failure
+// (or "no failure") and the answer's body.
+struct Outcome {
+    QString failure;
+    QByteArray received;
+    bool completed = false; // a post's completion was announced
+};
+Outcome FetchOrPost(Transport& inet, const QUrl& address, bool post) {
+    Outcome outcome;
+    const auto connection = QObject::connect(&inet, &Transport::StateChanged, [&](int state) {
+        if (state == Transport::kResponseCompleted) {
+            outcome.received = inet.GetChunk(1000);
+            outcome.completed = true;
+        }
+    });
+    outcome.failure = FailureOf([&] {
+        if (post) {
+            inet.Execute(address, "userid=u&pass=secret");
+            inet.WaitForResponse(outcome.completed);
+        } else {
+            outcome.received = inet.OpenURL(address).value_or(QByteArray());
+        }
+    });
+    QObject::disconnect(connection);
+    return outcome;
 }
 
 // A port on loopback where nothing listens.
@@ -248,52 +274,101 @@ TEST(Transport, FollowsARedirectWithinTheSameOriginOnly) {
         site.redirects.insert("/start", location.toLatin1());
 
         Transport inet(10s);
-        QByteArray received;
-        bool requestDone = false;
-        QObject::connect(&inet, &Transport::StateChanged, [&](int state) {
-            if (state == Transport::kResponseCompleted) {
-                received = inet.GetChunk(1000);
-                requestDone = true;
-            }
-        });
-        const QString failure = FailureOf([&] {
-            if (c.post) {
-                inet.Execute(site.Url(QStringLiteral("/start")), "userid=u&pass=secret");
-                inet.WaitForResponse(requestDone);
-            } else {
-                received = inet.OpenURL(site.Url(QStringLiteral("/start"))).value_or(QByteArray());
-            }
-        });
+        const Outcome outcome = FetchOrPost(inet, site.Url(QStringLiteral("/start")), c.post);
 
         if (c.destination == Destination::SameOrigin) {
-            EXPECT_EQ(failure, QStringLiteral("no failure"));
-            EXPECT_EQ(received, "final page");
-            // Qt may fetch a page twice (it changes nothing on the site), never a post.
-            ASSERT_GE(site.requests.size(), 2);
-            if (c.post) {
-                EXPECT_EQ(std::count_if(site.requests.begin(), site.requests.end(),
-                                        [](const LoopbackServer::Request& r) {
-                                            return r.method == "POST" && r.target == "/start";
-                                        }),
-                          1);
-            }
-            const LoopbackServer::Request& last = site.requests.last();
-            EXPECT_EQ(last.target, "/final");
-            if (c.post && (c.status == 307 || c.status == 308)) {
-                EXPECT_EQ(last.method, "POST");
-                EXPECT_EQ(last.body, "userid=u&pass=secret");
-            }
+            EXPECT_EQ(outcome.failure, QStringLiteral("no failure"));
+            EXPECT_EQ(outcome.received, "final page");
+            // Each address is asked once: a post never goes twice to one address, nor a fetch.
+            ASSERT_EQ(site.requests.size(), 2);
+            EXPECT_EQ(site.requests[0].target, "/start");
+            EXPECT_EQ(site.requests[0].method, c.post ? "POST" : "GET");
+            const bool samePost = c.post && (c.status == 307 || c.status == 308);
+            EXPECT_EQ(site.requests[1].target, "/final");
+            EXPECT_EQ(site.requests[1].method, samePost ? "POST" : "GET");
+            EXPECT_EQ(site.requests[1].body, samePost ? "userid=u&pass=secret" : "");
             EXPECT_TRUE(elsewhere.requests.isEmpty());
         } else {
-            EXPECT_EQ(failure, NetTexts::kRedirected.arg(location));
-            EXPECT_TRUE(received.isEmpty());
-            EXPECT_FALSE(requestDone);
+            EXPECT_EQ(outcome.failure, NetTexts::kRedirected.arg(location));
+            EXPECT_TRUE(outcome.received.isEmpty());
+            EXPECT_FALSE(outcome.completed);
             ASSERT_EQ(site.requests.size(), 1);
             EXPECT_EQ(site.requests[0].target, "/start");
             EXPECT_TRUE(elsewhere.requests.isEmpty());
         }
         EXPECT_FALSE(inet.StillExecuting());
     }
+}
+
+// Every hop of a chain is a chance for a request to go twice; Qt's own following sent the first one
+// again now and then as it started the next.
+TEST(Transport, FollowsAChainOfTwentyRedirectsAskingEachAddressOnceAndNoLonger) {
+    for (int status : {301, 302, 303, 307, 308})
+        for (bool post : {false, true})
+            for (int hops : {20, 21}) {
+                SCOPED_TRACE(::testing::Message() << "status " << status << (post ? ", post" : ", fetch")
+                                                  << ", " << hops << " redirects");
+                LoopbackServer site;
+                site.body = "final page";
+                site.redirectStatus = status;
+                // Relative addresses, as most sites send them: /0 -> /1 -> ... -> /hops.
+                for (int i = 0; i < hops; ++i)
+                    site.redirects.insert("/" + QByteArray::number(i), "/" + QByteArray::number(i + 1));
+
+                Transport inet(10s);
+                const Outcome outcome = FetchOrPost(inet, site.Url(QStringLiteral("/0")), post);
+
+                if (hops == 20) {
+                    EXPECT_EQ(outcome.failure, QStringLiteral("no failure"));
+                    EXPECT_EQ(outcome.received, "final page");
+                } else {
+                    EXPECT_EQ(outcome.failure, NetTexts::kTooManyRedirects.arg(20));
+                    EXPECT_FALSE(outcome.completed);
+                }
+                // /0 to /20, each once and in order; the 21st redirect is not followed.
+                ASSERT_EQ(site.requests.size(), 21);
+                const bool samePost = post && (status == 307 || status == 308);
+                for (int i = 0; i < site.requests.size(); ++i) {
+                    SCOPED_TRACE(i);
+                    const LoopbackServer::Request& request = site.requests[i];
+                    EXPECT_EQ(request.target, "/" + QByteArray::number(i));
+                    const bool posted = samePost || (post && i == 0);
+                    EXPECT_EQ(request.method, posted ? "POST" : "GET");
+                    EXPECT_EQ(request.body, posted ? "userid=u&pass=secret" : "");
+                }
+                EXPECT_FALSE(inet.StillExecuting());
+            }
+}
+
+TEST(Transport, APostRedirectedBackToAnAddressItWentToGoesNoFurther) {
+    for (int status : {307, 308})
+        for (bool viaAnother : {false, true}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "status " << status << (viaAnother ? ", via /a" : ", to itself"));
+            LoopbackServer site;
+            site.redirectStatus = status;
+            if (viaAnother) {
+                site.redirects.insert("/start", "/a");
+                site.redirects.insert("/a", "/start");
+            } else {
+                site.redirects.insert("/start", "/start");
+            }
+            Transport inet(10s);
+            const Outcome outcome = FetchOrPost(inet, site.Url(QStringLiteral("/start")), true);
+
+            EXPECT_EQ(outcome.failure,
+                      NetTexts::kPostRedirectedBack.arg(site.Url(QStringLiteral("/start")).toString()));
+            EXPECT_FALSE(outcome.completed);
+            QList<QByteArray> targets;
+            for (const LoopbackServer::Request& request : site.requests) {
+                EXPECT_EQ(request.method, "POST");
+                targets << request.target;
+            }
+            const QList<QByteArray> expected =
+                viaAnother ? QList<QByteArray>{"/start", "/a"} : QList<QByteArray>{"/start"};
+            EXPECT_EQ(targets, expected);
+            EXPECT_FALSE(inet.StillExecuting());
+        }
 }
 
 TEST(Transport, KeepsOneConnectionForRequestsInARow) {
