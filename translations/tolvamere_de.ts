@@ -203,10 +203,6 @@
         <translation>Das Passwort aus der ersten Zeile der Standardeingabe lesen (sonst das gespeicherte Passwort, aus dem Schlüsselbund oder der Datei).</translation>
     </message>
     <message>
-        <source>Print each partner with the comment it would get, or that a run would skip it; post nothing.</source>
-        <translation>Jeden Partner mit dem Kommentar ausgeben, den er bekäme, oder mit dem Hinweis, dass ein Lauf ihn überspringen würde; nichts senden.</translation>
-    </message>
-    <message>
         <source>(%1 on %2)</source>
         <translation>(%1 am %2)</translation>
     </message>
@@ -245,6 +241,14 @@
     <message>
         <source>--data-dir: &quot;%1&quot; is not a folder</source>
         <translation>--data-dir: „%1“ ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>Exit codes: 0 done; 1 some feedback could not be left; 2 the site refused the sign-in or a feedback; 3 wrong arguments or settings; 4 a page could not be read or the site not reached; 5 the site cut the list short (it repeated a page, or still listed transactions after 1000 pages): the list so far was printed, and leave posted it; 130, 143 stopped by SIGINT, SIGTERM.</source>
+        <translation>Exit-Codes: 0 erledigt; 1 einige Bewertungen konnten nicht abgegeben werden; 2 die Seite hat die Anmeldung oder eine Bewertung abgelehnt; 3 falsche Argumente oder Einstellungen; 4 eine Seite konnte nicht gelesen oder die Seite nicht erreicht werden; 5 die Seite hat die Liste vorzeitig beendet (sie wiederholte eine Seite oder listete nach 1000 Seiten noch Transaktionen): die Liste bis dahin wurde ausgegeben, und leave hat sie bewertet; 130, 143 durch SIGINT, SIGTERM angehalten.</translation>
+    </message>
+    <message>
+        <source>Print each partner, item number and title with the comment it would get, or that a run would skip it, then the summary the run would print; post nothing.</source>
+        <translation>Jeden Partner mit Artikelnummer und Titel und dem Kommentar ausgeben, den er bekäme, oder mit dem Hinweis, dass ein Lauf ihn überspringen würde, danach die Zusammenfassung, die der Lauf ausgäbe; nichts senden.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +529,10 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
         <source>The file of trusted certificate authorities holds no certificate: %1</source>
         <translation>Die Datei der vertrauenswürdigen Zertifizierungsstellen enthält kein Zertifikat: %1</translation>
     </message>
+    <message>
+        <source>No post was sent, so no answer came.</source>
+        <translation>Es wurde nichts gesendet, daher kam keine Antwort.</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -714,6 +722,10 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
     <message>
         <source>The transaction id of the record at position %1 has no end: no value in double quotes after &quot;TransactID&quot;.</source>
         <translation>Die Transaktions-ID des Eintrags an Position %1 hat kein Ende: kein Wert in doppelten Anführungszeichen nach „TransactID“.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1110,14 @@ Die Datei bleibt unverändert; sie wird nur ersetzt, wenn Sie die Liste hier än
     <message>
         <source>%1 not attempted</source>
         <translation>%1 nicht versucht</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 not attempted (limit)</source>
+        <translation>%1 nicht versucht (Grenze)</translation>
     </message>
 </context>
 </TS>

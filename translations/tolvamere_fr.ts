@@ -203,10 +203,6 @@
         <translation>Lire le mot de passe sur la première ligne de l&apos;entrée standard (sinon le mot de passe enregistré, dans le trousseau ou le fichier).</translation>
     </message>
     <message>
-        <source>Print each partner with the comment it would get, or that a run would skip it; post nothing.</source>
-        <translation>Afficher chaque partenaire avec le commentaire qu&apos;il recevrait, ou le fait qu&apos;une exécution l&apos;ignorerait ; ne rien envoyer.</translation>
-    </message>
-    <message>
         <source>(%1 on %2)</source>
         <translation>(%1 le %2)</translation>
     </message>
@@ -245,6 +241,14 @@
     <message>
         <source>--data-dir: &quot;%1&quot; is not a folder</source>
         <translation>--data-dir : « %1 » n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>Exit codes: 0 done; 1 some feedback could not be left; 2 the site refused the sign-in or a feedback; 3 wrong arguments or settings; 4 a page could not be read or the site not reached; 5 the site cut the list short (it repeated a page, or still listed transactions after 1000 pages): the list so far was printed, and leave posted it; 130, 143 stopped by SIGINT, SIGTERM.</source>
+        <translation>Codes de sortie : 0 terminé ; 1 certaines évaluations n&apos;ont pas pu être laissées ; 2 le site a refusé la connexion ou une évaluation ; 3 arguments ou réglages erronés ; 4 une page n&apos;a pas pu être lue ou le site n&apos;a pas été atteint ; 5 le site a écourté la liste (il a répété une page, ou listait encore des transactions après 1000 pages) : la liste jusque-là a été affichée, et leave l&apos;a évaluée ; 130, 143 arrêté par SIGINT, SIGTERM.</translation>
+    </message>
+    <message>
+        <source>Print each partner, item number and title with the comment it would get, or that a run would skip it, then the summary the run would print; post nothing.</source>
+        <translation>Afficher chaque partenaire avec le numéro d&apos;objet, le titre et le commentaire qu&apos;il recevrait, ou le fait qu&apos;une exécution l&apos;ignorerait, puis le résumé que l&apos;exécution afficherait ; ne rien envoyer.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +529,10 @@ Le rapport a aussi été enregistré dans %1</translation>
         <source>The file of trusted certificate authorities holds no certificate: %1</source>
         <translation>Le fichier des autorités de certification reconnues ne contient aucun certificat : %1</translation>
     </message>
+    <message>
+        <source>No post was sent, so no answer came.</source>
+        <translation>Aucun envoi n&apos;a été fait, donc aucune réponse n&apos;est venue.</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -714,6 +722,10 @@ Le rapport a aussi été enregistré dans %1</translation>
     <message>
         <source>The transaction id of the record at position %1 has no end: no value in double quotes after &quot;TransactID&quot;.</source>
         <translation>Le numéro de transaction de l&apos;entrée à la position %1 n&apos;a pas de fin : pas de valeur entre guillemets doubles après « TransactID ».</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1110,14 @@ Le fichier reste tel quel ; il n&apos;est remplacé que si vous modifiez la list
     <message>
         <source>%1 not attempted</source>
         <translation>%1 non tentées</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 not attempted (limit)</source>
+        <translation>%1 non tentées (limite)</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,8 @@ class QWidget;
 
 namespace tolvam {
 
+class Failure;
+
 // Everything the windows do to the outside world goes through this seam, so that every operation
 // can be driven by a test without real modal boxes and without ending the test process.
 class Desktop {
@@ -15,12 +17,25 @@ public:
     enum class Icon { None, Information, Exclamation, Question, Critical };
     enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
     enum class Answer { Ok, Cancel, Yes, No };
+    // The questions the operations ask, so that a desktop that answers for the user (the command
+    // line) answers the one it is asked, whatever the words and the language.
+    enum class Question {
+        ResumeAfterFailure, // "Attempt to resume?" after an error report
+        MailReport,         // the request to mail the report to the support address
+        LeftBeforeRows,     // whether to leave feedback again for rows left before
+    };
 
     virtual ~Desktop() = default;
 
     // A modal message box. An empty title means the application's default title.
     virtual Answer MessageBox(QWidget* owner, const QString& text, const QString& title, Buttons buttons,
                               Icon icon) = 0;
+    // A question of a known kind, asked as a modal message box.
+    virtual Answer Ask(Question question, QWidget* owner, const QString& text, const QString& title,
+                       Buttons buttons, Icon icon) {
+        Q_UNUSED(question);
+        return MessageBox(owner, text, title, buttons, icon);
+    }
     // A modal one-line text prompt; false when the user cancels.
     virtual bool Prompt(QWidget* owner, const QString& title, const QString& label, QString& text) = 0;
     // The same prompt and an OK-only box, not waited for: `answered` gets the text, or nothing on
@@ -54,9 +69,8 @@ public:
     // A step of a long operation failed: a desktop that tells the failure its own way (one line on a
     // terminal) returns true, and the report's box is not shown; the report still goes to the clipboard
     // and to its file.
-    virtual bool TellFailure(const QString& procedure, const QString& message, const QString& statusText) {
-        Q_UNUSED(procedure);
-        Q_UNUSED(message);
+    virtual bool TellFailure(const Failure& failure, const QString& statusText) {
+        Q_UNUSED(failure);
         Q_UNUSED(statusText);
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "core/CodePage.h"
 #include "core/Desktop.h"
+#include "core/Failure.h"
 #include "core/PrivateFile.h"
 
 #include <QDir>
@@ -42,17 +43,17 @@ ErrorReportBoxes::ErrorReportBoxes(const QString& supportAddress, QString report
 }
 
 void ErrorReportBoxes::Show(Desktop& desktop, QWidget* owner, const QString& procedure,
-                            const QString& message, const QString& statusText) const {
+                            const Failure& failure, const QString& statusText) const {
     using namespace ErrorReportTexts;
-    const QString report = BuildErrorReport(procedure, message, statusText);
+    const QString report = BuildErrorReport(procedure, failure.Message(), statusText);
     desktop.SetClipboardText(report);
     const bool saved = !reportFile_.isEmpty() && SaveErrorReport(reportFile_, report);
-    if (!desktop.TellFailure(procedure, message, statusText))
+    if (!desktop.TellFailure(failure, statusText))
         desktop.MessageBox(owner, report, QString(), Desktop::Buttons::Ok, Desktop::Icon::None);
-    desktop.MessageBox(owner, saved ? mailRequestNamingFile_ : mailRequest_, kMailTitle, Desktop::Buttons::Ok,
-                       Desktop::Icon::Critical);
-    if (desktop.MessageBox(owner, kResumeQuestion, kResumeTitle, Desktop::Buttons::YesNo,
-                           Desktop::Icon::None) != Desktop::Answer::Yes)
+    desktop.Ask(Desktop::Question::MailReport, owner, saved ? mailRequestNamingFile_ : mailRequest_,
+                kMailTitle, Desktop::Buttons::Ok, Desktop::Icon::Critical);
+    if (desktop.Ask(Desktop::Question::ResumeAfterFailure, owner, kResumeQuestion, kResumeTitle,
+                    Desktop::Buttons::YesNo, Desktop::Icon::None) != Desktop::Answer::Yes)
         desktop.EndProgram(0);
 }
 

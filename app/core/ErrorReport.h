@@ -9,6 +9,7 @@ class QWidget;
 namespace tolvam {
 
 class Desktop;
+class Failure;
 
 namespace ErrorReportTexts {
 inline const QString kProcedure = QStringLiteral("Procedure: ");
@@ -44,8 +45,8 @@ public:
     ErrorReportBoxes(const QString& supportAddress, QString reportFile = QString());
 
     // Returns only when the user chose to resume; otherwise the program ends. The report is the one
-    // BuildErrorReport makes of the procedure, the message and the status text.
-    void Show(Desktop& desktop, QWidget* owner, const QString& procedure, const QString& message,
+    // BuildErrorReport makes of the procedure, the failure's message and the status text.
+    void Show(Desktop& desktop, QWidget* owner, const QString& procedure, const Failure& failure,
               const QString& statusText) const;
 
 private:

@@ -30,6 +30,7 @@ void HandleStateChanged(Transport& transport, int state, const CompletionTarget&
     ResponseCache::AppendRecord(records, {});
     target.cache.Replace(std::move(records));
     target.refused = refused;
+    transport.Answered(refused);
     if (refused) {
         target.desktop.MessageBox(target.owner, kLoginFailedText, kLoginFailedTitle, Desktop::Buttons::Ok,
                                   Desktop::Icon::Critical);

@@ -1,6 +1,7 @@
 #include "signin/SignIn.h"
 
 #include "core/Desktop.h"
+#include "core/OperationEnd.h"
 #include "core/OperationHost.h"
 #include "core/Session.h"
 #include "core/Settings.h"
@@ -12,9 +13,10 @@
 #include "signin/SignInBody.h"
 #include "signin/SignInTexts.h"
 #include <QUrl>
+#include <optional>
 
 namespace tolvam {
-void SignIn(OperationContext& op) {
+OperationEnd SignIn(OperationContext& op) {
     using namespace SignInTexts;
     const Settings& settings = op.settings;
     Transport& inet = op.Inet1;
@@ -27,6 +29,7 @@ void SignIn(OperationContext& op) {
 
     // 2. From here on every failure is reported for "cmdLogin".
     StepRunner run = host.Steps(kProcedure);
+    run.SetStage({FailureStage::Part::SignIn});
 
     CredentialsDialog* dialog = nullptr;
     bool cancelled = true;
@@ -34,7 +37,7 @@ void SignIn(OperationContext& op) {
     run.Step([&] { dialog->Prepare(session.userPassword); }); // 4.
     run.Step([&] { cancelled = !dialog->Show(); });           // 5.
     if (run.Test([&] { return cancelled; }))                  // 6.
-        return;
+        return {OperationEnd::Kind::StoppedByUser};
     run.Step([&] { session.userPassword = dialog->Password(); }); // 7.
     run.Step([&] { host.BusyOn(); });                             // 8.
     run.Step([&] { host.Status(kLoggingIn); });                   // 9.
@@ -44,10 +47,11 @@ void SignIn(OperationContext& op) {
         inet.Execute(address, SignInBody(settings.accountHost, session.userId, session.userPassword,
                                          inet.SiteCodePage()));
     });
-    run.Step([&] { session.requestDone = false; });               // 12.
-    run.Step([&] { inet.WaitForResponse(session.requestDone); }); // 13.
+    // 12. and 13. The post's end is its own value: nothing to reset before, nothing shared after.
+    std::optional<PostAnswer> answer;
+    run.Step([&] { answer = inet.AwaitPost(); }); // nothing when the post never started
     // The site answered and did not refuse: a post that failed (and was resumed) signed nobody in.
-    const bool signedIn = session.requestDone && !session.responseRefused;
+    const bool signedIn = answer && !answer->refused;
     run.Step([&] { // 13b. Only now: a refused or failed sign-in must not replace the saved password.
         if (signedIn)
             dialog->SavePasswordIfTicked();
@@ -56,6 +60,11 @@ void SignIn(OperationContext& op) {
     run.Step([&] { host.Status(signedIn ? kLoginComplete : NetTexts::kLoginFailedStatus); }); // 15.
     run.Step([&] { host.DiscardLoginDialog(); });                                             // 16.
     run.Step([&] { host.BusyOff(); });                                                        // 17.
+    if (signedIn)
+        return {};
+    if (answer || !run.LastFailed())
+        return {OperationEnd::Kind::NotSignedIn};
+    return {OperationEnd::Kind::Failed, 0, run.LastFailed()};
 }
 
 } // namespace tolvam
