@@ -903,4 +903,27 @@ TEST_F(CommandLine, TheSameRunsEndTheSameInEveryLanguage) {
     }
 }
 
+// On a terminal the progress bar is redrawn in place; a failure told meanwhile starts a line of its own.
+TEST_F(CommandLine, OnATerminalAFailureLineNeverRunsIntoTheProgressBar) {
+    // Request 1 signs in, 2 and 3 fetch the pages, 4 posts the first feedback: 5 is the second.
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "3", "--fault", "status500:5"}));
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.setProcessEnvironment(environment);
+    // script(1) gives the program a terminal of its own and passes standard input on to it.
+    process.start(QStringLiteral("script"),
+                  {QStringLiteral("-qefc"),
+                   program + QStringLiteral(" leave --comment Thanks -u demo --password-stdin"),
+                   QStringLiteral("/dev/null")});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    process.write("demo\n");
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString shown = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_EQ(process.exitCode(), 1) << shown.toStdString();
+    const qsizetype failure = shown.indexOf(QStringLiteral("tolvam-cli: feedback: "));
+    ASSERT_GT(failure, 0) << shown.toStdString();
+    EXPECT_EQ(shown.at(failure - 1), QLatin1Char('\n')) << shown.toStdString();
+    EXPECT_EQ(site->Feedback().size(), 2);
+}
+
 } // namespace
