@@ -38,7 +38,7 @@ OperationEnd SiteSession::Retrieve() {
     desktop.resumeAfterFailure = false;
     desktop.declineExitCode = kExitPageFailed;
     OperationContext op = Operation();
-    const OperationEnd end = GetFeedback(op);
+    OperationEnd end = GetFeedback(op);
     TellRetrievalEnd(end);
     return end;
 }

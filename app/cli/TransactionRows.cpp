@@ -56,6 +56,7 @@ QStringList TransactionFieldNames() {
 
 std::vector<QStringList> TransactionFields(const TransactionList& list) {
     std::vector<QStringList> rows;
+    rows.reserve(std::size_t(list.Count()));
     for (int row = 0; row < list.Count(); ++row)
         rows.push_back(TransactionValues(list.Row(row)));
     return rows;

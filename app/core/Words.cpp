@@ -76,9 +76,8 @@ QString Words::Make(bool translated) const {
     }
     if (source_.isEmpty())
         return plain_;
-    const QString pattern = translated
-                                ? QCoreApplication::translate(context_.constData(), source_.constData())
-                                : QString::fromUtf8(source_);
+    QString pattern = translated ? QCoreApplication::translate(context_.constData(), source_.constData())
+                                 : QString::fromUtf8(source_);
     if (parts_.empty())
         return pattern;
     QStringList parts;
@@ -124,7 +123,8 @@ Words Words::FromCode(const QString& code) {
         // Owned here; a translation is looked up by these bytes.
         words.context_ = object.value(QStringLiteral("c")).toString().toUtf8();
         words.source_ = object.value(QStringLiteral("s")).toString().toUtf8();
-        for (const QJsonValue& part : object.value(QStringLiteral("a")).toArray())
+        const QJsonArray parts = object.value(QStringLiteral("a")).toArray();
+        for (const auto& part : parts)
             words.parts_.push_back(self(part.toObject(), self));
         return words;
     };
