@@ -1,6 +1,7 @@
 #include "core/AppInfo.h"
 #include "core/Installation.h"
 #include "core/Language.h"
+#include "core/SessionBus.h"
 #include "core/Settings.h"
 #include "signin/KeyringPasswordStore.h"
 #include "submission/SubmissionTexts.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    tolvam::NeverLaunchASessionBus();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(tolvam::kProductName));
     tolvam::look::ApplyApplicationFont();

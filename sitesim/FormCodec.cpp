@@ -1,5 +1,8 @@
 #include "FormCodec.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace sitesim {
 namespace {
 
@@ -133,6 +136,36 @@ std::string HtmlEscape(const std::string& text) {
         default:
             out += c;
         }
+    }
+    return out;
+}
+
+std::string Utf8ToCp1252(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 0;
+        if (length == 0 || i + length > text.size()) {
+            return text;
+        }
+        unsigned codePoint = length == 1 ? lead : length == 2 ? (lead & 0x1Fu) : (lead & 0x0Fu);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0u) != 0x80u) {
+                return text;
+            }
+            codePoint = (codePoint << 6) | (next & 0x3Fu);
+        }
+        i += length;
+        if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
+            out += static_cast<char>(codePoint);
+            continue;
+        }
+        const auto* found = std::find(std::begin(kCp1252High), std::end(kCp1252High), codePoint);
+        if (found == std::end(kCp1252High)) {
+            return text;
+        }
+        out += static_cast<char>(0x80 + (found - std::begin(kCp1252High)));
     }
     return out;
 }

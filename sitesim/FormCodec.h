@@ -26,5 +26,8 @@ std::string HtmlEscape(const std::string& text);
 
 // Windows-1252 bytes (the site's text) as UTF-8, for JSON; the five unassigned bytes map to C1 controls.
 std::string Cp1252ToUtf8(const std::string& bytes);
+// UTF-8 text (a command line's) as Windows-1252 bytes; text that is not UTF-8, or holds a character
+// Windows-1252 has no byte for, is taken as bytes already and returned unchanged.
+std::string Utf8ToCp1252(const std::string& text);
 
 } // namespace sitesim

@@ -1,5 +1,6 @@
 // auction-sim: the simulated auction site for tests, benchmarks and the demo (see --help).
 #include "CommandLine.h"
+#include "FormCodec.h"
 #include "HttpServer.h"
 #include "Site.h"
 
@@ -59,8 +60,9 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 
     sitesim::SiteConfig config;
-    config.user = options.user;
-    config.password = options.password;
+    // The command line's text is UTF-8; the site keeps its member's words in Windows-1252.
+    config.user = sitesim::Utf8ToCp1252(options.user);
+    config.password = sitesim::Utf8ToCp1252(options.password);
     config.transactions = options.transactions;
     config.perPage = options.perPage;
     config.seed = options.seed;

@@ -250,6 +250,10 @@
         <source>Print each partner, item number and title with the comment it would get, or that a run would skip it, then the summary the run would print; post nothing.</source>
         <translation>Jeden Partner mit Artikelnummer und Titel und dem Kommentar ausgeben, den er bekäme, oder mit dem Hinweis, dass ein Lauf ihn überspringen würde, danach die Zusammenfassung, die der Lauf ausgäbe; nichts senden.</translation>
     </message>
+    <message>
+        <source>no keyring to read the saved password from (no session bus) and none saved in qlux.pwd for this user id; give the password with --password-stdin, or save it in the window&apos;s sign-in</source>
+        <translation>kein Schlüsselbund, aus dem das gespeicherte Passwort gelesen werden kann (kein Sitzungsbus), und keines für diese Benutzer-ID in qlux.pwd gespeichert; geben Sie das Passwort mit --password-stdin an oder speichern Sie es bei der Anmeldung im Fenster</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -522,16 +526,16 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
         <translation>%1 (Proxy %2).</translation>
     </message>
     <message>
-        <source>The site&apos;s certificate was refused: %1</source>
-        <translation>Das Zertifikat der Seite wurde abgelehnt: %1</translation>
-    </message>
-    <message>
         <source>The file of trusted certificate authorities holds no certificate: %1</source>
         <translation>Die Datei der vertrauenswürdigen Zertifizierungsstellen enthält kein Zertifikat: %1</translation>
     </message>
     <message>
         <source>No post was sent, so no answer came.</source>
         <translation>Es wurde nichts gesendet, daher kam keine Antwort.</translation>
+    </message>
+    <message>
+        <source>The site&apos;s certificate was refused (%1). An authority to trust besides the system&apos;s is named by the setting security/caCertificates in tolvam.ini.</source>
+        <translation>Das Zertifikat der Website wurde abgelehnt (%1). Eine Zertifizierungsstelle, der außer denen des Systems vertraut wird, nennt die Einstellung security/caCertificates in tolvam.ini.</translation>
     </message>
 </context>
 <context>

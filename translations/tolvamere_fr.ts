@@ -250,6 +250,10 @@
         <source>Print each partner, item number and title with the comment it would get, or that a run would skip it, then the summary the run would print; post nothing.</source>
         <translation>Afficher chaque partenaire avec le numéro d&apos;objet, le titre et le commentaire qu&apos;il recevrait, ou le fait qu&apos;une exécution l&apos;ignorerait, puis le résumé que l&apos;exécution afficherait ; ne rien envoyer.</translation>
     </message>
+    <message>
+        <source>no keyring to read the saved password from (no session bus) and none saved in qlux.pwd for this user id; give the password with --password-stdin, or save it in the window&apos;s sign-in</source>
+        <translation>aucun trousseau où lire le mot de passe enregistré (pas de bus de session) et aucun enregistré dans qlux.pwd pour cet identifiant ; donnez le mot de passe avec --password-stdin, ou enregistrez-le lors de la connexion dans la fenêtre</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -522,16 +526,16 @@ Le rapport a aussi été enregistré dans %1</translation>
         <translation>%1 (proxy %2).</translation>
     </message>
     <message>
-        <source>The site&apos;s certificate was refused: %1</source>
-        <translation>Le certificat du site a été refusé : %1</translation>
-    </message>
-    <message>
         <source>The file of trusted certificate authorities holds no certificate: %1</source>
         <translation>Le fichier des autorités de certification reconnues ne contient aucun certificat : %1</translation>
     </message>
     <message>
         <source>No post was sent, so no answer came.</source>
         <translation>Aucun envoi n&apos;a été fait, donc aucune réponse n&apos;est venue.</translation>
+    </message>
+    <message>
+        <source>The site&apos;s certificate was refused (%1). An authority to trust besides the system&apos;s is named by the setting security/caCertificates in tolvam.ini.</source>
+        <translation>Le certificat du site a été refusé (%1). Une autorité de certification à laquelle se fier en plus de celles du système se nomme dans le réglage security/caCertificates de tolvam.ini.</translation>
     </message>
 </context>
 <context>

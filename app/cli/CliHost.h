@@ -56,7 +56,7 @@ public:
     CredentialsDialog& LoginDialog() override { return *this; }
 
     // The sign-in "dialog": the user id of the command line and the password found for it.
-    void Prepare(const QString&) override {}
+    void Prepare(const QString&, const QString&) override {}
     bool Show() override { return true; }
     QString UserId() const override { return userId; }
     QString Password() const override { return password; }

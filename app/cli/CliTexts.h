@@ -92,6 +92,9 @@ inline constexpr UiText kKeyringLocked = TOLVAM_TEXT(
 inline constexpr UiText kKeyringSilent = TOLVAM_TEXT(
     "Cli", "the keyring did not answer within 5 seconds; give the password with "
            "--password-stdin, or set security/passwordStore=file in tolvam.ini and save it again");
+inline constexpr UiText kNoKeyring = TOLVAM_TEXT(
+    "Cli", "no keyring to read the saved password from (no session bus) and none saved in qlux.pwd for "
+           "this user id; give the password with --password-stdin, or save it in the window's sign-in");
 inline constexpr UiText kOlderThanOrBefore = TOLVAM_TEXT("Cli", "give --older-than or --before, not both");
 inline constexpr UiText kBadDays =
     TOLVAM_TEXT("Cli", "--older-than needs a number of days from 0 to 36500, not \"%1\"");

@@ -21,6 +21,23 @@ namespace tolvam::cli {
 
 using namespace CliTexts;
 
+namespace {
+
+UiText RefusalText(PasswordKeeper::Refusal refusal) {
+    switch (refusal) {
+    case PasswordKeeper::Refusal::Locked:
+        return kKeyringLocked;
+    case PasswordKeeper::Refusal::Silent:
+        return kKeyringSilent;
+    case PasswordKeeper::Refusal::NoKeyring:
+    case PasswordKeeper::Refusal::None:
+        break;
+    }
+    return kNoKeyring;
+}
+
+} // namespace
+
 Command::Command(QString name, QString description)
     : userOption(QStringList{QStringLiteral("u"), QStringLiteral("user")}, kUserHelp, kIdValue),
       olderThanOption(QStringLiteral("older-than"), kOlderThanHelp, kDaysValue),
@@ -61,6 +78,33 @@ bool Command::ReadSharedOptions() {
     }
     dataDirectory_ = folder.absoluteFilePath();
     return true;
+}
+
+std::optional<QString> Command::TakeLeadingDataDir(QStringList& arguments) {
+    const QString option = QStringLiteral("--data-dir");
+    const QString withValue = option + QLatin1Char('=');
+    // Before the command: "--data-dir DIR" or "--data-dir=DIR" goes behind the command's name.
+    if (!arguments.isEmpty() && (arguments.first() == option || arguments.first().startsWith(withValue))) {
+        const int taken = arguments.first() == option ? 2 : 1;
+        if (arguments.size() > taken) {
+            const QStringList leading = arguments.mid(0, taken);
+            arguments = arguments.mid(taken);
+            for (int i = 0; i < leading.size(); ++i)
+                arguments.insert(1 + i, leading.at(i));
+        }
+    }
+    for (int i = 0; i < arguments.size(); ++i) {
+        QString value;
+        if (arguments.at(i) == option && i + 1 < arguments.size())
+            value = arguments.at(i + 1);
+        else if (arguments.at(i).startsWith(withValue))
+            value = arguments.at(i).mid(withValue.size());
+        else
+            continue;
+        const QFileInfo folder(value);
+        return !value.isEmpty() && folder.isDir() ? folder.absoluteFilePath() : QString();
+    }
+    return std::nullopt;
 }
 
 std::vector<std::unique_ptr<Command>> Command::All() {
@@ -136,7 +180,14 @@ std::unique_ptr<SiteSession> Command::SignedInSite(int* exitCode) {
     if (!threshold)
         return nullptr;
 
-    auto site = std::make_unique<SiteSession>(Settings::Load(DataDirectory()));
+    Settings settings = Settings::Load(DataDirectory());
+    // A value the window would warn of at its start is a mistake to mend, not a run on defaults.
+    if (!settings.warnings.isEmpty()) {
+        for (const QString& warning : settings.warnings)
+            std::fprintf(stderr, "tolvam-cli: %s\n", qUtf8Printable(warning));
+        return nullptr;
+    }
+    auto site = std::make_unique<SiteSession>(std::move(settings));
     site->host.userId = parser.value(userOption);
     site->inputs.dateText = *threshold;
     site->session.randomUniform = ClockSeededUniform();
@@ -146,12 +197,9 @@ std::unique_ptr<SiteSession> Command::SignedInSite(int* exitCode) {
     } else {
         // Nobody may be there to answer an unlock prompt: a keyring that would ask ends the run.
         PasswordKeeper saved(site->settings, std::make_unique<KeyringPasswordStore>());
-        const PasswordKeeper::Unattended read = saved.LoadUnattended();
+        const PasswordKeeper::Unattended read = saved.LoadUnattended(site->host.userId);
         if (read.refusal != PasswordKeeper::Refusal::None) {
-            std::fprintf(stderr, "tolvam-cli: %s\n",
-                         qUtf8Printable((read.refusal == PasswordKeeper::Refusal::Locked ? kKeyringLocked
-                                                                                         : kKeyringSilent)
-                                            .Text()));
+            std::fprintf(stderr, "tolvam-cli: %s\n", qUtf8Printable(RefusalText(read.refusal).Text()));
             *exitCode = kExitRefused;
             return nullptr;
         }

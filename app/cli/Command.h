@@ -29,6 +29,11 @@ public:
     // Parses the arguments (the command's name first) and runs; returns the exit code.
     int Execute(const QStringList& arguments);
 
+    // The folder --data-dir names, wherever it stands; one given before the command is moved behind
+    // the command's name, where the command reads it. An empty text when the option names no folder
+    // that exists; nothing without the option.
+    static std::optional<QString> TakeLeadingDataDir(QStringList& arguments);
+
     // All commands, in the order --help lists them.
     static std::vector<std::unique_ptr<Command>> All();
     // What `tolvam-cli --help` prints, and what `tolvam-cli COMMAND --help` prints for this command.

@@ -4,6 +4,7 @@
 #include "cli/SiteSession.h"
 #include "core/AppInfo.h"
 #include "core/Language.h"
+#include "core/SessionBus.h"
 #include "core/Settings.h"
 
 #include <QCoreApplication>
@@ -12,13 +13,20 @@
 using namespace tolvam::cli;
 
 int main(int argc, char* argv[]) {
+    tolvam::NeverLaunchASessionBus();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(tolvam::kProductName));
     CliHost::CatchStopSignals();
-    tolvam::Language::Install(tolvam::Language::Choose(
-        tolvam::Settings::LanguageIn(tolvam::DefaultDataDirectory()), QLocale::system()));
 
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    // The language is the data folder's: the one --data-dir names (no other is read or created), else
+    // the window's.
+    const std::optional<QString> dataDirectory = Command::TakeLeadingDataDir(arguments);
+    tolvam::Language::Install(
+        tolvam::Language::Choose(dataDirectory ? tolvam::Settings::LanguageIn(*dataDirectory)
+                                               : tolvam::Settings::LanguageIn(tolvam::DefaultDataDirectory()),
+                                 QLocale::system()));
+
     const std::vector<std::unique_ptr<Command>> commands = Command::All();
     if (arguments.isEmpty()) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(CliTexts::kUsage));

@@ -40,8 +40,9 @@ struct FeedbackCounts {
 class CredentialsDialog {
 public:
     virtual ~CredentialsDialog() = default;
-    // Readies the boxes: empty user id, the known password, the save box as the password implies.
-    virtual void Prepare(const QString& userPassword) = 0;
+    // Readies the boxes: the user id last signed in with (none the first time), the known password, the
+    // save box as the password implies.
+    virtual void Prepare(const QString& userPassword, const QString& userId = {}) = 0;
     // Shows it and waits; false when the user cancelled.
     virtual bool Show() = 0;
     virtual QString UserId() const = 0;

@@ -13,11 +13,15 @@ namespace tolvam {
 struct Session {
     QString userId;
     QString userPassword;
+    QString lastUserId;           // the user id the sign-in dialog opens with: the last one signed in with
     bool requestDone = false;     // set by the completion handler when a post's answer is complete
     bool responseRefused = false; // the last completed post's answer said "not valid"
-    QStringList fbList;           // the comment list, as read from "fb.txt"
-    std::int32_t lastPick = -1;   // the index of the comment drawn last, across runs
-    QByteArray passToken;         // cut from every transactions page, posted with every feedback
+    // The sign-in's user id or password reads differently in another charset: refused in one its answer
+    // does not declare, it goes once more in the declared one.
+    bool signInMayRetry = false;
+    QStringList fbList;         // the comment list, as read from "fb.txt"
+    std::int32_t lastPick = -1; // the index of the comment drawn last, across runs
+    QByteArray passToken;       // cut from every transactions page, posted with every feedback
     // Uniform in [0, 1): the random comment choice. Tests put a fixed sequence here.
     std::function<double()> randomUniform;
 };

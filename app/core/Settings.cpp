@@ -130,7 +130,9 @@ Settings Settings::Load(const QString& dataDirectory) {
     s.caCertificates = ReadText(ini, "security/caCertificates", QString());
     if (!s.caCertificates.isEmpty())
         s.caCertificates = QDir(dataDirectory).filePath(s.caCertificates);
-    if (!s.caCertificates.isEmpty() && !QFileInfo(s.caCertificates).isReadable())
+    // A folder is no file of authorities, however readable.
+    if (!s.caCertificates.isEmpty() &&
+        !(QFileInfo(s.caCertificates).isFile() && QFileInfo(s.caCertificates).isReadable()))
         s.warnings << kNoCaFile.arg(path, s.caCertificates);
     s.bannerCaption = ReadText(ini, "links/bannerCaption", s.bannerCaption);
     s.homePage = ReadText(ini, "links/homePage", s.homePage);

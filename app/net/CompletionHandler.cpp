@@ -31,7 +31,9 @@ void HandleStateChanged(Transport& transport, int state, const CompletionTarget&
     target.cache.Replace(std::move(records));
     target.refused = refused;
     transport.Answered(refused);
-    if (refused) {
+    const bool triedAgain = target.signInMayRetry && *target.signInMayRetry && transport.AnswerDeclared() &&
+                            *transport.AnswerDeclared() != transport.SiteCodePage();
+    if (refused && !triedAgain) {
         target.desktop.MessageBox(target.owner, kLoginFailedText, kLoginFailedTitle, Desktop::Buttons::Ok,
                                   Desktop::Icon::Critical);
         target.status(kLoginFailedStatus);

@@ -19,6 +19,9 @@ struct CompletionTarget {
     bool& requestDone;
     bool& refused; // whether the last completed response said the sign-in was "not valid"
     ResponseCache& cache;
+    // Set while a refused sign-in would be tried again in the charset its answer declares, when that
+    // is not the one it was sent in: such a refusal shows no box (the second try decides).
+    const bool* signInMayRetry = nullptr;
 };
 
 // Runs on every state change of the transport; acts on a completed response only: reads it piece by

@@ -45,7 +45,7 @@ QByteArray CharsetOfMeta(QByteArrayView page) {
     return {};
 }
 
-CodePage DeclaredCodePage(QByteArrayView contentType, QByteArrayView page, const CodePage& fallback) {
+std::optional<CodePage> DeclaredCodePage(QByteArrayView contentType, QByteArrayView page) {
     for (const QByteArray& label : {CharsetOfContentType(contentType), CharsetOfMeta(page)}) {
         if (label.isEmpty())
             continue;
@@ -53,7 +53,11 @@ CodePage DeclaredCodePage(QByteArrayView contentType, QByteArrayView page, const
         if (const std::optional<CodePage> named = CodePage::Named(label))
             return *named;
     }
-    return fallback;
+    return std::nullopt;
+}
+
+CodePage DeclaredCodePage(QByteArrayView contentType, QByteArrayView page, const CodePage& fallback) {
+    return DeclaredCodePage(contentType, page).value_or(fallback);
 }
 
 } // namespace tolvam

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <optional>
 
 namespace tolvam {
 
@@ -16,5 +17,7 @@ QByteArray CharsetOfMeta(QByteArrayView page);
 // The character set of an answer as a browser takes it: the header's, then the page's meta tag's, then
 // `fallback`; a label no converter knows counts as none.
 CodePage DeclaredCodePage(QByteArrayView contentType, QByteArrayView page, const CodePage& fallback);
+// The same without a fallback: nothing when the answer declares none.
+std::optional<CodePage> DeclaredCodePage(QByteArrayView contentType, QByteArrayView page);
 
 } // namespace tolvam

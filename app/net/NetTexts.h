@@ -39,7 +39,9 @@ inline constexpr UiText kPostNotRepeated =
     TOLVAM_TEXT("Net", "The connection closed as the post went out; it was not sent a second time.");
 // A failure of a request that went through a proxy: the message without its full stop, then the proxy.
 inline constexpr UiText kThroughProxy = TOLVAM_TEXT("Net", "%1 (proxy %2).");
-inline constexpr UiText kCertificateRefused = TOLVAM_TEXT("Net", "The site's certificate was refused: %1");
+inline constexpr UiText kCertificateRefused = TOLVAM_TEXT(
+    "Net", "The site's certificate was refused (%1). An authority to trust besides the system's is "
+           "named by the setting security/caCertificates in tolvam.ini.");
 inline constexpr UiText kNoCaCertificates =
     TOLVAM_TEXT("Net", "The file of trusted certificate authorities holds no certificate: %1");
 

@@ -1,5 +1,6 @@
 #include "net/SiteProxy.h"
 
+#include <QHostAddress>
 #include <QUrl>
 
 namespace tolvam {
@@ -9,6 +10,14 @@ constexpr quint16 kHttpProxyPort = 8080;
 constexpr quint16 kSocksPort = 1080;
 
 } // namespace
+
+bool IsLoopback(const QString& host) {
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+        host.endsWith(QLatin1String(".localhost"), Qt::CaseInsensitive))
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
 
 SiteProxyFactory::SiteProxyFactory(const QString& setting) {
     const QString value = setting.trimmed();
@@ -28,15 +37,43 @@ SiteProxyFactory::SiteProxyFactory(const QString& setting) {
 }
 
 QList<QNetworkProxy> SiteProxyFactory::queryProxy(const QNetworkProxyQuery& query) {
+    // As Qt, curl and browsers do: this machine is reached directly, whatever proxy is set.
+    if (IsLoopback(query.peerHostName()))
+        return {QNetworkProxy(QNetworkProxy::NoProxy)};
     switch (mode_) {
     case Mode::None:
         return {QNetworkProxy(QNetworkProxy::NoProxy)};
     case Mode::Fixed:
-        return {fixed_};
+        return WithoutCredentials({fixed_});
     case Mode::System:
         break;
     }
-    return systemProxyForQuery(query);
+    return WithoutCredentials(systemProxyForQuery(query));
+}
+
+namespace {
+QString KeyOf(const QNetworkProxy& proxy) {
+    return proxy.hostName().toLower() + QLatin1Char(':') + QString::number(proxy.port());
+}
+} // namespace
+
+QList<QNetworkProxy> SiteProxyFactory::WithoutCredentials(QList<QNetworkProxy> proxies) {
+    for (QNetworkProxy& proxy : proxies) {
+        if (proxy.user().isEmpty() && proxy.password().isEmpty())
+            continue;
+        credentials_.insert(KeyOf(proxy), {proxy.user(), proxy.password()});
+        proxy.setUser(QString());
+        proxy.setPassword(QString());
+    }
+    return proxies;
+}
+
+std::optional<SiteProxyFactory::Credentials>
+SiteProxyFactory::CredentialsOf(const QNetworkProxy& proxy) const {
+    const auto found = credentials_.constFind(KeyOf(proxy));
+    if (found == credentials_.constEnd())
+        return std::nullopt;
+    return *found;
 }
 
 QString ProxyName(const QNetworkProxy& proxy) {

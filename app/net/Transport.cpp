@@ -6,6 +6,7 @@
 #include "net/NetTexts.h"
 #include "net/SiteProxy.h"
 
+#include <QAuthenticator>
 #include <QEventLoop>
 #include <QNetworkCookieJar>
 #include <QNetworkProxy>
@@ -22,15 +23,16 @@ namespace tolvam {
 using namespace NetTexts;
 
 namespace {
-
 // As many as a browser follows before it gives up.
 constexpr int kMaxRedirects = 20;
+} // namespace
 
-// A post's body that is read once only. Qt asks a body to start over for two reasons: the site
-// answered 307 or 308, asking for the same post at another address of its own; or the site closed a
-// kept connection just as the post went out, and Qt would send it again on a new one. The site may
-// have acted on the post already, so in that case the body refuses and the post fails instead. A page
-// fetch has no body and goes again.
+// A post's body that is read once only. Qt asks a body to start over for three reasons: the site
+// answered 307 or 308, asking for the same post at another address of its own; a proxy answered 407,
+// asking for its credentials, having forwarded nothing; or the site closed a kept connection just as
+// the post went out, and Qt would send it again on a new one. The site may have acted on the post
+// already, so in that last case the body refuses and the post fails instead. A page fetch has no body
+// and goes again.
 class OneShotBody final : public QIODevice {
 public:
     explicit OneShotBody(QByteArray bytes) : bytes_(std::move(bytes)) {
@@ -42,11 +44,14 @@ public:
         // The answer's status is in by the time Qt asks, when there is an answer.
         const auto* reply = qobject_cast<QNetworkReply*>(parent());
         const int status = reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
-        if (status == 307 || status == 308)
+        if (status == 307 || status == 308 || status == 407 || proxyAsked_)
             read_ = 0;
+        proxyAsked_ = false;
         return seek(0);
     }
     bool atEnd() const override { return pos() >= bytes_.size(); }
+    // The proxy answered 407: the next start over is the same post with its credentials.
+    void ProxyAsked() { proxyAsked_ = true; }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override {
@@ -60,7 +65,10 @@ protected:
 private:
     QByteArray bytes_;
     qint64 read_ = 0; // how far the body has been handed out
+    bool proxyAsked_ = false;
 };
+
+namespace {
 
 // The status and its reason as the error report quotes them; the reason is the site's text, so only
 // its printable part is kept.
@@ -88,7 +96,21 @@ bool SameOrigin(const QUrl& a, const QUrl& b) {
 Transport::Transport(std::chrono::seconds timeLimit, QObject* parent)
     : QObject(parent), timeLimit_(timeLimit) {
     manager_.setCookieJar(new QNetworkCookieJar(&manager_));
-    manager_.setProxyFactory(new SiteProxyFactory(QString()));
+    proxies_ = new SiteProxyFactory(QString());
+    manager_.setProxyFactory(proxies_);
+    // A proxy's 407 forwarded nothing: it gets the credentials once per request, and a post's body may
+    // go again.
+    connect(&manager_, &QNetworkAccessManager::proxyAuthenticationRequired, this,
+            [this](const QNetworkProxy& proxy, QAuthenticator* authenticator) {
+                const auto credentials = proxies_->CredentialsOf(proxy);
+                if (!active_ || proxyCredentialsGiven_ || !credentials)
+                    return;
+                proxyCredentialsGiven_ = true;
+                authenticator->setUser(credentials->user);
+                authenticator->setPassword(credentials->password);
+                if (activeBody_)
+                    activeBody_->ProxyAsked();
+            });
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, [this] {
         if (active_) {
@@ -100,9 +122,11 @@ Transport::Transport(std::chrono::seconds timeLimit, QObject* parent)
 
 Transport::Transport(const Settings& settings, QObject* parent)
     : Transport(std::chrono::seconds(settings.requestTimeoutSeconds), parent) {
-    manager_.setProxyFactory(new SiteProxyFactory(settings.proxy));
+    proxies_ = new SiteProxyFactory(settings.proxy);
+    manager_.setProxyFactory(proxies_);
     configuredCodePage_ = CodePage::Named(settings.charset).value_or(CodePage());
     codePage_ = configuredCodePage_;
+    answerCodePage_ = configuredCodePage_;
     if (!settings.caCertificates.isEmpty()) {
         // Added to the system's, as curl's --cacert adds one; Qt would otherwise trust only these.
         const QList<QSslCertificate> extra = QSslCertificate::fromPath(settings.caCertificates);
@@ -147,6 +171,8 @@ void Transport::Start(const QUrl& address, const QByteArray* postBody) {
     tooLarge_ = false;
     refusedRedirect_.clear();
     certificateErrors_.clear();
+    proxyCredentialsGiven_ = false;
+    activeBody_ = nullptr;
 
     QNetworkRequest request(address);
     // Redirects are checked here, see below.
@@ -163,6 +189,7 @@ void Transport::Start(const QUrl& address, const QByteArray* postBody) {
         auto* body = new OneShotBody(*postBody);
         reply = manager_.post(request, body);
         body->setParent(reply);
+        activeBody_ = body;
     } else {
         reply = manager_.get(request);
     }
@@ -274,8 +301,9 @@ void Transport::OnFinished(QNetworkReply* reply) {
         emit Settled();
         return;
     }
-    codePage_ = DeclaredCodePage(reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
-                                 reply->peek(kPieceSize), configuredCodePage_);
+    answerDeclared_ = DeclaredCodePage(reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
+                                       reply->peek(kPieceSize));
+    answerCodePage_ = answerDeclared_.value_or(configuredCodePage_);
     if (activeIsPost_) {
         completed_ = reply;
         postCompleted_ = true;

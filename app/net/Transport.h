@@ -2,6 +2,7 @@
 
 #include "core/CodePage.h"
 #include "core/Failure.h"
+#include "net/SiteProxy.h"
 
 #include <QByteArray>
 #include <QNetworkAccessManager>
@@ -19,6 +20,8 @@ class QNetworkReply;
 
 namespace tolvam {
 
+class OneShotBody;
+class SiteProxyFactory;
 struct Settings;
 
 // How a form post ended that did not fail: its answer arrived in full, and the completion handling
@@ -80,9 +83,17 @@ public:
     // True while a page fetch is under way.
     bool FetchingPage() const { return StillExecuting() && !activeIsPost_; }
     QNetworkCookieJar* CookieJar() const;
-    // The character set of the site's latest complete answer: the one it declared (header, then meta
-    // tag), or the configured one when it declared none. Before any answer, the configured one.
+    // The character set of the run, for the sign-in's check and body, the comment checks and every post:
+    // the configured one, or the one the site is remembered to declare, until the sign-in's answer fixes
+    // it (UseSiteCodePage).
     const CodePage& SiteCodePage() const { return codePage_; }
+    void UseSiteCodePage(const CodePage& codePage) { codePage_ = codePage; }
+    // The character set of the latest complete answer, which its text is read in: the one it declared
+    // (header, then meta tag), or the configured one when it declared none.
+    const CodePage& AnswerCodePage() const { return answerCodePage_; }
+    // The one the latest answer declared; nothing when it declared none.
+    const std::optional<CodePage>& AnswerDeclared() const { return answerDeclared_; }
+    const CodePage& ConfiguredCodePage() const { return configuredCodePage_; }
 
 signals:
     void StateChanged(int state);
@@ -104,11 +115,16 @@ private:
     void WaitUntilSettled();
 
     QNetworkAccessManager manager_;
+    SiteProxyFactory* proxies_ = nullptr; // the manager's
+    QPointer<OneShotBody> activeBody_;    // the body of the post in flight
+    bool proxyCredentialsGiven_ = false;  // to the proxy, for the request in flight
     std::chrono::seconds timeLimit_;
     std::optional<QSslConfiguration> tls_; // with the further trusted authorities, when there are any
     std::optional<Failure> caProblem_;     // why those could not be read; every request fails with it
     CodePage configuredCodePage_;
     CodePage codePage_;
+    CodePage answerCodePage_;
+    std::optional<CodePage> answerDeclared_;
     QTimer deadline_;
     QPointer<QNetworkReply> active_;
     bool activeIsPost_ = false;

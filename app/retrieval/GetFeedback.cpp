@@ -67,7 +67,7 @@ OperationEnd GetFeedback(OperationContext& op) {
     PageReader reader(run, {[&host](const QString& text) { host.Status(text); },
                             [&record, &op](int column, QByteArrayView cut) {
                                 record.Column(column) =
-                                    ShownCellText(column, cut.toByteArray(), op.Inet1.SiteCodePage());
+                                    ShownCellText(column, cut.toByteArray(), op.Inet1.AnswerCodePage());
                             },
                             [&op] { return op.inputs.DateText(); }});
     // A page's records go into the list in one insertion, once the page has been read.

@@ -1,11 +1,13 @@
 #include "signin/PasswordKeeper.h"
 
+#include "core/Remembered.h"
 #include "core/Settings.h"
 #include "signin/SavedPassword.h"
 #include "signin/SignInTexts.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QTimer>
 #include <optional>
 
@@ -20,7 +22,8 @@ std::chrono::milliseconds Remaining(const QDeadlineTimer& deadline) {
 }
 
 // One call of the keyring, its answer waited for with events served until the deadline; none when it
-// did not answer in time. An answer that comes later finds nobody waiting and is dropped.
+// did not answer in time. An answer that comes later finds nobody waiting and is dropped. Only the
+// command line waits so: it has no window to hold up.
 std::optional<Result> AnswerBefore(const QDeadlineTimer& deadline,
                                    const std::function<void(PasswordStore::Done)>& call) {
     struct Wait {
@@ -47,6 +50,16 @@ std::optional<Result> AnswerBefore(const QDeadlineTimer& deadline,
 
 } // namespace
 
+// One save the keyring has been asked for: answered once the keyring's answer is in, inFile once the
+// file holds the password instead.
+struct PasswordKeeper::PendingSave {
+    quint64 number = 0;
+    QString userId;
+    QString password;
+    bool answered = false;
+    bool inFile = false;
+};
+
 PasswordKeeper::PasswordKeeper(const Settings& settings, std::unique_ptr<PasswordStore> keyring,
                                Notices notices)
     : settings_(settings), keyring_(std::move(keyring)), notices_(std::move(notices)) {}
@@ -60,78 +73,144 @@ PasswordStore* PasswordKeeper::Keyring() const {
     return settings_.passwordStore == Settings::PasswordPlace::Keyring ? keyring_.get() : nullptr;
 }
 
-QString PasswordKeeper::Load() {
-    if (PasswordStore* keyring = Keyring()) {
-        const auto answer = AnswerBefore(QDeadlineTimer(keyringWait), [keyring](PasswordStore::Done done) {
-            keyring->Read(std::move(done));
-        });
-        if (!answer)
-            Tell(notices_.status, SignInTexts::kKeyringSilent);
-        else if (answer->answer == Answer::Done)
-            return answer->password;
-    }
+bool PasswordKeeper::FileIsFor(const QString& userId) const {
+    const std::optional<QString> owner = Remembered(settings_.dataDirectory).PasswordFileUser();
+    return !owner || *owner == userId;
+}
+
+QString PasswordKeeper::FilePasswordOf(const QString& userId) const {
+    if (!QFile::exists(SavedPassword::FilePath(settings_)) || !FileIsFor(userId))
+        return {};
     return SavedPassword::LoadSaved(settings_);
 }
 
-PasswordKeeper::Unattended PasswordKeeper::LoadUnattended() {
+void PasswordKeeper::After(std::chrono::milliseconds wait, std::function<void()> act) {
+    // The timer is this object's child: it goes with this object, or once it has fired.
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [timer, act = std::move(act)] {
+        timer->deleteLater();
+        act();
+    });
+    timer->start(wait);
+}
+
+void PasswordKeeper::Load(const QString& userId, const Arrived& arrived) {
+    const auto handOn = [arrived](const QString& password) {
+        if (!password.isEmpty())
+            arrived(password);
+    };
+    PasswordStore* keyring = Keyring();
+    if (!keyring) {
+        After(std::chrono::milliseconds(0), [this, userId, handOn] { handOn(FilePasswordOf(userId)); });
+        return;
+    }
+    struct Pending {
+        bool answered = false;
+        bool fileOffered = false;
+    };
+    auto pending = std::make_shared<Pending>();
+    keyring->Read(userId, [this, userId, handOn, pending](const Result& result) {
+        pending->answered = true;
+        if (result.answer == Answer::Done)
+            handOn(result.password);
+        else if (!pending->fileOffered)
+            handOn(FilePasswordOf(userId));
+    });
+    After(keyringWait, [this, userId, handOn, pending] {
+        if (pending->answered)
+            return;
+        Tell(notices_.status, SignInTexts::kKeyringSilent);
+        pending->fileOffered = true;
+        handOn(FilePasswordOf(userId));
+    });
+}
+
+PasswordKeeper::Unattended PasswordKeeper::LoadUnattended(const QString& userId) {
     if (PasswordStore* keyring = Keyring()) {
         const QDeadlineTimer deadline(keyringWait);
-        if (keyring->IsLocked(Remaining(deadline)))
+        if (keyring->IsLocked(userId, Remaining(deadline)))
             return {{}, Refusal::Locked};
-        const auto answer =
-            AnswerBefore(deadline, [keyring](PasswordStore::Done done) { keyring->Read(std::move(done)); });
+        const auto answer = AnswerBefore(deadline, [keyring, &userId](PasswordStore::Done done) {
+            keyring->Read(userId, std::move(done));
+        });
         if (!answer)
             return {{}, Refusal::Silent};
         if (answer->answer == Answer::Done)
             return {answer->password};
         if (answer->answer == Answer::Locked)
             return {{}, Refusal::Locked};
+        const QString inFile = FilePasswordOf(userId);
+        if (inFile.isEmpty() && answer->answer == Answer::Unavailable)
+            return {{}, Refusal::NoKeyring};
+        return {inFile};
     }
-    return {SavedPassword::LoadSaved(settings_)};
+    return {FilePasswordOf(userId)};
 }
 
-void PasswordKeeper::Save(const QString& password) {
-    const quint64 save = ++latest_;
+void PasswordKeeper::Save(const QString& userId, const QString& password) {
+    const quint64 number = ++latest_;
     PasswordStore* keyring = Keyring();
     if (!keyring) {
-        SaveInFile(password, false);
+        SaveInFile(userId, password, false);
         return;
     }
-    // Whichever comes first, a failure or the end of the wait, writes the file; once is enough.
-    auto inFile = std::make_shared<bool>(false);
-    const auto fallBack = [this, save, password, inFile] {
-        if (save != latest_ || *inFile)
+    auto save = std::make_shared<PendingSave>(PendingSave{number, userId, password});
+    keyring->Write(userId, password, [this, save](const Result& result) {
+        save->answered = true;
+        if (save->number != latest_)
             return;
-        *inFile = true;
-        SaveInFile(password, true);
-    };
-    keyring->Write(password, [this, save, fallBack](const Result& result) {
-        if (result.answer != Answer::Done) {
-            fallBack();
+        switch (result.answer) {
+        case Answer::Done:
+            // The keyring holds it now: a file from before, or one written while the keyring was
+            // silent, would only be an older, weaker copy.
+            if (FileIsFor(save->userId))
+                RemoveFile();
+            return;
+        case Answer::Locked:
+            // A keyring is there and keeps nothing: the file would be a second place the command line
+            // never reads while the keyring stays locked.
+            Tell(notices_.problem, SignInTexts::kPasswordNotSaved.arg(SignInTexts::kKeyring, result.detail));
+            return;
+        case Answer::NotFound:
+        case Answer::Unavailable:
+            FallBackToFile(save);
             return;
         }
-        // The keyring holds it now: a file from before, or one written while the keyring was silent,
-        // would only be an older, weaker copy.
-        if (save == latest_)
-            RemoveFile();
     });
-    // The wait's timer is this object's child: it goes with this object, or once it has fired.
-    auto* wait = new QTimer(this);
-    wait->setSingleShot(true);
-    connect(wait, &QTimer::timeout, this, [wait, fallBack] {
-        fallBack();
-        wait->deleteLater();
-    });
-    wait->start(keyringWait);
+    WaitForKeyring(save);
 }
 
-void PasswordKeeper::Forget() {
+void PasswordKeeper::WaitForKeyring(const std::shared_ptr<PendingSave>& save) {
+    After(keyringWait, [this, save] {
+        if (save->answered || save->number != latest_)
+            return;
+        keyring_->Answers(keyringWait, [this, save](const Result& result) {
+            if (save->answered || save->number != latest_)
+                return;
+            if (result.answer == Answer::Done)
+                WaitForKeyring(save); // there, with its unlock prompt open: the user decides
+            else
+                FallBackToFile(save);
+        });
+    });
+}
+
+void PasswordKeeper::FallBackToFile(const std::shared_ptr<PendingSave>& save) {
+    if (save->inFile || save->number != latest_)
+        return;
+    save->inFile = true;
+    SaveInFile(save->userId, save->password, true);
+}
+
+void PasswordKeeper::Forget(const QString& userId) {
     ++latest_;
-    RemoveFile();
+    if (FileIsFor(userId))
+        RemoveFile();
     PasswordStore* keyring = Keyring();
     if (!keyring)
         return;
-    keyring->Remove([this](const Result& result) {
+    keyring->Remove(userId, [this](const Result& result) {
         // Without a keyring there is nothing to remove; a locked one keeps the password, and says so.
         if (result.answer == Answer::Locked)
             Tell(notices_.problem,
@@ -139,12 +218,15 @@ void PasswordKeeper::Forget() {
     });
 }
 
-void PasswordKeeper::SaveInFile(const QString& password, bool becauseNoKeyring) {
+void PasswordKeeper::SaveInFile(const QString& userId, const QString& password, bool becauseNoKeyring) {
     const QString path = SavedPassword::FilePath(settings_);
     QString error;
-    if (!SavedPassword::Save(path, password, settings_.passwordFileKey, &error))
+    if (!SavedPassword::Save(path, password, settings_.passwordFileKey, &error)) {
         Tell(notices_.problem, SignInTexts::kPasswordNotSaved.arg(path, error));
-    else if (becauseNoKeyring)
+        return;
+    }
+    Remembered(settings_.dataDirectory).SetPasswordFileUser(userId);
+    if (becauseNoKeyring)
         Tell(notices_.status, SignInTexts::kSavedInFile);
 }
 

@@ -6,9 +6,10 @@
 
 namespace tolvam {
 
-// The desktop keyring as the saved password needs it: one entry, reached through calls that answer
-// later, from the event loop, so that a keyring waiting for its unlock prompt never holds up the
-// window. KeyringPasswordStore is the real one; tests put a stand-in here and need no D-Bus.
+// The desktop keyring as the saved password needs it: one entry per user id, reached through calls
+// that answer later, from the event loop, so that a keyring waiting for its unlock prompt never holds
+// up the window. The empty user id names the one entry of earlier versions. KeyringPasswordStore is
+// the real one; tests put a stand-in here and need no D-Bus.
 class PasswordStore {
 public:
     enum class Answer {
@@ -27,13 +28,16 @@ public:
     virtual ~PasswordStore() = default;
 
     // Each calls `done` exactly once, later, from the event loop; never once the store is gone.
-    virtual void Read(Done done) = 0;
-    virtual void Write(const QString& password, Done done) = 0;
-    virtual void Remove(Done done) = 0;
+    virtual void Read(const QString& userId, Done done) = 0;
+    virtual void Write(const QString& userId, const QString& password, Done done) = 0;
+    virtual void Remove(const QString& userId, Done done) = 0;
+    // Done when a keyring is there and answers (it may be showing its unlock prompt), Unavailable when
+    // none is, or it does not answer within `wait`. Never prompts.
+    virtual void Answers(std::chrono::milliseconds wait, Done done) = 0;
 
-    // Whether the saved password sits in a keyring that is locked, found out without asking the user
-    // to unlock it: false when the keyring cannot tell within `wait`, holds no entry or is open.
-    virtual bool IsLocked(std::chrono::milliseconds wait) = 0;
+    // Whether the user's saved password sits in a keyring that is locked, found out without asking the
+    // user to unlock it: false when the keyring cannot tell within `wait`, holds no entry or is open.
+    virtual bool IsLocked(const QString& userId, std::chrono::milliseconds wait) = 0;
 };
 
 } // namespace tolvam

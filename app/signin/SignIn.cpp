@@ -3,6 +3,7 @@
 #include "core/Desktop.h"
 #include "core/OperationEnd.h"
 #include "core/OperationHost.h"
+#include "core/Remembered.h"
 #include "core/Session.h"
 #include "core/Settings.h"
 #include "core/StepRunner.h"
@@ -13,9 +14,28 @@
 #include "signin/SignInBody.h"
 #include "signin/SignInTexts.h"
 #include <QUrl>
+#include <algorithm>
 #include <optional>
 
 namespace tolvam {
+namespace {
+
+// The run's charset from now on: the one the sign-in's answer declared, else the configured one; a
+// declared one is remembered, so that the next run's first sign-in speaks it too.
+void FixTheSitesCharset(Transport& inet, const Settings& settings) {
+    inet.UseSiteCodePage(inet.AnswerCodePage());
+    if (inet.AnswerDeclared())
+        Remembered(settings.dataDirectory)
+            .SetSiteCharset(settings.Origin(settings.signInHost), inet.AnswerDeclared()->Name());
+}
+
+// Text whose bytes are the same in every charset the site may speak.
+bool IsAscii(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+} // namespace
+
 OperationEnd SignIn(OperationContext& op) {
     using namespace SignInTexts;
     const Settings& settings = op.settings;
@@ -33,28 +53,51 @@ OperationEnd SignIn(OperationContext& op) {
 
     CredentialsDialog* dialog = nullptr;
     bool cancelled = true;
-    run.Step([&] { dialog = &host.LoginDialog(); });          // 3.
-    run.Step([&] { dialog->Prepare(session.userPassword); }); // 4.
-    run.Step([&] { cancelled = !dialog->Show(); });           // 5.
-    if (run.Test([&] { return cancelled; }))                  // 6.
+    run.Step([&] { dialog = &host.LoginDialog(); });                              // 3.
+    run.Step([&] { dialog->Prepare(session.userPassword, session.lastUserId); }); // 4.
+    run.Step([&] { cancelled = !dialog->Show(); });                               // 5.
+    if (run.Test([&] { return cancelled; }))                                      // 6.
         return {OperationEnd::Kind::StoppedByUser};
     run.Step([&] { session.userPassword = dialog->Password(); }); // 7.
     run.Step([&] { host.BusyOn(); });                             // 8.
     run.Step([&] { host.Status(kLoggingIn); });                   // 9.
     run.Step([&] { session.userId = dialog->UserId(); });         // 10.
-    run.Step([&] {                                                // 11.
-        const QUrl address(settings.Origin(settings.signInHost) + kSignInPath);
+    const QUrl address(settings.Origin(settings.signInHost) + kSignInPath);
+    const auto post = [&] {
         inet.Execute(address, SignInBody(settings.accountHost, session.userId, session.userPassword,
                                          inet.SiteCodePage()));
+    };
+    run.Step([&] { // 11.
+        session.signInMayRetry = !IsAscii(session.userId + session.userPassword);
+        post();
     });
     // 12. and 13. The post's end is its own value: nothing to reset before, nothing shared after.
     std::optional<PostAnswer> answer;
     run.Step([&] { answer = inet.AwaitPost(); }); // nothing when the post never started
+    run.Step([&] { // 13a. A site met for the first time may speak another charset than the one configured.
+        const bool again = session.signInMayRetry && answer && answer->refused && inet.AnswerDeclared() &&
+                           *inet.AnswerDeclared() != inet.SiteCodePage();
+        session.signInMayRetry = false;
+        if (!again)
+            return;
+        inet.UseSiteCodePage(*inet.AnswerDeclared());
+        post();
+        answer.reset();
+        answer = inet.AwaitPost();
+    });
+    run.Step([&] { // 13b. One charset for the rest of the run, the one the answer declared.
+        if (answer)
+            FixTheSitesCharset(inet, settings);
+    });
     // The site answered and did not refuse: a post that failed (and was resumed) signed nobody in.
     const bool signedIn = answer && !answer->refused;
-    run.Step([&] { // 13b. Only now: a refused or failed sign-in must not replace the saved password.
-        if (signedIn)
-            dialog->SavePasswordIfTicked();
+    run.Step([&] { // 13c. Only now: a refused or failed sign-in must not replace the saved password.
+        if (!signedIn)
+            return;
+        dialog->SavePasswordIfTicked();
+        // The next dialog, in this run or the next, opens with this user id.
+        session.lastUserId = session.userId;
+        Remembered(settings.dataDirectory).SetLastUserId(session.userId);
     });
     run.Step([&] { host.desktop().Beep(); });                                                 // 14.
     run.Step([&] { host.Status(signedIn ? kLoginComplete : NetTexts::kLoginFailedStatus); }); // 15.

@@ -67,12 +67,19 @@ frmLogin::frmLogin(Desktop& desktop, PasswordKeeper& savedPassword, QWidget* par
     keyboard->AddButton(cmdCancel);
 }
 
-void frmLogin::Prepare(const QString& userPassword) {
-    txtUID->clear();
+void frmLogin::Prepare(const QString& userPassword, const QString& userId) {
+    txtUID->setText(userId);
     txtPS->setText(userPassword);
     chkPW->setEnabled(true);
     if (!userPassword.isEmpty())
         chkPW->setChecked(true);
+}
+
+void frmLogin::SavedPasswordArrived(const QString& userId, const QString& password) {
+    if (!txtPS->text().isEmpty() || txtUID->text() != userId)
+        return;
+    txtPS->setText(password);
+    chkPW->setChecked(true);
 }
 
 bool frmLogin::Show() {
@@ -91,18 +98,19 @@ QString frmLogin::Password() const {
 
 void frmLogin::SavePasswordIfTicked() {
     if (chkPW->isChecked())
-        savedPassword_.Save(txtPS->text());
+        savedPassword_.Save(txtUID->text(), txtPS->text());
 }
 
 void frmLogin::ForgetPasswordIfUnticked() {
     if (!chkPW->isChecked())
-        savedPassword_.Forget();
+        savedPassword_.Forget(txtUID->text());
 }
 
 bool frmLogin::TypedTextFitsTheSite() {
     using namespace SignInTexts;
     for (const auto& [box, name] : {std::pair{txtUID, kUserIdName}, std::pair{txtPS, kPasswordName}}) {
-        const QString character = FirstUnencodable(box->text());
+        const QString character =
+            codePage_ ? codePage_->FirstUnencodable(box->text()) : FirstUnencodable(box->text());
         if (character.isEmpty())
             continue;
         desktop_.MessageBox(this, kCannotSend.arg(name.Text(), character), kDialogCaption,

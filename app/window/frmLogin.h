@@ -11,6 +11,7 @@ class QLineEdit;
 
 namespace tolvam {
 
+class CodePage;
 class Desktop;
 class PasswordKeeper;
 
@@ -25,9 +26,12 @@ public:
     // True unless the last showing ended with OK. The close box leaves it as it was.
     bool loginCancelled = true;
 
-    // Readies the boxes for a sign-in: empty user id, the known password, the save box enabled and
-    // ticked when there is a password (otherwise left as it was).
-    void Prepare(const QString& userPassword) override;
+    // Readies the boxes for a sign-in: the user id last signed in with, the known password, the save box
+    // enabled and ticked when there is a password (otherwise left as it was).
+    void Prepare(const QString& userPassword, const QString& userId = {}) override;
+    // The saved password of `userId` has come from the keyring while the dialog is open: it fills the
+    // password box when the box is empty and the user id box names that user.
+    void SavedPasswordArrived(const QString& userId, const QString& password);
     // Shows the dialog modally; false unless it ended with OK.
     bool Show() override;
     QString UserId() const override;
@@ -35,6 +39,9 @@ public:
     // With "Save Password" ticked, replaces the saved password by the typed one (in the keyring, or
     // the file where none answers). Called once the site has answered and not refused the sign-in.
     void SavePasswordIfTicked() override;
+    // The typed text is checked against the run's charset (Windows-1252 until this is called); the
+    // code page must outlive the dialog.
+    void CheckAgainst(const CodePage& codePage) { codePage_ = &codePage; }
 
     QLabel* Label1 = nullptr;
     QLineEdit* txtUID = nullptr;
@@ -61,6 +68,7 @@ private:
 
     Desktop& desktop_;
     PasswordKeeper& savedPassword_;
+    const CodePage* codePage_ = nullptr;
 };
 
 } // namespace tolvam

@@ -1,6 +1,7 @@
 #include "window/frmMain.h"
 
 #include "core/Desktop.h"
+#include "core/Remembered.h"
 #include "core/Settings.h"
 #include "core/TransactionList.h"
 #include "history/HistoryTexts.h"
@@ -464,7 +465,19 @@ void frmMain::CommentForRow(int row) {
 // ---- Start-up steps of the saved password and the comment list ----
 
 void frmMain::LoadSavedPassword() {
-    session.userPassword = savedPassword_->Load();
+    const QString userId = Remembered(settings_.dataDirectory).LastUserId();
+    session.lastUserId = userId;
+    // The window shows at once; the password comes when the keyring answers, which may be after the
+    // user has typed its unlock password.
+    savedPassword_->Load(userId, [this, userId](const QString& password) {
+        // A sign-in since has put the password it used in its place.
+        if (session.userPassword == offeredPassword_)
+            session.userPassword = password;
+        offeredPassword_ = password;
+        if (auto* dialog = findChild<frmLogin*>(QString(), Qt::FindDirectChildrenOnly);
+            dialog && dialog->isVisible())
+            dialog->SavedPasswordArrived(userId, password);
+    });
 }
 
 void frmMain::LoadCommentList() {

@@ -212,6 +212,7 @@ private:
     std::unique_ptr<LabelFit> statusFit_;
     std::unique_ptr<LabelFit> counterFit_;
     std::unique_ptr<PasswordKeeper> savedPassword_;
+    QString offeredPassword_; // the saved password as it last arrived
     bool busy_ = false;
     bool stopRequested_ = false;
 };

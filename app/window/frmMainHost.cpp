@@ -203,7 +203,9 @@ void frmMain::WaitForOpenDialogs() {
 CredentialsDialog& frmMain::LoginDialog() {
     if (auto* dialog = findChild<frmLogin*>(QString(), Qt::FindDirectChildrenOnly))
         return *dialog;
-    return *new frmLogin(desktop_, *savedPassword_, this);
+    auto* dialog = new frmLogin(desktop_, *savedPassword_, this);
+    dialog->CheckAgainst(Inet1->SiteCodePage());
+    return *dialog;
 }
 
 void frmMain::DiscardLoginDialog() {

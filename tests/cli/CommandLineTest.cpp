@@ -647,7 +647,8 @@ TEST_F(CommandLine, AWholeRunOverHttpsTrustsTheAuthorityOfTheSettingAndRefusesWi
     const Outcome refused = Run(Signed({"list"}));
     EXPECT_EQ(refused.exitCode, 4);
     EXPECT_EQ(Lines(refused.err)
-                  .filter(QStringLiteral("tolvam-cli: sign-in: The site's certificate was refused:"))
+                  .filter(QStringLiteral("tolvam-cli: sign-in: The site's certificate was refused ("))
+                  .filter(QStringLiteral("security/caCertificates"))
                   .size(),
               1)
         << refused.err.toStdString();
@@ -927,3 +928,115 @@ TEST_F(CommandLine, OnATerminalAFailureLineNeverRunsIntoTheProgressBar) {
 }
 
 } // namespace
+
+TEST_F(CommandLine, ASettingTheWindowWarnsOfEndsTheRunWithItsWarningBeforeAnyRequest) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "3"}));
+    QTemporaryDir aFolder;
+    struct Case {
+        QString siteLine;
+        QString securityLine;
+        QString said; // in the one line on standard error
+    };
+    const QString missing = folder.filePath(QStringLiteral("no-such.pem"));
+    const Case cases[] = {
+        {QStringLiteral("proxy=htp://127.0.0.1:3128"), {}, QStringLiteral("The setting proxy in")},
+        {QStringLiteral("proxy=127.0.0.1:38888"), {}, QStringLiteral("The setting proxy in")},
+        {QStringLiteral("proxy=sytem"), {}, QStringLiteral("The setting proxy in")},
+        {QStringLiteral("charset=utf-9"), {}, QStringLiteral("The setting charset in")},
+        {{}, QStringLiteral("passwordStore=wallet"), QStringLiteral("The setting passwordStore in")},
+        {{}, QStringLiteral("caCertificates=") + missing, missing},
+        {{}, QStringLiteral("caCertificates=") + aFolder.path(), aFolder.path()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.siteLine + c.securityLine).toStdString());
+        WriteSettings(site->HostAndPort(), c.siteLine, c.securityLine);
+        const Outcome run = Run(Signed({"list"}));
+        EXPECT_EQ(run.exitCode, 3);
+        ASSERT_EQ(Lines(run.err).size(), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("tolvam-cli: "))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.said)) << run.err.toStdString();
+        EXPECT_EQ(SiteRequests().size(), 0);
+    }
+}
+
+TEST_F(CommandLine, TheDataDirChosenBeforeOrAfterTheCommandSetsTheLanguageAndIsTheOnlyFolderTouched) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "3"}));
+    QTemporaryDir other, home;
+    QFile ini(other.filePath(QStringLiteral("tolvam.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[ui]\nlanguage=de\n");
+    ini.close();
+    // The window's folder: the program's own (it is private) and the per-user one.
+    QFile::remove(folder.filePath(QStringLiteral("tolvam.ini")));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QStringList& arguments :
+         {QStringList{"--data-dir", other.path(), "list"}, QStringList{"list", "--data-dir", other.path()},
+          QStringList{QStringLiteral("--data-dir=") + other.path(), "list"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const Outcome run = Run(arguments);
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_EQ(run.err, QStringLiteral("tolvam-cli: --user ID ist erforderlich\n"));
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+}
+
+TEST_F(CommandLine, TheSiteOnThisMachineIsNeverSentToAProxy) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "3"}));
+    const QString down = QStringLiteral("http://127.0.0.1:%1").arg(ClosedLoopbackPort());
+    for (const QString& host : {site->HostAndPort(), QStringLiteral("localhost:%1").arg(site->Port())}) {
+        SCOPED_TRACE(host.toStdString());
+        WriteSettings(host);
+        environment.insert(QStringLiteral("http_proxy"), down);
+        environment.insert(QStringLiteral("https_proxy"), down);
+        EXPECT_EQ(Run(Signed({"list"})).exitCode, 0);
+        WriteSettings(host, QStringLiteral("proxy=") + down);
+        EXPECT_EQ(Run(Signed({"list"})).exitCode, 0);
+    }
+}
+
+TEST_F(CommandLine, PostsGoThroughAProxyThatAsksForCredentialsAndReachTheSiteOnce) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "3"}));
+    Tinyproxy proxy(site->Port(), QStringLiteral("tolvam s3cret"));
+    ASSERT_TRUE(proxy.Running()) << proxy.Problem().toStdString();
+    WriteSettings(kUnresolvable, QStringLiteral("proxy=http://tolvam:s3cret@127.0.0.1:%1").arg(proxy.Port()));
+    const Outcome leave = Run(Signed({"leave", "--comment", "Thanks through the proxy"}));
+    ASSERT_EQ(leave.exitCode, 0) << leave.err.toStdString();
+    EXPECT_EQ(site->Feedback().size(), 3);
+    // The sign-in, the pages and three feedback posts, each once.
+    EXPECT_EQ(Posts(), 4);
+    QStringList bodies;
+    for (const auto& request : SiteRequests())
+        if (request.toObject().value(QStringLiteral("method")).toString() == QLatin1String("POST"))
+            bodies << request.toObject().value(QStringLiteral("body")).toString();
+    EXPECT_EQ(bodies.removeDuplicates(), 0);
+}
+
+TEST_F(CommandLine, ASiteSpeakingUtf8TakesANonAsciiPasswordAtTheFirstSignIn) {
+    const QString password = QStringLiteral("p\u00e4ssw\u00f6rd");
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "3", "--charset", "utf-8", "--password", password}));
+    const auto signIns = [this] {
+        QStringList passwords;
+        for (const auto& request : SiteRequests())
+            if (request.toObject().value(QStringLiteral("method")).toString() == QLatin1String("POST"))
+                passwords << request.toObject().value(QStringLiteral("body")).toString().section('&', -1);
+        return passwords;
+    };
+    // Nothing set, nothing remembered: the configured charset's refusal declares the site's, in which
+    // the sign-in goes once more; the next run speaks it from the start.
+    const Outcome first = Run(Signed({"list"}), password.toUtf8());
+    EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_EQ(signIns(), (QStringList{"pass=p%E4ssw%F6rd", "pass=p%C3%A4ssw%C3%B6rd"}));
+    const Outcome next =
+        Run(Signed({"leave", "--comment", kAccentedComment, "--limit", "1"}), password.toUtf8());
+    EXPECT_EQ(next.exitCode, 0) << next.err.toStdString();
+    EXPECT_EQ(signIns().size(), 4) << "one sign-in and one feedback post";
+    ASSERT_EQ(site->Feedback().size(), 1);
+    EXPECT_EQ(site->Feedback()[0].toObject().value(QStringLiteral("comment")).toString(), kAccentedComment);
+    // A wrong password is refused once more in the site's charset, and no more.
+    const Outcome wrong = Run(Signed({"list"}), QStringLiteral("f\u00e4lsch").toUtf8());
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_EQ(signIns().size(), 5);
+}

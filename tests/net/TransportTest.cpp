@@ -395,27 +395,34 @@ TEST(Transport, AFailureThroughAProxyNamesTheProxyButNeverItsPassword) {
     EXPECT_FALSE(failure.contains(QStringLiteral("tolvam")));
 }
 
-TEST(Transport, TheSitesCharsetIsTheOneItsLatestAnswerDeclared) {
+TEST(Transport, AnAnswerIsReadInTheCharsetItDeclaredWhileTheRunKeepsItsOwnUntilToldOtherwise) {
     LoopbackServer server;
     Settings settings;
     Transport inet(settings);
     EXPECT_TRUE(inet.SiteCodePage().IsWindows1252());
+    EXPECT_TRUE(inet.AnswerCodePage().IsWindows1252());
     server.extraHeaders = {"Content-Type: text/html; charset=utf-8"};
     inet.OpenURL(server.Url(QStringLiteral("/")));
+    EXPECT_EQ(inet.AnswerCodePage().Name(), "utf-8");
+    ASSERT_TRUE(inet.AnswerDeclared());
+    EXPECT_TRUE(inet.SiteCodePage().IsWindows1252()) << "the run's charset changes only when it is fixed";
+    inet.UseSiteCodePage(inet.AnswerCodePage());
     EXPECT_EQ(inet.SiteCodePage().Name(), "utf-8");
     server.extraHeaders.clear();
     bool requestDone = false;
     QObject::connect(&inet, &Transport::StateChanged, [&](int) { requestDone = true; });
     inet.Execute(server.Url(QStringLiteral("/")), "x=1");
     inet.WaitForResponse(requestDone);
-    EXPECT_TRUE(inet.SiteCodePage().IsWindows1252());
+    EXPECT_TRUE(inet.AnswerCodePage().IsWindows1252());
+    EXPECT_FALSE(inet.AnswerDeclared());
+    EXPECT_EQ(inet.SiteCodePage().Name(), "utf-8");
 
     // A site that declares nothing but sends UTF-8: the setting says so.
     settings.charset = "utf-8";
     Transport configured(settings);
     EXPECT_EQ(configured.SiteCodePage().Name(), "utf-8");
     configured.OpenURL(server.Url(QStringLiteral("/")));
-    EXPECT_EQ(configured.SiteCodePage().Name(), "utf-8");
+    EXPECT_EQ(configured.AnswerCodePage().Name(), "utf-8");
 }
 
 TEST(Transport, AFileOfTrustedAuthoritiesWithoutACertificateFailsEveryRequestSayingSo) {

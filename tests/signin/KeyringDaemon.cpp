@@ -12,9 +12,10 @@ namespace tolvam::testing {
 namespace {
 
 const QString kSecretService = QStringLiteral("org.freedesktop.secrets");
-// QtKeychain's attributes for service "Tolvamere", key "saved password".
-const QStringList kEntry = {QStringLiteral("server"), QStringLiteral("Tolvamere"), QStringLiteral("user"),
-                            QStringLiteral("saved password")};
+// QtKeychain's attributes for service "Tolvamere", the user id as the key.
+QStringList Entry(const QString& userId) {
+    return {QStringLiteral("server"), QStringLiteral("Tolvamere"), QStringLiteral("user"), userId};
+}
 
 bool Registered() {
     QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
@@ -90,19 +91,19 @@ void KeyringDaemon::Stop() {
     WaitFor(false);
 }
 
-QString KeyringDaemon::Lookup() {
+QString KeyringDaemon::Lookup(const QString& userId) {
     QProcess tool;
-    tool.start(QStringLiteral("secret-tool"), QStringList{QStringLiteral("lookup")} + kEntry);
+    tool.start(QStringLiteral("secret-tool"), QStringList{QStringLiteral("lookup")} + Entry(userId));
     tool.closeWriteChannel();
     if (!tool.waitForFinished(20000))
         tool.kill();
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
-bool KeyringDaemon::Store(const QByteArray& password) {
+bool KeyringDaemon::Store(const QByteArray& password, const QString& userId) {
     QProcess tool;
     tool.start(QStringLiteral("secret-tool"),
-               QStringList{QStringLiteral("store"), QStringLiteral("--label=Tolvamere")} + kEntry +
+               QStringList{QStringLiteral("store"), QStringLiteral("--label=Tolvamere")} + Entry(userId) +
                    QStringList{QStringLiteral("type"), QStringLiteral("plaintext")});
     tool.write(password);
     tool.waitForBytesWritten(10000);

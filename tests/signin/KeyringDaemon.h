@@ -24,9 +24,9 @@ public:
 
     // The password under the program's entry, as secret-tool finds it with QtKeychain's attributes;
     // empty when there is none (or the keyring is locked).
-    static QString Lookup();
+    static QString Lookup(const QString& userId = QStringLiteral("demo"));
     // Puts a password under the program's entry, as the window would.
-    static bool Store(const QByteArray& password);
+    static bool Store(const QByteArray& password, const QString& userId = QStringLiteral("demo"));
 
 private:
     QTemporaryDir home_;

@@ -4,8 +4,10 @@
 #include "KeyringDaemon.h"
 #include "SiteFixture.h"
 #include "signin/KeyringPasswordStore.h"
+#include "signin/PasswordKeeper.h"
 #include "signin/SavedPassword.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
 #include <QTest>
@@ -51,19 +53,27 @@ TEST_F(KeyringEndToEnd, ASavedPasswordLivesInTheKeyringForTheWindowAndTheCommand
     ASSERT_NO_FATAL_FAILURE(Open({QStringLiteral("--password"), password}));
     SignIn(QStringLiteral("demo"), password, DialogAnswer::Ok, true);
     QTRY_COMPARE_WITH_TIMEOUT(KeyringDaemon::Lookup(), password, kKeyringAnswersMs);
+    // Past the keyring's wait: the keyring answered, so no file follows.
+    QTest::qWait(int(kKeyringWait.count()) + 1000);
     EXPECT_FALSE(QFile::exists(PasswordFile()));
     EXPECT_EQ(main->StatusText(), kLoginComplete);
+    EXPECT_EQ(KeyringDaemon::Lookup(), password);
 
     // tolvam-cli signs in with it, asked for no password.
     const auto run = RunCommandLine(
         dir.path(), {QStringLiteral("list"), QStringLiteral("--user"), QStringLiteral("demo")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(SignInsWith(password), 2);
+    // Another user id has no saved password: it is not signed in with this one.
+    const auto other = RunCommandLine(
+        dir.path(), {QStringLiteral("list"), QStringLiteral("--user"), QStringLiteral("other")});
+    EXPECT_NE(other.exitCode, 0);
+    EXPECT_EQ(SignInsWith(password), 2);
 
     // The next start shows it in the sign-in dialog; unticked there, it goes from the keyring.
     Close();
     ASSERT_NO_FATAL_FAILURE(Open({QStringLiteral("--password"), password}));
-    EXPECT_EQ(main->session.userPassword, password);
+    QTRY_COMPARE(main->session.userPassword, password);
     SignIn(QStringLiteral("demo"), password, DialogAnswer::Ok, false);
     EXPECT_EQ(shownPassword, password);
     EXPECT_TRUE(shownTick);
@@ -78,8 +88,7 @@ TEST_F(KeyringEndToEnd, AnOldPasswordFileMovesIntoTheKeyringAtTheNextSave) {
         SavedPassword::Save(PasswordFile(), QStringLiteral("demo"), settings.passwordFileKey, nullptr));
     Close();
     ASSERT_NO_FATAL_FAILURE(Open({}));
-    EXPECT_EQ(main->session.userPassword, QStringLiteral("demo"))
-        << "read from the file: the keyring has none";
+    QTRY_COMPARE(main->session.userPassword, QStringLiteral("demo")); // from the file: the keyring has none
 
     SignIn(QStringLiteral("demo"), QStringLiteral("demo"), DialogAnswer::Ok, true);
     QTRY_COMPARE_WITH_TIMEOUT(KeyringDaemon::Lookup(), QStringLiteral("demo"), kKeyringAnswersMs);
@@ -130,4 +139,23 @@ TEST_F(KeyringEndToEnd, ALockedOrSilentKeyringEndsTheCommandLineWithinSixSeconds
         EXPECT_TRUE(run.err.contains(QStringLiteral("security/passwordStore=file")));
         EXPECT_TRUE(SiteRequests().isEmpty());
     }
+}
+
+TEST_F(KeyringEndToEnd, TheWindowShowsAtOnceAndTheSavedPasswordComesWhenASilentKeyringAnswers) {
+    ASSERT_TRUE(daemon.Start(kLoginPassword)) << daemon.Problem().toStdString();
+    ASSERT_NO_FATAL_FAILURE(Open({}));
+    SignIn(QStringLiteral("demo"), QStringLiteral("demo"), DialogAnswer::Ok, false); // remembers demo
+    Close();
+    ASSERT_TRUE(KeyringDaemon::Store("fromTheKeyring"));
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(daemon.ProcessId()), SIGSTOP), 0);
+    QElapsedTimer started;
+    started.start();
+    ASSERT_NO_FATAL_FAILURE(Open({}));
+    EXPECT_LT(started.elapsed(), 2000);
+    QTest::qWait(int(kKeyringWait.count()) + 500);
+    EXPECT_TRUE(main->session.userPassword.isEmpty());
+    ::kill(static_cast<pid_t>(daemon.ProcessId()), SIGCONT);
+    QTRY_COMPARE_WITH_TIMEOUT(main->session.userPassword, QStringLiteral("fromTheKeyring"),
+                              kKeyringAnswersMs);
 }

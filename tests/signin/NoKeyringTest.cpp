@@ -44,8 +44,24 @@ TEST_F(NoSessionBus, TheSavedPasswordGoesToTheFileWithItsOwnBytesAndTheStatusLin
 
     Close();
     ASSERT_NO_FATAL_FAILURE(Open({QStringLiteral("--password"), password}));
-    EXPECT_EQ(main->session.userPassword, password);
+    QTRY_COMPARE(main->session.userPassword, password);
     const auto run = RunCommandLine(
         dir.path(), {QStringLiteral("list"), QStringLiteral("--user"), QStringLiteral("demo")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+}
+
+TEST_F(NoSessionBus, TheCommandLineSaysSoWithExitCodeTwoWhenTheFileHoldsNoPasswordForItsUser) {
+    ASSERT_NO_FATAL_FAILURE(Open({QStringLiteral("--password"), QStringLiteral("abcdefgh")}));
+    SignIn(QStringLiteral("demo"), QStringLiteral("abcdefgh"), DialogAnswer::Ok, true);
+    QTRY_COMPARE(main->StatusText(), kSavedInFile);
+    // The file is demo's: another user id finds no password, and nothing is sent.
+    const int before = int(SiteRequests().size());
+    qputenv("DISPLAY", ":987"); // no bus is launched on a display either
+    const auto run = RunCommandLine(
+        dir.path(), {QStringLiteral("list"), QStringLiteral("--user"), QStringLiteral("other")});
+    qunsetenv("DISPLAY");
+    EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
+    EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("no session bus"))) << run.err.toStdString();
+    EXPECT_EQ(int(SiteRequests().size()), before);
 }

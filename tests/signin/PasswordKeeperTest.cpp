@@ -1,7 +1,9 @@
 // Where the saved password goes and comes from, against a scripted keyring: the order of keyring and
-// file, the move of an old file, the fall back when no keyring answers, and the waits' limits.
+// file, the move of an old file, the fall back when no keyring answers, and the waits' limits, the file
+// and the keyring looked at after every wait has run out.
 #include "signin/PasswordKeeper.h"
 #include "ScriptedKeyring.h"
+#include "core/Remembered.h"
 #include "core/Settings.h"
 #include "signin/SavedPassword.h"
 
@@ -46,6 +48,16 @@ protected:
         ASSERT_TRUE(SavedPassword::Save(Path(), password, settings.passwordFileKey, nullptr));
     }
 
+    // Load's passwords as they arrive.
+    QStringList Loaded(const QString& userId = kUser) {
+        auto arrived = std::make_shared<QStringList>();
+        keeper->Load(userId, [arrived](const QString& password) { *arrived << password; });
+        loads.push_back(arrived);
+        return *arrived;
+    }
+
+    static inline const QString kUser = QStringLiteral("demo");
+    std::vector<std::shared_ptr<QStringList>> loads;
     QTemporaryDir dir;
     Settings settings;
     ScriptedKeyring* keyring = nullptr;
@@ -59,7 +71,7 @@ TEST_F(PasswordKeeping, SavingMovesAnOldFileIntoTheKeyringOnlyOnceTheKeyringConf
     WriteFile(QStringLiteral("old"));
     Make(5s);
     keyring->silent = true;
-    keeper->Save(QStringLiteral("new"));
+    keeper->Save(kUser, QStringLiteral("new"));
     QTest::qWait(100);
     EXPECT_EQ(InFile(), QStringLiteral("old")) << "the file stays while the keyring has not answered";
 
@@ -70,71 +82,115 @@ TEST_F(PasswordKeeping, SavingMovesAnOldFileIntoTheKeyringOnlyOnceTheKeyringConf
     EXPECT_TRUE(problems.isEmpty());
 }
 
-TEST_F(PasswordKeeping, WhenNoKeyringAnswersTheFileHoldsThePasswordAndTheStatusLineSaysSoOnce) {
+TEST_F(PasswordKeeping, EachSaveEndsInOnePlaceTheKeyringWhereOneIsThereTheFileOnlyWhereNone) {
     struct Case {
         const char* name;
         Answer answer;
         bool silent;
+        bool there; // the keyring answers a ping: its unlock prompt is open
+        const char* inFile;
+        bool savedInFileStatus;
+        bool problem;
     };
-    for (const Case& c : {Case{"no Secret Service", Answer::Unavailable, false},
-                          Case{"unlock prompt dismissed", Answer::Locked, false},
-                          Case{"no answer in time", Answer::Done, true}}) {
+    for (const Case& c : {
+             Case{"the keyring takes it", Answer::Done, false, true, "", false, false},
+             Case{"no Secret Service", Answer::Unavailable, false, false, "abcdefgh", true, false},
+             Case{"unlock prompt dismissed", Answer::Locked, false, true, "old", false, true},
+             Case{"stopped, answers nothing", Answer::Done, true, false, "abcdefgh", true, false},
+             Case{"unlock prompt open", Answer::Done, true, true, "old", false, false},
+         }) {
         SCOPED_TRACE(c.name);
         WriteFile(QStringLiteral("old"));
         Make();
         keyring->answer = c.answer;
         keyring->silent = c.silent;
-        keeper->Save(QStringLiteral("abcdefgh"));
-        QTRY_COMPARE(statuses, QStringList{kSavedInFile});
-        // Today's file: the 24-byte ciphertext of an 8-character password and CR LF.
-        EXPECT_EQ(QFile(Path()).size(), 26);
-        EXPECT_EQ(InFile(), QStringLiteral("abcdefgh"));
-        QTest::qWait(2 * keeper->keyringWait.count());
-        EXPECT_EQ(statuses.size(), 1);
-        EXPECT_TRUE(problems.isEmpty());
+        keyring->there = c.there;
+        keeper->Save(kUser, QStringLiteral("abcdefgh"));
+        // Every wait has run out, more than once.
+        QTest::qWait(4 * keeper->keyringWait.count());
+        EXPECT_EQ(InFile(), QString::fromLatin1(c.inFile));
+        if (*c.inFile == 'a') {
+            // Today's file: the 24-byte ciphertext of an 8-character password and CR LF.
+            EXPECT_EQ(QFile(Path()).size(), 26);
+        }
+        EXPECT_EQ(statuses, c.savedInFileStatus ? QStringList{kSavedInFile} : QStringList{});
+        EXPECT_EQ(problems.size(), c.problem ? 1 : 0);
+        if (c.answer == Answer::Done && !c.silent) {
+            EXPECT_EQ(keyring->entry, QStringLiteral("abcdefgh"));
+        }
         if (c.silent) {
             // A keyring that confirms the write after all takes over from the file.
             keyring->Release();
             QTRY_VERIFY(!FileExists());
             EXPECT_EQ(keyring->entry, QStringLiteral("abcdefgh"));
+            EXPECT_EQ(statuses.size(), c.savedInFileStatus ? 1 : 0);
         }
     }
 }
 
-TEST_F(PasswordKeeping, StartUpReadsTheKeyringFirstThenTheFileAndWaitsAtMostTheLimit) {
+TEST_F(PasswordKeeping, StartUpNeverWaitsAndThePasswordArrivesWhenTheKeyringAnswers) {
     struct Case {
         const char* name;
         std::optional<QString> entry;
         Answer answer;
         bool silent;
         Settings::PasswordPlace place;
-        const char* loaded;
+        QStringList arrived;
         const char* status;
     };
     const auto keyring_ = Settings::PasswordPlace::Keyring;
     const auto file = Settings::PasswordPlace::File;
+    const QString k = QStringLiteral("k"), f = QStringLiteral("f");
     for (const Case& c : {
-             Case{"in the keyring", QStringLiteral("k"), Answer::Done, false, keyring_, "k", nullptr},
-             Case{"not in the keyring", std::nullopt, Answer::Done, false, keyring_, "f", nullptr},
-             Case{"no keyring", QStringLiteral("k"), Answer::Unavailable, false, keyring_, "f", nullptr},
-             Case{"locked keyring", QStringLiteral("k"), Answer::Locked, false, keyring_, "f", nullptr},
-             Case{"silent keyring", QStringLiteral("k"), Answer::Done, true, keyring_, "f", "silent"},
-             Case{"the file by setting", QStringLiteral("k"), Answer::Done, false, file, "f", nullptr},
+             Case{"in the keyring", k, Answer::Done, false, keyring_, {k}, nullptr},
+             Case{"not in the keyring", std::nullopt, Answer::Done, false, keyring_, {f}, nullptr},
+             Case{"no keyring", k, Answer::Unavailable, false, keyring_, {f}, nullptr},
+             Case{"locked keyring", k, Answer::Locked, false, keyring_, {f}, nullptr},
+             Case{"silent keyring, answering later", k, Answer::Done, true, keyring_, {f, k}, "silent"},
+             Case{"the file by setting", k, Answer::Done, false, file, {f}, nullptr},
          }) {
         SCOPED_TRACE(c.name);
         settings.passwordStore = c.place;
-        WriteFile(QStringLiteral("f"));
+        WriteFile(f);
         Make();
         keyring->entry = c.entry;
         keyring->answer = c.answer;
         keyring->silent = c.silent;
         QElapsedTimer waited;
         waited.start();
-        EXPECT_EQ(keeper->Load(), QString::fromLatin1(c.loaded));
-        EXPECT_LT(waited.elapsed(), keeper->keyringWait.count() + 2000);
+        EXPECT_TRUE(Loaded().isEmpty()) << "nothing arrives inside the call";
+        EXPECT_LT(waited.elapsed(), 100);
+        QTest::qWait(2 * keeper->keyringWait.count());
+        if (c.silent)
+            keyring->Release();
+        QTRY_COMPARE(*loads.back(), c.arrived);
         EXPECT_EQ(statuses, c.status ? QStringList{kKeyringSilent} : QStringList{});
         EXPECT_EQ(keyring->calls, c.place == file ? QStringList{} : QStringList{QStringLiteral("Read")});
     }
+}
+
+TEST_F(PasswordKeeping, EachUserIdHasItsOwnPasswordAndTheFileIsReadOnlyForTheOneThatSavedIt) {
+    settings.passwordStore = Settings::PasswordPlace::File;
+    Make();
+    keeper->Save(QStringLiteral("seller"), QStringLiteral("sellers"));
+    Loaded(QStringLiteral("seller"));
+    Loaded(QStringLiteral("other"));
+    QTRY_COMPARE(*loads[0], QStringList{QStringLiteral("sellers")});
+    QTest::qWait(50);
+    EXPECT_TRUE(loads[1]->isEmpty());
+    EXPECT_TRUE(keeper->LoadUnattended(QStringLiteral("other")).password.isEmpty());
+    EXPECT_EQ(keeper->LoadUnattended(QStringLiteral("seller")).password, QStringLiteral("sellers"));
+    // Forgetting another user's password leaves this one's file.
+    keeper->Forget(QStringLiteral("other"));
+    EXPECT_TRUE(FileExists());
+
+    settings.passwordStore = Settings::PasswordPlace::Keyring;
+    Make();
+    keyring->entry = QStringLiteral("k");
+    Loaded(QStringLiteral("other"));
+    QTRY_COMPARE(keyring->calls, QStringList{QStringLiteral("Read")});
+    QTest::qWait(50);
+    EXPECT_TRUE(loads.back()->isEmpty()) << "neither the keyring's entry of demo nor seller's file";
 }
 
 TEST_F(PasswordKeeping, ForgettingRemovesTheKeyringEntryAndTheFile) {
@@ -151,7 +207,7 @@ TEST_F(PasswordKeeping, ForgettingRemovesTheKeyringEntryAndTheFile) {
         Make();
         keyring->entry = QStringLiteral("k");
         keyring->answer = c.answer;
-        keeper->Forget();
+        keeper->Forget(kUser);
         EXPECT_FALSE(FileExists());
         QTRY_COMPARE(keyring->calls, QStringList{QStringLiteral("Remove")});
         QTest::qWait(50);
@@ -168,10 +224,10 @@ TEST_F(PasswordKeeping, ForgettingRemovesTheKeyringEntryAndTheFile) {
 TEST_F(PasswordKeeping, TheFileSettingKeepsTodaysBehaviourAndNeverTouchesTheKeyring) {
     settings.passwordStore = Settings::PasswordPlace::File;
     Make();
-    keeper->Save(QStringLiteral("abcd"));
+    keeper->Save(kUser, QStringLiteral("abcd"));
     EXPECT_EQ(QFile(Path()).size(), 18) << "written at once";
     EXPECT_EQ(InFile(), QStringLiteral("abcd"));
-    keeper->Forget();
+    keeper->Forget(kUser);
     EXPECT_FALSE(FileExists());
     QTest::qWait(2 * keeper->keyringWait.count());
     EXPECT_TRUE(keyring->calls.isEmpty());
@@ -181,8 +237,9 @@ TEST_F(PasswordKeeping, TheFileSettingKeepsTodaysBehaviourAndNeverTouchesTheKeyr
 TEST_F(PasswordKeeping, AForgetAfterASaveTheKeyringHasNotAnsweredLeavesNoFile) {
     Make();
     keyring->silent = true;
-    keeper->Save(QStringLiteral("first"));
-    keeper->Forget();
+    keyring->there = false;
+    keeper->Save(kUser, QStringLiteral("first"));
+    keeper->Forget(kUser);
     QTest::qWait(2 * keeper->keyringWait.count());
     EXPECT_FALSE(FileExists()) << "the silent save's fall back came after the forget";
     EXPECT_TRUE(statuses.isEmpty());
@@ -200,17 +257,21 @@ TEST_F(PasswordKeeping, AnUnattendedLoadNeverWaitsForAnUnlockPrompt) {
         bool locked;
         Answer answer;
         bool silent;
+        bool file;
         Refusal refusal;
         const char* password;
     };
     for (const Case& c :
-         {Case{"locked, found without a prompt", true, Answer::Done, false, Refusal::Locked, ""},
-          Case{"locked, found by the read", false, Answer::Locked, false, Refusal::Locked, ""},
-          Case{"no answer in time", false, Answer::Done, true, Refusal::Silent, ""},
-          Case{"in the keyring", false, Answer::Done, false, Refusal::None, "k"},
-          Case{"no keyring", false, Answer::Unavailable, false, Refusal::None, "f"}}) {
+         {Case{"locked, found without a prompt", true, Answer::Done, false, true, Refusal::Locked, ""},
+          Case{"locked, found by the read", false, Answer::Locked, false, true, Refusal::Locked, ""},
+          Case{"no answer in time", false, Answer::Done, true, true, Refusal::Silent, ""},
+          Case{"in the keyring", false, Answer::Done, false, true, Refusal::None, "k"},
+          Case{"no keyring", false, Answer::Unavailable, false, true, Refusal::None, "f"},
+          Case{"no keyring, no file", false, Answer::Unavailable, false, false, Refusal::NoKeyring, ""}}) {
         SCOPED_TRACE(c.name);
-        WriteFile(QStringLiteral("f"));
+        QFile::remove(Path());
+        if (c.file)
+            WriteFile(QStringLiteral("f"));
         Make();
         keyring->entry = QStringLiteral("k");
         keyring->locked = c.locked;
@@ -218,7 +279,7 @@ TEST_F(PasswordKeeping, AnUnattendedLoadNeverWaitsForAnUnlockPrompt) {
         keyring->silent = c.silent;
         QElapsedTimer waited;
         waited.start();
-        const PasswordKeeper::Unattended read = keeper->LoadUnattended();
+        const PasswordKeeper::Unattended read = keeper->LoadUnattended(kUser);
         EXPECT_LT(waited.elapsed(), keeper->keyringWait.count() + 2000);
         EXPECT_EQ(read.refusal, c.refusal);
         EXPECT_EQ(read.password, QString::fromLatin1(c.password));

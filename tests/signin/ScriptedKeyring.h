@@ -12,40 +12,48 @@
 
 namespace tolvam::testing {
 
-// A keyring for tests: one entry in memory, answers from the event loop as QtKeychain's jobs do.
-// `answer` decides how the next calls end (Done does what was asked); `silent` keeps them from
-// answering until Release().
+// A keyring for tests: one entry in memory (the tests' user's; another user id finds none), answers
+// from the event loop as QtKeychain's jobs do. `answer` decides how the next calls end (Done does what
+// was asked); `silent` keeps them from answering until Release(); `there` is what Answers tells.
 class ScriptedKeyring : public QObject, public PasswordStore {
 public:
     std::optional<QString> entry;
     Answer answer = Answer::Done;
     bool silent = false;
     bool locked = false; // what IsLocked tells
-    QStringList calls;   // "Read", "Write", "Remove", "IsLocked", in order
+    bool there = true;   // what Answers tells
+    QString user = QStringLiteral("demo");
+    QStringList calls; // "Read", "Write", "Remove", "Answers", "IsLocked", in order
 
-    void Read(Done done) override {
+    void Read(const QString& userId, Done done) override {
         calls << QStringLiteral("Read");
-        Reply(std::move(done), [this] {
-            if (!entry)
+        Reply(std::move(done), [this, userId] {
+            if (!entry || userId != user)
                 return Result{Answer::NotFound, {}, QStringLiteral("no entry")};
             return Result{Answer::Done, *entry, {}};
         });
     }
-    void Write(const QString& password, Done done) override {
+    void Write(const QString&, const QString& password, Done done) override {
         calls << QStringLiteral("Write");
         Reply(std::move(done), [this, password] {
             entry = password;
             return Result{Answer::Done, {}, {}};
         });
     }
-    void Remove(Done done) override {
+    void Remove(const QString&, Done done) override {
         calls << QStringLiteral("Remove");
         Reply(std::move(done), [this] {
             entry.reset();
             return Result{Answer::Done, {}, {}};
         });
     }
-    bool IsLocked(std::chrono::milliseconds) override {
+    void Answers(std::chrono::milliseconds, Done done) override {
+        calls << QStringLiteral("Answers");
+        QTimer::singleShot(0, this, [this, done = std::move(done)] {
+            done(Result{there ? Answer::Done : Answer::Unavailable, {}, {}});
+        });
+    }
+    bool IsLocked(const QString&, std::chrono::milliseconds) override {
         calls << QStringLiteral("IsLocked");
         return locked;
     }

@@ -71,7 +71,7 @@ TEST_F(SignInEndToEnd, ARightSignInSendsTheEncodedFormAndKeepsTheSiteCookie) {
     EXPECT_EQ(requests[0][QStringLiteral("body")].toString().toLatin1(),
               SignInBody(kAccountHost, QStringLiteral("demo user"), password));
     EXPECT_EQ(main->session.userId, QStringLiteral("demo user"));
-    EXPECT_EQ(main->session.userPassword, password);
+    QTRY_COMPARE(main->session.userPassword, password);
     EXPECT_EQ(main->StatusText(), kLoginComplete);
     EXPECT_FALSE(main->IsBusy());
     EXPECT_EQ(desktop.beeps, 1);
@@ -246,13 +246,14 @@ TEST_F(SignInEndToEnd, ASavedPasswordIsReadBackAtTheNextStart) {
     EXPECT_EQ(QFile(settings.FilePath(QStringLiteral("qlux.pwd"))).size(), 26);
     main.reset();
     main = std::make_unique<frmMain>(desktop, settings);
-    EXPECT_EQ(main->session.userPassword, QStringLiteral("abcdefgh"));
+    QTRY_COMPARE(main->session.userPassword, QStringLiteral("abcdefgh"));
 
     // Unticked: the file goes, and the next start has no password.
     SignIn(QStringLiteral("demo"), QStringLiteral("abcdefgh"), DialogAnswer::Ok, false);
     EXPECT_FALSE(QFile::exists(settings.FilePath(QStringLiteral("qlux.pwd"))));
     main.reset();
     main = std::make_unique<frmMain>(desktop, settings);
+    QTest::qWait(100);
     EXPECT_EQ(main->session.userPassword, QString());
 }
 
@@ -302,6 +303,7 @@ TEST_F(SignInEndToEnd, APasswordFileUnderAnotherKeyGivesAMeaninglessPasswordAndN
                                     QByteArrayLiteral("some other key"), nullptr));
     main.reset();
     main = std::make_unique<frmMain>(desktop, settings);
+    QTRY_VERIFY(!main->session.userPassword.isEmpty());
     EXPECT_NE(main->session.userPassword, QStringLiteral("abcdefgh"));
     EXPECT_TRUE(desktop.boxes.empty());
 }

@@ -288,3 +288,26 @@ TEST_F(SignInDialog, APasswordFileThatCannotBeWrittenIsToldAndTheSignInGoesOn) {
     ASSERT_EQ(desktop.boxes.size(), 1u);
     EXPECT_FALSE(desktop.boxes[0].text.contains(QStringLiteral("secret-value")));
 }
+
+TEST_F(SignInDialog, ASavedPasswordArrivingLaterFillsOnlyAnEmptyBoxOfItsUser) {
+    struct Case {
+        const char* name;
+        QString shownUser;
+        QString typed;
+        QString arrivingFor;
+        QString after;
+    };
+    const QString pw = QStringLiteral("saved");
+    for (const Case& c : {Case{"empty box, same user", "demo", "", "demo", pw},
+                          Case{"typed already", "demo", "typed", "demo", "typed"},
+                          Case{"another user", "demo", "", "other", ""}}) {
+        SCOPED_TRACE(c.name);
+        frmLogin dialog(desktop, keeper);
+        dialog.Prepare(QString(), c.shownUser);
+        EXPECT_EQ(dialog.txtUID->text(), c.shownUser);
+        dialog.txtPS->setText(c.typed);
+        dialog.SavedPasswordArrived(c.arrivingFor, pw);
+        EXPECT_EQ(dialog.txtPS->text(), c.after);
+        EXPECT_EQ(dialog.chkPW->isChecked(), c.after == pw);
+    }
+}

@@ -15,7 +15,7 @@ quint16 ClosedLoopbackPort() {
     return port;
 }
 
-Tinyproxy::Tinyproxy(quint16 upstreamPort) {
+Tinyproxy::Tinyproxy(quint16 upstreamPort, const QString& basicAuth) {
     const quint16 port = ClosedLoopbackPort();
     const QString log = dir_.filePath(QStringLiteral("tinyproxy.log"));
     const QString config = dir_.filePath(QStringLiteral("tinyproxy.conf"));
@@ -31,6 +31,8 @@ Tinyproxy::Tinyproxy(quint16 upstreamPort) {
                    .arg(log)
                    .arg(upstreamPort)
                    .toUtf8());
+    if (!basicAuth.isEmpty())
+        file.write(QStringLiteral("BasicAuth %1\n").arg(basicAuth).toUtf8());
     file.close();
     process_.setProgram(QStringLiteral("tinyproxy"));
     process_.setArguments({QStringLiteral("-d"), QStringLiteral("-c"), config});

@@ -10,8 +10,9 @@
 // host that does not resolve: only the proxy reaches it.
 class Tinyproxy {
 public:
-    // Passes requests on to the upstream at 127.0.0.1:upstreamPort.
-    explicit Tinyproxy(quint16 upstreamPort);
+    // Passes requests on to the upstream at 127.0.0.1:upstreamPort; with basicAuth ("user secret"), only
+    // requests that carry those credentials (the others get 407).
+    explicit Tinyproxy(quint16 upstreamPort, const QString& basicAuth = QString());
     ~Tinyproxy();
     Tinyproxy(const Tinyproxy&) = delete;
     Tinyproxy& operator=(const Tinyproxy&) = delete;
