@@ -256,6 +256,93 @@
     </message>
 </context>
 <context>
+    <name>DailyRun</name>
+    <message>
+        <source>Daily run...</source>
+        <translation>Täglicher Lauf...</translation>
+    </message>
+    <message>
+        <source>Daily Run</source>
+        <translation>Täglicher Lauf</translation>
+    </message>
+    <message>
+        <source>Leave feedback every day, without the window</source>
+        <translation>Jeden Tag bewerten, ohne das Fenster</translation>
+    </message>
+    <message>
+        <source>User id:</source>
+        <translation>Nutzer-ID:</translation>
+    </message>
+    <message>
+        <source>Time of day:</source>
+        <translation>Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>For transactions ended more than:</source>
+        <translation>Für Transaktionen, die endeten vor mehr als:</translation>
+    </message>
+    <message>
+        <source> days ago</source>
+        <translation> Tagen</translation>
+    </message>
+    <message>
+        <source>A comment from the list, at random</source>
+        <translation>Ein zufälliger Kommentar aus der Liste</translation>
+    </message>
+    <message>
+        <source>This comment:</source>
+        <translation>Dieser Kommentar:</translation>
+    </message>
+    <message>
+        <source>Tell me how each run went (desktop notification)</source>
+        <translation>Nach jedem Lauf benachrichtigen (Desktop-Benachrichtigung)</translation>
+    </message>
+    <message>
+        <source>Next run: %1</source>
+        <translation>Nächster Lauf: %1</translation>
+    </message>
+    <message>
+        <source>Next run: none scheduled</source>
+        <translation>Nächster Lauf: keiner geplant</translation>
+    </message>
+    <message>
+        <source>Last run: %1, %2 left, %3 could not be left (exit code %4)</source>
+        <translation>Letzter Lauf: %1, %2 bewertet, %3 nicht bewertet (Exit-Code %4)</translation>
+    </message>
+    <message>
+        <source>Last run: none yet</source>
+        <translation>Letzter Lauf: noch keiner</translation>
+    </message>
+    <message>
+        <source>The run signs in with the password saved for %1.</source>
+        <translation>Der Lauf meldet sich mit dem für %1 gespeicherten Passwort an.</translation>
+    </message>
+    <message>
+        <source>No password is saved for this user id: sign in once with &quot;Save Password&quot; ticked. Where no keyring answers when nobody is there, set security/passwordStore=file in tolvam.ini first.</source>
+        <translation>Für diese Nutzer-ID ist kein Passwort gespeichert: einmal mit angekreuztem „Save Password“ anmelden. Wo kein Schlüsselbund antwortet, wenn niemand da ist, zuerst security/passwordStore=file in tolvam.ini setzen.</translation>
+    </message>
+    <message>
+        <source>The daily run needs a user id.</source>
+        <translation>Der tägliche Lauf braucht eine Nutzer-ID.</translation>
+    </message>
+    <message>
+        <source>The daily run needs a comment.</source>
+        <translation>Der tägliche Lauf braucht einen Kommentar.</translation>
+    </message>
+    <message>
+        <source>The daily run&apos;s units could not be written or removed: %1</source>
+        <translation>Die Units des täglichen Laufs konnten nicht geschrieben oder entfernt werden: %1</translation>
+    </message>
+    <message>
+        <source>No user systemd answered (%1). The units are in %2; where a user systemd runs, give these two commands:</source>
+        <translation>Kein systemd des Nutzers hat geantwortet (%1). Die Units liegen in %2; wo ein systemd des Nutzers läuft, diese zwei Befehle geben:</translation>
+    </message>
+    <message>
+        <source>No user systemd answered (%1). The units are removed from %2; where a user systemd runs, give these two commands:</source>
+        <translation>Kein systemd des Nutzers hat geantwortet (%1). Die Units sind aus %2 entfernt; wo ein systemd des Nutzers läuft, diese zwei Befehle geben:</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>This error has been pasted to your clipboard.  Please email it to </source>
@@ -536,6 +623,61 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
     <message>
         <source>The site&apos;s certificate was refused (%1). An authority to trust besides the system&apos;s is named by the setting security/caCertificates in tolvam.ini.</source>
         <translation>Das Zertifikat der Website wurde abgelehnt (%1). Eine Zertifizierungsstelle, der außer denen des Systems vertraut wird, nennt die Einstellung security/caCertificates in tolvam.ini.</translation>
+    </message>
+</context>
+<context>
+    <name>Notify</name>
+    <message>
+        <source>When the run ends, tell how it went in a desktop notification.</source>
+        <translation>Am Ende des Laufs in einer Desktop-Benachrichtigung sagen, wie er ausging.</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 bewertet</translation>
+    </message>
+    <message>
+        <source>%1 left, %2 could not be left</source>
+        <translation>%1 bewertet, %2 nicht bewertet</translation>
+    </message>
+    <message>
+        <source>%1 transactions await feedback</source>
+        <translation>%1 Transaktionen warten auf Bewertung</translation>
+    </message>
+    <message>
+        <source>the run failed (exit code %1)</source>
+        <translation>der Lauf ist fehlgeschlagen (Exit-Code %1)</translation>
+    </message>
+    <message>
+        <source>the run was stopped (exit code %1)</source>
+        <translation>der Lauf wurde angehalten (Exit-Code %1)</translation>
+    </message>
+    <message>
+        <source>Could not be left for: %1.</source>
+        <translation>Nicht bewertet für: %1.</translation>
+    </message>
+    <message>
+        <source>The report: %1</source>
+        <translation>Der Bericht: %1</translation>
+    </message>
+    <message>
+        <source>What went wrong is on the run&apos;s standard error (for a daily run: journalctl --user).</source>
+        <translation>Was schiefging, steht in der Standardfehlerausgabe des Laufs (beim täglichen Lauf: journalctl --user).</translation>
+    </message>
+    <message>
+        <source>The window&apos;s feedback history (Ctrl+H) lists every post.</source>
+        <translation>Der Bewertungsverlauf des Fensters (Strg+H) führt jede Sendung auf.</translation>
+    </message>
+    <message>
+        <source>no desktop notification sent: %1</source>
+        <translation>keine Desktop-Benachrichtigung gesendet: %1</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>kein Sitzungsbus</translation>
+    </message>
+    <message>
+        <source>no notification service answered on the session bus (%1)</source>
+        <translation>kein Benachrichtigungsdienst hat auf dem Sitzungsbus geantwortet (%1)</translation>
     </message>
 </context>
 <context>

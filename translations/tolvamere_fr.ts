@@ -256,6 +256,93 @@
     </message>
 </context>
 <context>
+    <name>DailyRun</name>
+    <message>
+        <source>Daily run...</source>
+        <translation>Exécution quotidienne...</translation>
+    </message>
+    <message>
+        <source>Daily Run</source>
+        <translation>Exécution quotidienne</translation>
+    </message>
+    <message>
+        <source>Leave feedback every day, without the window</source>
+        <translation>Laisser une évaluation chaque jour, sans la fenêtre</translation>
+    </message>
+    <message>
+        <source>User id:</source>
+        <translation>Identifiant :</translation>
+    </message>
+    <message>
+        <source>Time of day:</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <source>For transactions ended more than:</source>
+        <translation>Pour les transactions terminées depuis plus de :</translation>
+    </message>
+    <message>
+        <source> days ago</source>
+        <translation> jours</translation>
+    </message>
+    <message>
+        <source>A comment from the list, at random</source>
+        <translation>Un commentaire de la liste, au hasard</translation>
+    </message>
+    <message>
+        <source>This comment:</source>
+        <translation>Ce commentaire :</translation>
+    </message>
+    <message>
+        <source>Tell me how each run went (desktop notification)</source>
+        <translation>Me dire comment chaque exécution s&apos;est passée (notification du bureau)</translation>
+    </message>
+    <message>
+        <source>Next run: %1</source>
+        <translation>Prochaine exécution : %1</translation>
+    </message>
+    <message>
+        <source>Next run: none scheduled</source>
+        <translation>Prochaine exécution : aucune prévue</translation>
+    </message>
+    <message>
+        <source>Last run: %1, %2 left, %3 could not be left (exit code %4)</source>
+        <translation>Dernière exécution : %1, %2 laissées, %3 n&apos;ont pas pu être laissées (code de sortie %4)</translation>
+    </message>
+    <message>
+        <source>Last run: none yet</source>
+        <translation>Dernière exécution : aucune encore</translation>
+    </message>
+    <message>
+        <source>The run signs in with the password saved for %1.</source>
+        <translation>L&apos;exécution se connecte avec le mot de passe enregistré pour %1.</translation>
+    </message>
+    <message>
+        <source>No password is saved for this user id: sign in once with &quot;Save Password&quot; ticked. Where no keyring answers when nobody is there, set security/passwordStore=file in tolvam.ini first.</source>
+        <translation>Aucun mot de passe n&apos;est enregistré pour cet identifiant : connectez-vous une fois avec « Save Password » coché. Là où aucun trousseau ne répond en votre absence, réglez d&apos;abord security/passwordStore=file dans tolvam.ini.</translation>
+    </message>
+    <message>
+        <source>The daily run needs a user id.</source>
+        <translation>L&apos;exécution quotidienne a besoin d&apos;un identifiant.</translation>
+    </message>
+    <message>
+        <source>The daily run needs a comment.</source>
+        <translation>L&apos;exécution quotidienne a besoin d&apos;un commentaire.</translation>
+    </message>
+    <message>
+        <source>The daily run&apos;s units could not be written or removed: %1</source>
+        <translation>Les unités de l&apos;exécution quotidienne n&apos;ont pas pu être écrites ou supprimées : %1</translation>
+    </message>
+    <message>
+        <source>No user systemd answered (%1). The units are in %2; where a user systemd runs, give these two commands:</source>
+        <translation>Aucun systemd utilisateur n&apos;a répondu (%1). Les unités sont dans %2 ; là où un systemd utilisateur tourne, lancez ces deux commandes :</translation>
+    </message>
+    <message>
+        <source>No user systemd answered (%1). The units are removed from %2; where a user systemd runs, give these two commands:</source>
+        <translation>Aucun systemd utilisateur n&apos;a répondu (%1). Les unités sont supprimées de %2 ; là où un systemd utilisateur tourne, lancez ces deux commandes :</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>This error has been pasted to your clipboard.  Please email it to </source>
@@ -536,6 +623,61 @@ Le rapport a aussi été enregistré dans %1</translation>
     <message>
         <source>The site&apos;s certificate was refused (%1). An authority to trust besides the system&apos;s is named by the setting security/caCertificates in tolvam.ini.</source>
         <translation>Le certificat du site a été refusé (%1). Une autorité de certification à laquelle se fier en plus de celles du système se nomme dans le réglage security/caCertificates de tolvam.ini.</translation>
+    </message>
+</context>
+<context>
+    <name>Notify</name>
+    <message>
+        <source>When the run ends, tell how it went in a desktop notification.</source>
+        <translation>À la fin de l&apos;exécution, dire comment elle s&apos;est passée par une notification du bureau.</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 laissées</translation>
+    </message>
+    <message>
+        <source>%1 left, %2 could not be left</source>
+        <translation>%1 laissées, %2 n&apos;ont pas pu être laissées</translation>
+    </message>
+    <message>
+        <source>%1 transactions await feedback</source>
+        <translation>%1 transactions attendent une évaluation</translation>
+    </message>
+    <message>
+        <source>the run failed (exit code %1)</source>
+        <translation>l&apos;exécution a échoué (code de sortie %1)</translation>
+    </message>
+    <message>
+        <source>the run was stopped (exit code %1)</source>
+        <translation>l&apos;exécution a été arrêtée (code de sortie %1)</translation>
+    </message>
+    <message>
+        <source>Could not be left for: %1.</source>
+        <translation>N&apos;a pas pu être laissée pour : %1.</translation>
+    </message>
+    <message>
+        <source>The report: %1</source>
+        <translation>Le rapport : %1</translation>
+    </message>
+    <message>
+        <source>What went wrong is on the run&apos;s standard error (for a daily run: journalctl --user).</source>
+        <translation>Ce qui n&apos;a pas marché figure sur la sortie d&apos;erreur de l&apos;exécution (pour l&apos;exécution quotidienne : journalctl --user).</translation>
+    </message>
+    <message>
+        <source>The window&apos;s feedback history (Ctrl+H) lists every post.</source>
+        <translation>L&apos;historique des évaluations de la fenêtre (Ctrl+H) liste chaque envoi.</translation>
+    </message>
+    <message>
+        <source>no desktop notification sent: %1</source>
+        <translation>aucune notification du bureau envoyée : %1</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>pas de bus de session</translation>
+    </message>
+    <message>
+        <source>no notification service answered on the session bus (%1)</source>
+        <translation>aucun service de notification n&apos;a répondu sur le bus de session (%1)</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,13 @@
 #include "cli/Command.h"
 
 #include "cli/CliTexts.h"
+#include "cli/DesktopNotification.h"
 #include "cli/History.h"
 #include "cli/Leave.h"
 #include "cli/List.h"
+#include "cli/NotifyTexts.h"
 #include "cli/SiteSession.h"
+#include "core/ErrorReport.h"
 #include "core/Settings.h"
 #include "retrieval/DatePresets.h"
 #include "retrieval/DateReader.h"
@@ -13,6 +16,8 @@
 #include "submission/RandomPick.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
@@ -42,7 +47,8 @@ Command::Command(QString name, QString description)
     : userOption(QStringList{QStringLiteral("u"), QStringLiteral("user")}, kUserHelp, kIdValue),
       olderThanOption(QStringLiteral("older-than"), kOlderThanHelp, kDaysValue),
       beforeOption(QStringLiteral("before"), kBeforeHelp, kDateValue),
-      passwordStdinOption(QStringLiteral("password-stdin"), kPasswordStdinHelp), name_(std::move(name)),
+      passwordStdinOption(QStringLiteral("password-stdin"), kPasswordStdinHelp),
+      notifyOption(QStringLiteral("notify"), NotifyTexts::kNotifyHelp), name_(std::move(name)),
       description_(std::move(description)),
       dataDirOption_(QStringLiteral("data-dir"), kDataDirHelp, kFolderValue) {
     parser.setApplicationDescription(description_ + QStringLiteral("\n\n") + kExitCodes);
@@ -140,7 +146,23 @@ int Command::Execute(const QStringList& arguments) {
         return Usage(kUnexpectedArgument.arg(parser.positionalArguments().at(1)));
     if (!ReadSharedOptions())
         return kExitUsage;
-    return Run();
+    const QDateTime started = QDateTime::currentDateTimeUtc();
+    const int exitCode = Run();
+    // Found among the options given only where the command takes it.
+    if (parser.optionNames().contains(notifyOption.names().first()))
+        NotifyEnd(exitCode, started);
+    return exitCode;
+}
+
+void Command::NotifyEnd(int exitCode, const QDateTime& started) {
+    runEnd.exitCode = exitCode;
+    // The report is named when this run wrote it.
+    const QFileInfo report(QDir(DataDirectory()).filePath(ErrorReportTexts::kReportFile));
+    if (report.exists() && report.lastModified().toUTC() >= started.addSecs(-1))
+        runEnd.reportPath = report.absoluteFilePath();
+    QString problem;
+    if (!SendDesktopNotification(NoticeOf(runEnd), &problem))
+        std::fprintf(stderr, "tolvam-cli: %s\n", qUtf8Printable(NotifyTexts::kNotSent.arg(problem)));
 }
 
 std::optional<QString> Command::Threshold() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/Formats.h"
+#include "cli/RunNotice.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -62,12 +63,17 @@ protected:
     const QCommandLineOption olderThanOption;
     const QCommandLineOption beforeOption;
     const QCommandLineOption passwordStdinOption;
+    // --notify: a command that takes it adds it to its parser, and fills `runEnd` as its run goes.
+    const QCommandLineOption notifyOption;
+    RunEnd runEnd;
 
 private:
     // The threshold text for the date reader: empty for all transactions; nothing when wrong.
     std::optional<QString> Threshold();
     // Reads --format and --data-dir; false after the usage message.
     bool ReadSharedOptions();
+    // With --notify: the desktop notification of how the run ended, or one line on stderr why none.
+    void NotifyEnd(int exitCode, const QDateTime& started);
 
     QString name_;
     QString description_;

@@ -126,7 +126,7 @@ Leave::Leave()
       limitOption(QStringLiteral("limit"), kLimitHelp, kNumberValue),
       againOption(QStringLiteral("again"), kAgainHelp) {
     parser.addOptions({userOption, olderThanOption, beforeOption, passwordStdinOption, commentOption,
-                       randomOption, dryRunOption, limitOption, againOption});
+                       randomOption, dryRunOption, limitOption, againOption, notifyOption});
     Formats({Format::Table, Format::Json});
 }
 
@@ -219,6 +219,11 @@ int Leave::Run() {
 
     CliHost& host = site->host;
     host.counts.beyondLimit = beyondLimit;
+    runEnd.ranToEnd = host.resultsShown && CliHost::StopSignal() == 0;
+    runEnd.counts = host.counts;
+    for (int row = 0; row < list.Count(); ++row)
+        if (list.RowOutcome(row) == Outcome::NotLeft)
+            runEnd.notLeft << list.Row(row).userId;
     if (format == Format::Json && host.resultsShown && !host.counts.notAttempted)
         printSkippedUpTo(list.Count());
     if (format == Format::Table && host.resultsShown)

@@ -13,7 +13,8 @@ namespace tolvam::cli {
 using namespace CliTexts;
 
 List::List() : Command(QStringLiteral("list"), kListDescription) {
-    parser.addOptions({userOption, olderThanOption, beforeOption, passwordStdinOption});
+    parser.addOptions({userOption, olderThanOption, beforeOption, passwordStdinOption, notifyOption});
+    runEnd.kind = RunEnd::Kind::List;
     Formats({Format::Table, Format::Csv, Format::Json});
 }
 
@@ -39,6 +40,8 @@ int List::Run() {
                                     : TableText(TransactionHeader(list), TransactionCells(list));
     }
     std::fputs(qUtf8Printable(out), stdout);
+    runEnd.ranToEnd = !site->host.StopRequested();
+    runEnd.listed = list.Count();
     return ExitCodeOf(end);
 }
 

@@ -20,6 +20,7 @@
 #include "window/Accessibility.h"
 #include "window/CircleShape.h"
 #include "window/ClickLabel.h"
+#include "window/DailyRunTexts.h"
 #include "window/HistoryWindowTexts.h"
 #include "window/HoverButtons.h"
 #include "window/LabelFit.h"
@@ -29,6 +30,7 @@
 #include "window/ShellTexts.h"
 #include "window/TransactionGrid.h"
 #include "window/WindowHistory.h"
+#include "window/frmDailyRun.h"
 #include "window/frmFB.h"
 #include "window/frmHelp.h"
 #include "window/frmLogin.h"
@@ -126,6 +128,8 @@ frmMain::frmMain(Desktop& desktop, const Settings& settings, std::unique_ptr<Pas
     history = std::make_unique<WindowHistory>(desktop_, this, settings_.FilePath(HistoryTexts::kFileName));
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this), &QShortcut::activated, this,
             &frmMain::History_Click);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this), &QShortcut::activated, this,
+            &frmMain::DailyRun_Click);
     look::CentreOnScreen(this);
 
     Timer1 = new QTimer(this);
@@ -423,6 +427,8 @@ void frmMain::grid1_ContextMenu(int row, const QPoint& globalPosition) {
     QAction* historyWindow = menu.addAction(HistoryWindowTexts::kMenuItem);
     historyWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H)); // shown beside it; the window's key
     historyWindow->setEnabled(history != nullptr);
+    QAction* dailyRun = menu.addAction(DailyRunTexts::kMenuItem.Text());
+    dailyRun->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
 
     // Acted on once the menu has closed: a feedback run does not run inside the menu's own loop.
     const QAction* chosen = menu.exec(globalPosition);
@@ -434,6 +440,21 @@ void frmMain::grid1_ContextMenu(int row, const QPoint& globalPosition) {
         LeaveNotYetLeft_Click();
     else if (chosen == historyWindow)
         History_Click();
+    else if (chosen == dailyRun)
+        DailyRun_Click();
+}
+
+void frmMain::DailyRun_Click() {
+    const QString userId = session.userId.isEmpty() ? session.lastUserId : session.userId;
+    auto* dialog = new frmDailyRun(
+        settings_, userId,
+        [this](const QString& id, std::function<void()> saved) {
+            savedPassword_->Load(id, [saved = std::move(saved)](const QString&) { saved(); });
+        },
+        this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Not waited for: a run goes on beneath it.
+    dialog->open();
 }
 
 void frmMain::History_Click() {

@@ -185,6 +185,8 @@ private slots:
     void CommentForRow(int row);
     void LeaveNotYetLeft_Click();
     void History_Click();
+    // "Daily run..." (Ctrl+D): the unattended run's dialog.
+    void DailyRun_Click();
     void Timer1_Timer();
 
 private:

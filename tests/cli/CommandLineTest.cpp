@@ -927,6 +927,105 @@ TEST_F(CommandLine, OnATerminalAFailureLineNeverRunsIntoTheProgressBar) {
     EXPECT_EQ(site->Feedback().size(), 2);
 }
 
+// A session bus of the test's own, and on it (or not) a notification service that records the calls.
+class NotifyingCommandLine : public CommandLine {
+protected:
+    enum class Service { Recording, Silent, None };
+
+    void StartBus(Service service) {
+        const QString config =
+            qEnvironmentVariable("TOLVAM_SOURCE_DIR") + QStringLiteral("/tests/support/session-bus.conf");
+        bus.start(QStringLiteral("dbus-daemon"),
+                  {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+                   QStringLiteral("--print-address=1")});
+        ASSERT_TRUE(bus.waitForReadyRead(10000)) << "dbus-daemon did not start";
+        const QString address = QString::fromUtf8(bus.readLine()).trimmed();
+        ASSERT_FALSE(address.isEmpty());
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+        if (service == Service::None)
+            return;
+        server.setProcessEnvironment(environment);
+        QStringList arguments{calls.filePath(QStringLiteral("calls.jsonl"))};
+        if (service == Service::Silent)
+            arguments << QStringLiteral("silent");
+        server.start(
+            QDir(qEnvironmentVariable("TOLVAM_BIN_DIR")).filePath(QStringLiteral("notification-server")),
+            arguments);
+        ASSERT_TRUE(server.waitForReadyRead(10000)) << "the notification service did not start";
+    }
+
+    QList<QJsonObject> Calls() const {
+        QList<QJsonObject> objects;
+        QFile file(calls.filePath(QStringLiteral("calls.jsonl")));
+        if (file.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : file.readAll().split('\n'))
+                if (!line.isEmpty())
+                    objects << QJsonDocument::fromJson(line).object();
+        return objects;
+    }
+
+    void TearDown() override {
+        for (QProcess* process : {&server, &bus}) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+    }
+
+    QTemporaryDir calls;
+    QProcess bus;
+    QProcess server;
+};
+
+TEST_F(NotifyingCommandLine, AFailedPostEndsInOneCriticalNotificationWithTheCountsAndThePartner) {
+    // Request 5 posts the second feedback: it fails.
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "4", "--fault", "status500:5"}));
+    ASSERT_NO_FATAL_FAILURE(StartBus(Service::Recording));
+    const Outcome run = Run(Signed({"leave", "--comment", "Thanks", "--notify"}));
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    const QList<QJsonObject> sent = Calls();
+    ASSERT_EQ(sent.size(), 1) << run.err.toStdString();
+    EXPECT_EQ(sent[0].value(QStringLiteral("summary")).toString(),
+              QStringLiteral("Tolvamere: 3 left, 1 could not be left"));
+    EXPECT_EQ(sent[0].value(QStringLiteral("urgency")).toInt(), 2);
+    EXPECT_EQ(sent[0].value(QStringLiteral("desktopEntry")).toString(),
+              QStringLiteral("example.tolvamere.Tolvamere"));
+    const QString body = sent[0].value(QStringLiteral("body")).toString();
+    const QString partner = site->Transactions()[1].toObject().value(QStringLiteral("partner")).toString();
+    EXPECT_TRUE(body.contains(partner.toHtmlEscaped())) << body.toStdString();
+    EXPECT_TRUE(body.contains(folder.filePath(QStringLiteral("error-report.txt")))) << body.toStdString();
+
+    // A list that went well: normal urgency, the count.
+    const Outcome list = Run(Signed({"list", "--notify"}));
+    EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
+    ASSERT_EQ(Calls().size(), 2);
+    EXPECT_EQ(Calls()[1].value(QStringLiteral("urgency")).toInt(), 1);
+    EXPECT_EQ(Calls()[1].value(QStringLiteral("summary")).toString(),
+              QStringLiteral("Tolvamere: 1 transactions await feedback"));
+}
+
+// No service, or one that never answers: one line says so, the exit code is the run's (here a refused
+// sign-in), and the end comes at most 2 s (and a little) after the same run's without --notify.
+TEST_F(NotifyingCommandLine, WithoutAServiceOneLineSaysSoAndTheRunEndsWithItsOwnCodeWithinTwoSeconds) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "4"}));
+    for (const Service service : {Service::None, Service::Silent}) {
+        SCOPED_TRACE(int(service));
+        ASSERT_NO_FATAL_FAILURE(StartBus(service));
+        QElapsedTimer clock;
+        clock.start();
+        const Outcome plain = Run(Signed({"list"}), "wrong");
+        const qint64 plainMs = clock.restart();
+        const Outcome notified = Run(Signed({"list", "--notify"}), "wrong");
+        const qint64 notifiedMs = clock.elapsed();
+        EXPECT_EQ(plain.exitCode, 2);
+        EXPECT_EQ(notified.exitCode, 2) << notified.err.toStdString();
+        EXPECT_LT(notifiedMs - plainMs, 2500);
+        EXPECT_EQ(Lines(notified.err).filter(QStringLiteral("no desktop notification sent")).size(), 1)
+            << notified.err.toStdString();
+        EXPECT_TRUE(Calls().isEmpty());
+        TearDown();
+    }
+}
+
 } // namespace
 
 TEST_F(CommandLine, ASettingTheWindowWarnsOfEndsTheRunWithItsWarningBeforeAnyRequest) {

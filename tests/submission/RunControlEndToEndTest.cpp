@@ -23,6 +23,7 @@ const QString kComment = QStringLiteral("Comment for this transaction...");
 const QString kClear = QStringLiteral("Clear comment");
 const QString kNotYetLeft = QStringLiteral("Leave feedback for the rows not yet left");
 const QString kHistory = QStringLiteral("Feedback history...");
+const QString kDailyRun = QStringLiteral("Daily run...");
 const QColor kGreen(220, 245, 220);
 const QColor kRed(250, 220, 220);
 
@@ -55,7 +56,8 @@ TEST_F(RunControl, ATransactionsOwnCommentIsPostedForThatRowOnly) {
     FixedComment(QStringLiteral("Smooth trade"));
     desktop.promptAnswers = {QStringLiteral("Quick to pay, thanks!")};
     const QStringList enabled = ChooseFromGridMenu(grid, 1, kComment);
-    EXPECT_EQ(enabled, (QStringList{kComment, kNotYetLeft, kHistory})) << "no comment to clear yet";
+    EXPECT_EQ(enabled, (QStringList{kComment, kNotYetLeft, kHistory, kDailyRun}))
+        << "no comment to clear yet";
     // F2 on the current row offers the row's own comment; a blank answer keeps it.
     grid.SetCurrentRow(1);
     desktop.promptAnswers = {QStringLiteral("   ")};
