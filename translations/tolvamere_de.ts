@@ -199,10 +199,6 @@
         <translation>Das Passwort aus der ersten Zeile der Standardeingabe lesen (sonst das gespeicherte Passwort, aus dem Schlüsselbund oder der Datei).</translation>
     </message>
     <message>
-        <source>Print each partner with the comment it would get, or that a run would skip it; post nothing.</source>
-        <translation>Jeden Partner mit dem Kommentar ausgeben, den er bekäme, oder mit dem Hinweis, dass ein Lauf ihn überspringen würde; nichts senden.</translation>
-    </message>
-    <message>
         <source>(%1 on %2)</source>
         <translation>(%1 am %2)</translation>
     </message>
@@ -245,6 +241,14 @@
     <message>
         <source>--comment needs a text that is not blank</source>
         <translation>--comment braucht einen Text, der nicht leer ist</translation>
+    </message>
+    <message>
+        <source>Exit codes: 0 done; 1 some feedback could not be left; 2 the site refused the sign-in or a feedback; 3 wrong arguments or settings; 4 a page could not be read or the site not reached; 5 the site cut the list short (it repeated a page, or still listed transactions after 1000 pages): the list so far was printed, and leave posted it; 130, 143 stopped by SIGINT, SIGTERM.</source>
+        <translation>Exit-Codes: 0 erledigt; 1 einige Bewertungen konnten nicht abgegeben werden; 2 die Seite hat die Anmeldung oder eine Bewertung abgelehnt; 3 falsche Argumente oder Einstellungen; 4 eine Seite konnte nicht gelesen oder die Seite nicht erreicht werden; 5 die Seite hat die Liste vorzeitig beendet (sie wiederholte eine Seite oder listete nach 1000 Seiten noch Transaktionen): die Liste bis dahin wurde ausgegeben, und leave hat sie bewertet; 130, 143 durch SIGINT, SIGTERM angehalten.</translation>
+    </message>
+    <message>
+        <source>Print each partner, item number and title with the comment it would get, or that a run would skip it, then the summary the run would print; post nothing.</source>
+        <translation>Jeden Partner mit Artikelnummer und Titel und dem Kommentar ausgeben, den er bekäme, oder mit dem Hinweis, dass ein Lauf ihn überspringen würde, danach die Zusammenfassung, die der Lauf ausgäbe; nichts senden.</translation>
     </message>
     <message>
         <source>no keyring to read the saved password from (no session bus) and none saved in qlux.pwd for this user id; give the password with --password-stdin, or save it in the window&apos;s sign-in</source>
@@ -633,6 +637,10 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
         <translation>Die Datei der vertrauenswürdigen Zertifizierungsstellen enthält kein Zertifikat: %1</translation>
     </message>
     <message>
+        <source>No post was sent, so no answer came.</source>
+        <translation>Es wurde nichts gesendet, daher kam keine Antwort.</translation>
+    </message>
+    <message>
         <source>The site&apos;s certificate was refused (%1). An authority to trust besides the system&apos;s is named by the setting security/caCertificates in tolvam.ini.</source>
         <translation>Das Zertifikat der Website wurde abgelehnt (%1). Eine Zertifizierungsstelle, der außer denen des Systems vertraut wird, nennt die Einstellung security/caCertificates in tolvam.ini.</translation>
     </message>
@@ -884,6 +892,10 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
     <message>
         <source>The date %1 cannot be read. Write it as month/day/year (4/20/2003), as year-month-day (2003-04-20) or with the month&apos;s name (Apr 20, 2003), or choose All.</source>
         <translation>Das Datum %1 ist nicht lesbar. Schreiben Sie es als Monat/Tag/Jahr (4/20/2003), als Jahr-Monat-Tag (2003-04-20) oder mit dem englischen Monatsnamen (Apr 20, 2003), oder wählen Sie Alle.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1302,6 +1314,14 @@ Add comments with the ... button, or type a comment.</source>
         <translation>Die Kommentarliste %1 konnte nicht gelesen werden: %2
 
 Fügen Sie mit der Schaltfläche ... Kommentare hinzu oder tippen Sie einen Kommentar ein.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 not attempted (limit)</source>
+        <translation>%1 nicht versucht (Grenze)</translation>
     </message>
 </context>
 </TS>

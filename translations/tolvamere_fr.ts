@@ -199,10 +199,6 @@
         <translation>Lire le mot de passe sur la première ligne de l&apos;entrée standard (sinon le mot de passe enregistré, dans le trousseau ou le fichier).</translation>
     </message>
     <message>
-        <source>Print each partner with the comment it would get, or that a run would skip it; post nothing.</source>
-        <translation>Afficher chaque partenaire avec le commentaire qu&apos;il recevrait, ou le fait qu&apos;une exécution l&apos;ignorerait ; ne rien envoyer.</translation>
-    </message>
-    <message>
         <source>(%1 on %2)</source>
         <translation>(%1 le %2)</translation>
     </message>
@@ -245,6 +241,14 @@
     <message>
         <source>--comment needs a text that is not blank</source>
         <translation>--comment attend un texte qui ne soit pas vide</translation>
+    </message>
+    <message>
+        <source>Exit codes: 0 done; 1 some feedback could not be left; 2 the site refused the sign-in or a feedback; 3 wrong arguments or settings; 4 a page could not be read or the site not reached; 5 the site cut the list short (it repeated a page, or still listed transactions after 1000 pages): the list so far was printed, and leave posted it; 130, 143 stopped by SIGINT, SIGTERM.</source>
+        <translation>Codes de sortie : 0 terminé ; 1 certaines évaluations n&apos;ont pas pu être laissées ; 2 le site a refusé la connexion ou une évaluation ; 3 arguments ou réglages erronés ; 4 une page n&apos;a pas pu être lue ou le site n&apos;a pas été atteint ; 5 le site a écourté la liste (il a répété une page, ou listait encore des transactions après 1000 pages) : la liste jusque-là a été affichée, et leave l&apos;a évaluée ; 130, 143 arrêté par SIGINT, SIGTERM.</translation>
+    </message>
+    <message>
+        <source>Print each partner, item number and title with the comment it would get, or that a run would skip it, then the summary the run would print; post nothing.</source>
+        <translation>Afficher chaque partenaire avec le numéro d&apos;objet, le titre et le commentaire qu&apos;il recevrait, ou le fait qu&apos;une exécution l&apos;ignorerait, puis le résumé que l&apos;exécution afficherait ; ne rien envoyer.</translation>
     </message>
     <message>
         <source>no keyring to read the saved password from (no session bus) and none saved in qlux.pwd for this user id; give the password with --password-stdin, or save it in the window&apos;s sign-in</source>
@@ -633,6 +637,10 @@ Le rapport a aussi été enregistré dans %1</translation>
         <translation>Le fichier des autorités de certification reconnues ne contient aucun certificat : %1</translation>
     </message>
     <message>
+        <source>No post was sent, so no answer came.</source>
+        <translation>Aucun envoi n&apos;a été fait, donc aucune réponse n&apos;est venue.</translation>
+    </message>
+    <message>
         <source>The site&apos;s certificate was refused (%1). An authority to trust besides the system&apos;s is named by the setting security/caCertificates in tolvam.ini.</source>
         <translation>Le certificat du site a été refusé (%1). Une autorité de certification à laquelle se fier en plus de celles du système se nomme dans le réglage security/caCertificates de tolvam.ini.</translation>
     </message>
@@ -884,6 +892,10 @@ Le rapport a aussi été enregistré dans %1</translation>
     <message>
         <source>The date %1 cannot be read. Write it as month/day/year (4/20/2003), as year-month-day (2003-04-20) or with the month&apos;s name (Apr 20, 2003), or choose All.</source>
         <translation>La date %1 est illisible. Écrivez-la mois/jour/année (4/20/2003), année-mois-jour (2003-04-20) ou avec le nom anglais du mois (Apr 20, 2003), ou choisissez Tout.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1302,6 +1314,14 @@ Add comments with the ... button, or type a comment.</source>
         <translation>La liste de commentaires %1 n&apos;a pas pu être lue : %2
 
 Ajoutez-en avec le bouton ... ou tapez un commentaire.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 not attempted (limit)</source>
+        <translation>%1 non tentées (limite)</translation>
     </message>
 </context>
 </TS>

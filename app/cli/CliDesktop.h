@@ -1,14 +1,17 @@
 #pragma once
 
 #include "core/Desktop.h"
+#include "core/Failure.h"
 
 #include <functional>
 
 namespace tolvam::cli {
 
-// The desktop seam without a desktop: every box is a line on stderr, nothing is asked. The error
-// report's offer to resume is answered by the command's rule (a failed post is skipped, a failed
-// page or sign-in ends the run), and declining ends the program with the command's exit code.
+// The desktop seam without a desktop: every box is a line on stderr, nothing is asked. Each question
+// is answered by its kind: the error report's offer to resume by the command's rule (a failed post is
+// skipped, a failed page or sign-in ends the run; declining ends the program with the command's exit
+// code), the request to mail the report is passed over, and the question about rows left before by
+// --again.
 class CliDesktop final : public Desktop {
 public:
     // Whether a failed step may be skipped; otherwise the run ends with declineExitCode.
@@ -20,16 +23,21 @@ public:
 
     Answer MessageBox(QWidget* owner, const QString& text, const QString& title, Buttons buttons,
                       Icon icon) override;
+    Answer Ask(Question question, QWidget* owner, const QString& text, const QString& title, Buttons buttons,
+               Icon icon, Answer enter, Answer escape) override;
     bool Prompt(QWidget* owner, const QString& title, const QString& label, QString& text) override;
     bool OpenAddress(const QString& address) override;
     void SetClipboardText(const QString& text) override;
     QString ClipboardText() const override;
     void Beep() override {}
     // One line: "tolvam-cli: page 2: The request timed out after 60 seconds (Opening feedback page 2...)".
-    bool TellFailure(const QString& procedure, const QString& message, const QString& statusText) override;
-    // The part of the run a failed step belongs to, by its procedure; none: the procedure's name.
-    std::function<QString(const QString& procedure)> stage;
+    bool TellFailure(const Failure& failure, const QString& statusText) override;
+    // Called before a line goes to stderr: a progress bar drawn there ends its line first.
+    std::function<void()> beforeLine;
     [[noreturn]] void EndProgram(int exitCode) override;
+
+    // Which part of the run a failure belongs to, for its line: "sign-in", "page 2", "feedback".
+    static QString StageText(const FailureStage& stage);
 
 private:
     bool declined_ = false;

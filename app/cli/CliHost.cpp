@@ -5,9 +5,6 @@
 #include "core/Settings.h"
 #include "core/TransactionRow.h"
 #include "history/RunHistory.h"
-#include "retrieval/RetrievalTexts.h"
-#include "signin/SignInTexts.h"
-#include "submission/SubmissionTexts.h"
 
 #include <cstdio>
 #include <unistd.h>
@@ -36,19 +33,20 @@ StepRunner CliHost::Steps(const QString& procedure) {
 
 void CliHost::Status(const QString& text) {
     status_ = text;
-    // A line per page: the retrieval's own words for starting one.
-    if (const QString opening = RetrievalTexts::kOpeningPage; text.startsWith(opening)) {
-        page_ = text.mid(opening.size());
-        page_.chop(text.endsWith(RetrievalTexts::kOpeningPageEnd) ? RetrievalTexts::kOpeningPageEnd.size()
-                                                                  : 0);
-        std::fprintf(stderr, terminal_ ? "\r%s\033[K" : "%s\n", qUtf8Printable(text));
-        std::fflush(stderr);
-    }
-    // The retrieval's end by a signal: its own line.
-    if (text == RetrievalTexts::kRetrievalStopped) {
-        std::fprintf(stderr, terminal_ ? "\r%s\033[K\n" : "%s\n", qUtf8Printable(text));
-        std::fflush(stderr);
-    }
+}
+
+void CliHost::PageOpening(int) {
+    // A line per page: the retrieval's own words for starting one, as the status line shows them.
+    BreakBar();
+    std::fprintf(stderr, terminal_ ? "\r%s\033[K" : "%s\n", qUtf8Printable(status_));
+    std::fflush(stderr);
+    lineOpen_ = terminal_;
+}
+
+void CliHost::BreakBar() {
+    if (terminal_ && lineOpen_)
+        std::fputc('\n', stderr);
+    lineOpen_ = false;
 }
 
 void CliHost::ShowProgress(int done, int total) {
@@ -61,25 +59,16 @@ void CliHost::ShowProgress(int done, int total) {
                  QByteArray(kBarWidth - filled, ' ').constData(),
                  qUtf8Printable(CliTexts::kBarCount.arg(done).arg(total)));
     std::fflush(stderr);
+    lineOpen_ = true;
 }
 
 void CliHost::HideProgress() {
-    if (terminal_ && total_ > 0)
-        std::fputc('\n', stderr);
+    BreakBar();
     total_ = 0;
 }
 
 bool CliHost::StopRequested() const {
     return StopSignals::Number() != 0;
-}
-
-QString CliHost::Stage(const QString& procedure) const {
-    using namespace CliTexts;
-    if (procedure == SignInTexts::kProcedure)
-        return kStageSignIn;
-    if (procedure == SubmissionTexts::kProcedure)
-        return kStageFeedback;
-    return page_.isEmpty() ? kStageRetrieval : kStagePage.arg(page_);
 }
 
 void CliHost::PostEnded(const TransactionRow& transaction, const QString& comment, const PostResult& result) {
@@ -105,7 +94,8 @@ void CliHost::TellHistoryFailure(const QString& failure) {
     if (failure.isEmpty() || historyFailureTold_)
         return;
     historyFailureTold_ = true;
-    std::fprintf(stderr, "%stolvam-cli: %s\n", terminal_ ? "\n" : "", qUtf8Printable(failure));
+    BreakBar();
+    std::fprintf(stderr, "tolvam-cli: %s\n", qUtf8Printable(failure));
 }
 
 void CliHost::ShowResults(const QString&, const FeedbackCounts& runCounts, const QString& text) {

@@ -45,6 +45,11 @@ public:
     void ShowProgress(int done, int total) override;
     void HideProgress() override;
     bool StopRequested() const override;
+    OperationEnd::Kind StopKind() const override { return OperationEnd::Kind::StoppedBySignal; }
+    void PageOpening(int page) override;
+    // Ends the progress bar's (or a page's) line, if one is open, so that a line told now starts on its
+    // own.
+    void BreakBar();
     void PostEnded(const TransactionRow& transaction, const QString& comment,
                    const PostResult& result) override;
     void ShowResults(const QString& caption, const FeedbackCounts& counts, const QString& report) override;
@@ -57,10 +62,6 @@ public:
     QString Password() const override { return password; }
     void SavePasswordIfTicked() override {}
 
-    // Which part of the run a failed step belongs to, for its line on the terminal: "sign-in",
-    // "page 2", "feedback".
-    QString Stage(const QString& procedure) const;
-
     // SIGINT and SIGTERM ask the running operation to stop; the signal's number, 0 for none.
     static void CatchStopSignals();
     static int StopSignal();
@@ -69,8 +70,8 @@ private:
     Desktop& desktop_;
     const Settings& settings_;
     QString status_;
-    QString page_; // the number of the page opened last
     bool terminal_;
+    bool lineOpen_ = false; // on a terminal: the cursor stands at the end of the bar's or a page's line
     int done_ = 0;
     int total_ = 0;
     void TellHistoryFailure(const QString& failure);

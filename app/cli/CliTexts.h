@@ -13,6 +13,14 @@ inline constexpr UiText kUsage = TOLVAM_TEXT(
 inline constexpr UiText kCommands = TOLVAM_TEXT("Cli", "Commands:");
 inline constexpr UiText kUnknownCommand = TOLVAM_TEXT("Cli", "unknown command \"%1\"; the commands are: %2");
 
+// The exit codes, at the end of --help: the same in every language, as scripts read them.
+inline constexpr UiText kExitCodes = TOLVAM_TEXT(
+    "Cli",
+    "Exit codes: 0 done; 1 some feedback could not be left; 2 the site refused the sign-in or a "
+    "feedback; 3 wrong arguments or settings; 4 a page could not be read or the site not reached; 5 the "
+    "site cut the list short (it repeated a page, or still listed transactions after 1000 pages): the "
+    "list so far was printed, and leave posted it; 130, 143 stopped by SIGINT, SIGTERM.");
+
 inline constexpr UiText kListDescription = TOLVAM_TEXT("Cli", "Lists the transactions awaiting feedback.");
 inline constexpr UiText kLeaveDescription =
     TOLVAM_TEXT("Cli", "Leaves positive feedback for the transactions awaiting it, one after another.");
@@ -33,9 +41,10 @@ inline constexpr UiText kCommentHelp = TOLVAM_TEXT("Cli", "The one comment for e
 inline constexpr UiText kRandomHelp =
     TOLVAM_TEXT("Cli", "A comment drawn from the comment list for each feedback.");
 inline constexpr UiText kDryRunHelp = TOLVAM_TEXT(
-    "Cli", "Print each partner with the comment it would get, or that a run would skip it; post nothing.");
-// A dry run's line for a row a run would skip, after the partner and a tab: %1 the outcome's words,
-// %2 the date it was left.
+    "Cli", "Print each partner, item number and title with the comment it would get, or that a run would "
+           "skip it, then the summary the run would print; post nothing.");
+// A dry run's line for a row a run would skip, after the partner, item number and title and a tab: %1 the
+// outcome's words, %2 the date it was left.
 inline constexpr UiText kDryRunSkipped = TOLVAM_TEXT("Cli", "(%1 on %2)");
 inline constexpr UiText kLimitHelp =
     TOLVAM_TEXT("Cli", "Post at most N feedbacks; rows skipped as left before do not count.");

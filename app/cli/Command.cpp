@@ -51,7 +51,7 @@ Command::Command(QString name, QString description)
       notifyOption(QStringLiteral("notify"), NotifyTexts::kNotifyHelp), name_(std::move(name)),
       description_(std::move(description)),
       dataDirOption_(QStringLiteral("data-dir"), kDataDirHelp, kFolderValue) {
-    parser.setApplicationDescription(description_);
+    parser.setApplicationDescription(description_ + QStringLiteral("\n\n") + kExitCodes);
     parser.addHelpOption();
     parser.addPositionalArgument(name_, description_);
     parser.addOption(dataDirOption_);
@@ -126,7 +126,7 @@ QString Command::ProgramHelp(const std::vector<std::unique_ptr<Command>>& comman
                    kCommands + QLatin1Char('\n');
     for (const auto& command : commands)
         help += QStringLiteral("  %1 %2\n").arg(command->Name(), -8).arg(command->Description());
-    return help;
+    return help + QLatin1Char('\n') + kExitCodes + QLatin1Char('\n');
 }
 
 int Command::Usage(const QString& problem) {

@@ -52,6 +52,9 @@ QString TableText(const QStringList& header, const std::vector<QStringList>& row
         for (qsizetype i = 0; i < cells.size(); ++i)
             out +=
                 i + 1 < cells.size() ? cells[i].leftJustified(widths[std::size_t(i)] + kColumnGap) : cells[i];
+        // A last cell that is empty (or short) leaves no blanks at the line's end.
+        while (out.endsWith(QLatin1Char(' ')))
+            out.chop(1);
         text += out + QLatin1Char('\n');
     };
     line(header);

@@ -72,7 +72,7 @@ int History::Run() {
         rows.reserve(std::size_t(attempts.size()));
         for (const FeedbackAttempt& attempt : attempts)
             rows.push_back(HistoryCells(attempt));
-        out = format == Format::Csv ? CsvText(HistoryHeader(), rows) : TableText(HistoryTitles(), rows);
+        out = format == Format::Csv ? CsvText(AttemptFieldNames(), rows) : TableText(HistoryTitles(), rows);
     }
     std::fputs(qUtf8Printable(out), stdout);
     return kExitDone;

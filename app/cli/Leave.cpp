@@ -8,7 +8,7 @@
 #include "core/Settings.h"
 #include "core/TransactionRow.h"
 #include "history/RunHistory.h"
-#include "retrieval/RetrievalTexts.h"
+#include "retrieval/GetFeedback.h"
 #include "submission/CommentFile.h"
 #include "submission/FeedbackReport.h"
 #include "submission/LeaveFeedback.h"
@@ -28,47 +28,69 @@ void Print(const QString& text) {
     std::fflush(stdout);
 }
 
-// A row as a run (or a dry run) tells it without posting: its transaction, the comment it would get
-// or was left with before, and the outcome's words.
-QJsonObject RowObject(const TransactionRow& transaction, const QString& comment, const QString& outcome) {
-    return {{QStringLiteral("partner"), transaction.userId},
-            {QStringLiteral("item"), transaction.itemNumber},
-            {QStringLiteral("transaction"), transaction.transactId},
-            {QStringLiteral("title"), transaction.title},
-            {QStringLiteral("comment"), comment},
-            {QStringLiteral("outcome"), outcome}};
+// A row as a run (or a dry run) tells it without posting: the keys of a posted row (the history's), with
+// its transaction, the user, the comment it would get or was left with before and the outcome's
+// words; no time and no failure, since nothing was posted.
+QJsonObject RowObject(const TransactionRow& transaction, const QString& userId, const QString& comment,
+                      const QString& outcome) {
+    FeedbackAttempt attempt;
+    attempt.userId = userId;
+    attempt.partner = transaction.userId;
+    attempt.itemNumber = transaction.itemNumber;
+    attempt.transactionId = transaction.transactId;
+    attempt.title = transaction.title;
+    attempt.comment = comment;
+    QJsonObject object = AttemptObject(attempt);
+    object.insert(QStringLiteral("time"), QJsonValue::Null);
+    object.insert(QStringLiteral("outcome"), outcome);
+    object.insert(QStringLiteral("failure"), QJsonValue::Null);
+    return object;
+}
+
+// A dry run's line: the partner, the item number and the title (two rows of one partner told apart),
+// then what the row would get.
+QString DryRunLine(const TransactionRow& transaction, const QString& what) {
+    return QStringList{transaction.userId, transaction.itemNumber, transaction.title, what}.join(
+               QLatin1Char('\t')) +
+           QLatin1Char('\n');
 }
 
 // A row skipped as left before, as a line of the dry run or a JSON object.
-QString SkippedText(const TransactionList& list, int row, Format format) {
+QString SkippedText(const TransactionList& list, int row, Format format, const QString& userId) {
     if (format == Format::Json)
-        return JsonLine(RowObject(list.Row(row), list.RowLeftBeforeComment(row),
+        return JsonLine(RowObject(list.Row(row), userId, list.RowLeftBeforeComment(row),
                                   OutcomeTexts::kSkippedLeftBefore.Source()));
-    return list.Row(row).userId + QLatin1Char('\t') +
-           kDryRunSkipped.arg(OutcomeTexts::kSkippedLeftBefore.Text(), list.RowLeftBeforeDate(row)) +
-           QLatin1Char('\n');
+    return DryRunLine(list.Row(row), kDryRunSkipped.arg(OutcomeTexts::kSkippedLeftBefore.Text(),
+                                                        list.RowLeftBeforeDate(row)));
 }
 
 // What each row would get, without posting: the rows a run would skip say so; the others get the
 // fixed text or a draw from the list, drawn as a run would (a row's own comment never applies on the
-// command line).
-void DryRun(SiteSession& site, Format format, const std::function<bool(int)>& skips) {
+// command line). The text ends with the summary the run would print if every post went through.
+void DryRun(SiteSession& site, Format format, const std::function<bool(int)>& skips, int beyondLimit) {
     const TransactionList& list = site.transactions;
+    FeedbackCounts counts;
+    counts.beyondLimit = beyondLimit;
     for (int row = 0; row < list.Count(); ++row) {
         if (skips(row)) {
-            Print(SkippedText(list, row, format));
+            Print(SkippedText(list, row, format, site.host.userId));
+            ++counts.skipped;
             continue;
         }
+        ++counts.left;
         const QString comment =
             site.inputs.random
                 ? site.session.fbList.at(DrawComment(int(site.session.fbList.size()), site.session.lastPick,
                                                      site.session.randomUniform))
                 : site.inputs.fixedComment;
         if (format == Format::Json)
-            Print(JsonLine(RowObject(list.Row(row), comment, OutcomeTexts::kDryRun.Source())));
+            Print(JsonLine(
+                RowObject(list.Row(row), site.host.userId, comment, OutcomeTexts::kDryRun.Source())));
         else
-            Print(list.Row(row).userId + QLatin1Char('\t') + comment + QLatin1Char('\n'));
+            Print(DryRunLine(list.Row(row), comment));
     }
+    if (format != Format::Json)
+        Print(SummaryLine(counts) + QLatin1Char('\n'));
 }
 
 // The row at or after `from` that lists `transaction` (the list holds each transaction once), or the
@@ -82,14 +104,17 @@ int RowOf(const TransactionList& list, const TransactionRow& transaction, int fr
 }
 
 // Ends the list after the limit-th row that is posted: rows skipped on the way stay, and count not.
-void LimitPosts(TransactionList& list, int limit, const std::function<bool(int)>& skips) {
+// Returns how many rows the limit leaves untouched.
+int LimitPosts(TransactionList& list, int limit, const std::function<bool(int)>& skips) {
     int posts = 0;
     for (int row = 0; row < list.Count(); ++row) {
         if (!skips(row) && ++posts == limit) {
+            const int beyond = list.Count() - (row + 1);
             list.Truncate(row + 1);
-            return;
+            return beyond;
         }
     }
+    return 0;
 }
 
 } // namespace
@@ -103,7 +128,7 @@ Leave::Leave()
       againOption(QStringLiteral("again"), kAgainHelp) {
     parser.addOptions({userOption, olderThanOption, beforeOption, passwordStdinOption, commentOption,
                        randomOption, dryRunOption, limitOption, againOption, notifyOption});
-    Formats({Format::Text, Format::Json});
+    Formats({Format::Table, Format::Json});
 }
 
 int Leave::Run() {
@@ -143,15 +168,17 @@ int Leave::Run() {
     site->inputs.fixedComment = parser.value(commentOption);
     site->session.fbList = drawable;
 
-    site->Retrieve();
+    const OperationEnd listed = site->Retrieve();
     // Only a run that posts asks the history which rows were left before (a list does not show it).
     site->history.MarkLeftBefore(site->transactions, site->host.userId);
-    if (site->host.StatusText() == RetrievalTexts::kNeedToLogin) {
+    if (listed.kind == OperationEnd::Kind::NotSignedIn) {
         Usage(kNotSignedIn);
         return kExitRefused;
     }
-    if (CliHost::StopSignal() != 0)
-        return 128 + CliHost::StopSignal();
+    if (listed.Stopped())
+        return ExitCodeOf(listed);
+    // A list the site cut short is posted as far as it goes; the run then exits with its own code.
+    const int listedCode = ExitCodeOf(listed);
 
     TransactionList& list = site->transactions;
     // The run's question about rows left before is answered by --again: the same rows are skipped by
@@ -160,8 +187,7 @@ int Leave::Run() {
     const std::function<bool(int)> skips = [&list, again](int row) {
         return !again && LeftAlready(list, row);
     };
-    if (limit > 0)
-        LimitPosts(list, limit, skips);
+    const int beyondLimit = limit > 0 ? LimitPosts(list, limit, skips) : 0;
     // A comment the site's character set cannot carry would arrive with another character in its
     // place, published for good: nothing is posted.
     const CodePage& codePage = site->run.transport.SiteCodePage();
@@ -171,8 +197,8 @@ int Leave::Run() {
             return Usage(kCannotCarry.arg(lost, QString::fromLatin1(codePage.Name())));
     }
     if (parser.isSet(dryRunOption)) {
-        DryRun(*site, format, skips);
-        return kExitDone;
+        DryRun(*site, format, skips, beyondLimit);
+        return listedCode;
     }
 
     // From here a failed post is a row that could not be left, and the run goes on.
@@ -182,7 +208,7 @@ int Leave::Run() {
     const auto printSkippedUpTo = [&](int end) {
         for (; nextRow < end; ++nextRow)
             if (skips(nextRow))
-                Print(SkippedText(list, nextRow, format));
+                Print(SkippedText(list, nextRow, format, site->host.userId));
     };
     if (format == Format::Json)
         site->host.onPostEnded = [&](const TransactionRow& transaction, const QString& comment,
@@ -197,10 +223,11 @@ int Leave::Run() {
             Print(JsonLine(object));
         };
     OperationContext op = site->Operation();
-    LeaveFeedback(op, kForAllListed);
+    const OperationEnd end = LeaveFeedback(op, kForAllListed);
     site->host.FinishHistory();
 
-    const CliHost& host = site->host;
+    CliHost& host = site->host;
+    host.counts.beyondLimit = beyondLimit;
     runEnd.ranToEnd = host.resultsShown && CliHost::StopSignal() == 0;
     runEnd.counts = host.counts;
     for (int row = 0; row < list.Count(); ++row)
@@ -208,12 +235,15 @@ int Leave::Run() {
             runEnd.notLeft << list.Row(row).userId;
     if (format == Format::Json && host.resultsShown && !host.counts.notAttempted)
         printSkippedUpTo(list.Count());
-    if (format == Format::Text && host.resultsShown)
+    if (format == Format::Table && host.resultsShown)
         Print(host.report + SummaryLine(host.counts) + QLatin1Char('\n'));
-    if (CliHost::StopSignal() != 0)
-        return 128 + CliHost::StopSignal();
-    if (site->session.responseRefused)
-        return kExitRefused;
+    if (end.kind != OperationEnd::Kind::Completed)
+        return ExitCodeOf(end);
+    if (listedCode != kExitDone) {
+        // The list was not whole: the last line says so again, after the posts' lines.
+        site->TellRetrievalEnd(listed);
+        return listedCode;
+    }
     return host.counts.notLeft > 0 ? kExitSomeNotLeft : kExitDone;
 }
 

@@ -4,7 +4,6 @@
 #include "cli/Formats.h"
 #include "cli/SiteSession.h"
 #include "cli/TransactionRows.h"
-#include "retrieval/RetrievalTexts.h"
 
 #include <QJsonObject>
 #include <cstdio>
@@ -25,8 +24,8 @@ int List::Run() {
     const std::unique_ptr<SiteSession> site = SignedInSite(&exitCode);
     if (!site)
         return exitCode;
-    site->Retrieve();
-    if (site->host.StatusText() == RetrievalTexts::kNeedToLogin) {
+    const OperationEnd end = site->Retrieve();
+    if (end.kind == OperationEnd::Kind::NotSignedIn) {
         Usage(kNotSignedIn);
         return kExitRefused;
     }
@@ -37,13 +36,13 @@ int List::Run() {
         for (int row = 0; row < list.Count(); ++row)
             out += JsonLine(TransactionObject(list.Row(row)));
     } else {
-        out = format == Format::Csv ? CsvText(TransactionFieldNames(), TransactionCells(list))
+        out = format == Format::Csv ? CsvText(TransactionFieldNames(), TransactionFields(list))
                                     : TableText(TransactionHeader(list), TransactionCells(list));
     }
     std::fputs(qUtf8Printable(out), stdout);
     runEnd.ranToEnd = !site->host.StopRequested();
     runEnd.listed = list.Count();
-    return site->host.StopRequested() ? 128 + CliHost::StopSignal() : kExitDone;
+    return ExitCodeOf(end);
 }
 
 } // namespace tolvam::cli

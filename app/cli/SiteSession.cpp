@@ -17,7 +17,7 @@ SiteSession::SiteSession(Settings loaded)
     if (opened.state == FeedbackHistory::OpenState::StartedAfresh)
         std::fprintf(stderr, "tolvam-cli: %s\n", qUtf8Printable(opened.message));
     host.history = &history;
-    desktop.stage = [this](const QString& procedure) { return host.Stage(procedure); };
+    desktop.beforeLine = [this] { host.BreakBar(); };
     // A stop signal cancels a page in flight at once (it changes nothing on the site); a post in
     // flight is finished, and the run stops after it.
     QObject::connect(&StopSignals::Instance(), &StopSignals::Stopping, &run.transport, [this] {
@@ -31,17 +31,44 @@ int SiteSession::SignIn() {
     desktop.resumeAfterFailure = false;
     desktop.declineExitCode = kExitPageFailed;
     OperationContext op = Operation();
-    tolvam::SignIn(op);
-    if (session.responseRefused || !session.requestDone)
-        return kExitRefused;
-    return kExitDone;
+    return tolvam::SignIn(op).kind == OperationEnd::Kind::Completed ? kExitDone : kExitRefused;
 }
 
-int SiteSession::Retrieve() {
+OperationEnd SiteSession::Retrieve() {
     desktop.resumeAfterFailure = false;
     desktop.declineExitCode = kExitPageFailed;
     OperationContext op = Operation();
-    GetFeedback(op);
+    OperationEnd end = GetFeedback(op);
+    TellRetrievalEnd(end);
+    return end;
+}
+
+void SiteSession::TellRetrievalEnd(const OperationEnd& end) {
+    host.BreakBar();
+    // The list is not whole: a line says why.
+    if (end.Stopped())
+        std::fprintf(stderr, "%s\n", qUtf8Printable(RetrievalEndText(end)));
+    else if (end.CutShortBySite())
+        std::fprintf(stderr, "tolvam-cli: %s\n", qUtf8Printable(RetrievalEndText(end)));
+    std::fflush(stderr);
+}
+
+int ExitCodeOf(const OperationEnd& end) {
+    switch (end.kind) {
+    case OperationEnd::Kind::StoppedBySignal:
+    case OperationEnd::Kind::StoppedByUser:
+        return 128 + StopSignals::Number();
+    case OperationEnd::Kind::NotSignedIn:
+        return kExitRefused;
+    case OperationEnd::Kind::RepeatedPage:
+    case OperationEnd::Kind::PageLimit:
+        return kExitCutShort;
+    case OperationEnd::Kind::Failed:
+        return kExitPageFailed;
+    case OperationEnd::Kind::Completed:
+    case OperationEnd::Kind::ThresholdReached:
+        break;
+    }
     return kExitDone;
 }
 

@@ -5,6 +5,8 @@
 #include "history/HistoryRows.h"
 #include "retrieval/DateReader.h"
 
+#include <array>
+
 namespace tolvam::cli {
 
 QStringList TransactionHeader(const TransactionList& list) {
@@ -12,13 +14,6 @@ QStringList TransactionHeader(const TransactionList& list) {
     for (int column = 0; column < kTransactionColumnCount; ++column)
         header << list.headerData(column, Qt::Horizontal).toString();
     return header;
-}
-
-QStringList TransactionFieldNames() {
-    QStringList names;
-    for (const UiText& header : kTransactionHeaders)
-        names << header.Source();
-    return names;
 }
 
 std::vector<QStringList> TransactionCells(const TransactionList& list) {
@@ -32,23 +27,58 @@ std::vector<QStringList> TransactionCells(const TransactionList& list) {
     return rows;
 }
 
+namespace {
+
+// The keys, in the order CSV prints them; the values of a transaction under them.
+constexpr std::array<const char*, 7> kTransactionKeys = {"type",    "partner",    "title",      "item",
+                                                         "endTime", "endTimeIso", "transaction"};
+constexpr std::array<const char*, 9> kAttemptKeys = {"time",  "user",    "partner", "item",   "transaction",
+                                                     "title", "comment", "outcome", "failure"};
+
+QStringList TransactionValues(const TransactionRow& transaction) {
+    return {transaction.type,       transaction.userId,  transaction.title,
+            transaction.itemNumber, transaction.endTime, IsoEndTime(transaction.endTime),
+            transaction.transactId};
+}
+
+template <std::size_t N> QStringList Names(const std::array<const char*, N>& keys) {
+    QStringList names;
+    for (const char* key : keys)
+        names << QLatin1String(key);
+    return names;
+}
+
+} // namespace
+
+QStringList TransactionFieldNames() {
+    return Names(kTransactionKeys);
+}
+
+std::vector<QStringList> TransactionFields(const TransactionList& list) {
+    std::vector<QStringList> rows;
+    rows.reserve(std::size_t(list.Count()));
+    for (int row = 0; row < list.Count(); ++row)
+        rows.push_back(TransactionValues(list.Row(row)));
+    return rows;
+}
+
 QJsonObject TransactionObject(const TransactionRow& transaction) {
-    return {{QStringLiteral("type"), transaction.type},
-            {QStringLiteral("partner"), transaction.userId},
-            {QStringLiteral("title"), transaction.title},
-            {QStringLiteral("item"), transaction.itemNumber},
-            {QStringLiteral("endTime"), transaction.endTime},
-            {QStringLiteral("endTimeIso"), IsoEndTime(transaction.endTime)},
-            {QStringLiteral("transaction"), transaction.transactId}};
+    const QStringList values = TransactionValues(transaction);
+    QJsonObject object;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        object.insert(QLatin1String(kTransactionKeys.at(std::size_t(i))), values[i]);
+    return object;
+}
+
+QStringList AttemptFieldNames() {
+    return Names(kAttemptKeys);
 }
 
 QJsonObject AttemptObject(const FeedbackAttempt& attempt) {
-    static const char* const keys[] = {"time",  "user",    "partner", "item",   "transaction",
-                                       "title", "comment", "outcome", "failure"};
     const QStringList cells = HistoryCells(attempt);
     QJsonObject object;
     for (qsizetype i = 0; i < cells.size(); ++i)
-        object.insert(QLatin1String(keys[i]), cells[i]);
+        object.insert(QLatin1String(kAttemptKeys.at(std::size_t(i))), cells[i]);
     return object;
 }
 

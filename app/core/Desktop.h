@@ -8,6 +8,8 @@ class QWidget;
 
 namespace tolvam {
 
+class Failure;
+
 // Everything the windows do to the outside world goes through this seam, so that every operation
 // can be driven by a test without real modal boxes and without ending the test process.
 class Desktop {
@@ -15,17 +17,26 @@ public:
     enum class Icon { None, Information, Exclamation, Question, Critical };
     enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
     enum class Answer { Ok, Cancel, Yes, No };
+    // The questions the operations ask, so that a desktop that answers for the user (the command
+    // line) answers the one it is asked, whatever the words and the language.
+    enum class Question {
+        ResumeAfterFailure, // "Attempt to resume?" after an error report
+        MailReport,         // the request to mail the report to the support address
+        LeftBeforeRows,     // whether to leave feedback again for rows left before
+    };
 
     virtual ~Desktop() = default;
 
     // A modal message box. An empty title means the application's default title.
     virtual Answer MessageBox(QWidget* owner, const QString& text, const QString& title, Buttons buttons,
                               Icon icon) = 0;
-    // A question of Yes and No (and Cancel): `enter` is its default answer (Enter), `escape` the answer
-    // of Esc and of the box's close button, which may be one its buttons do not give (Cancel for a
-    // Yes/No question: "neither"). A desktop without keys answers it as the message box.
-    virtual Answer Ask(QWidget* owner, const QString& text, const QString& title, Buttons buttons, Icon icon,
-                       Answer enter, Answer escape) {
+    // A question of a known kind, so that a desktop that answers for the user (the command line)
+    // answers the one it is asked. `enter` is its default answer (Enter), `escape` the answer of Esc
+    // and of the box's close button, which may be one its buttons do not give (Cancel for a Yes/No
+    // question: "neither"). A desktop without keys answers it as the message box.
+    virtual Answer Ask(Question question, QWidget* owner, const QString& text, const QString& title,
+                       Buttons buttons, Icon icon, Answer enter, Answer escape) {
+        Q_UNUSED(question);
         Q_UNUSED(enter);
         Q_UNUSED(escape);
         return MessageBox(owner, text, title, buttons, icon);
@@ -63,9 +74,8 @@ public:
     // A step of a long operation failed: a desktop that tells the failure its own way (one line on a
     // terminal) returns true, and the report's box is not shown; the report still goes to the clipboard
     // and to its file.
-    virtual bool TellFailure(const QString& procedure, const QString& message, const QString& statusText) {
-        Q_UNUSED(procedure);
-        Q_UNUSED(message);
+    virtual bool TellFailure(const Failure& failure, const QString& statusText) {
+        Q_UNUSED(failure);
         Q_UNUSED(statusText);
         return false;
     }

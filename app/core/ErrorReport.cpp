@@ -2,6 +2,7 @@
 
 #include "core/CodePage.h"
 #include "core/Desktop.h"
+#include "core/Failure.h"
 #include "core/PrivateFile.h"
 
 #include <QDir>
@@ -42,19 +43,20 @@ ErrorReportBoxes::ErrorReportBoxes(const QString& supportAddress, QString report
 }
 
 bool ErrorReportBoxes::Show(Desktop& desktop, QWidget* owner, const QString& procedure,
-                            const QString& message, const QString& statusText) const {
+                            const Failure& failure, const QString& statusText) const {
     using namespace ErrorReportTexts;
-    const QString report = BuildErrorReport(procedure, message, statusText);
+    const QString report = BuildErrorReport(procedure, failure.Message(), statusText);
     desktop.SetClipboardText(report);
     const bool saved = !reportFile_.isEmpty() && SaveErrorReport(reportFile_, report);
-    if (!desktop.TellFailure(procedure, message, statusText))
+    if (!desktop.TellFailure(failure, statusText))
         desktop.MessageBox(owner, report, QString(), Desktop::Buttons::Ok, Desktop::Icon::None);
-    desktop.MessageBox(owner, saved ? mailRequestNamingFile_ : mailRequest_, kMailTitle, Desktop::Buttons::Ok,
-                       Desktop::Icon::Critical);
+    desktop.Ask(Desktop::Question::MailReport, owner, saved ? mailRequestNamingFile_ : mailRequest_,
+                kMailTitle, Desktop::Buttons::Ok, Desktop::Icon::Critical, Desktop::Answer::Ok,
+                Desktop::Answer::Ok);
     // No ends the program; Esc is the program's Stop key, never the end of it.
-    const Desktop::Answer answer =
-        desktop.Ask(owner, kResumeQuestion, kResumeTitle, Desktop::Buttons::YesNo, Desktop::Icon::None,
-                    Desktop::Answer::Yes, Desktop::Answer::Cancel);
+    const Desktop::Answer answer = desktop.Ask(Desktop::Question::ResumeAfterFailure, owner, kResumeQuestion,
+                                               kResumeTitle, Desktop::Buttons::YesNo, Desktop::Icon::None,
+                                               Desktop::Answer::Yes, Desktop::Answer::Cancel);
     if (answer != Desktop::Answer::Yes && answer != Desktop::Answer::Cancel)
         desktop.EndProgram(0);
     return answer == Desktop::Answer::Cancel;

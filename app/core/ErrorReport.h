@@ -9,6 +9,7 @@ class QWidget;
 namespace tolvam {
 
 class Desktop;
+class Failure;
 
 namespace ErrorReportTexts {
 inline const QString kProcedure = QStringLiteral("Procedure: ");
@@ -45,8 +46,8 @@ public:
 
     // Returns only when the user chose to resume (false), or answered the question with Esc, the
     // program's Stop key (true: the operation is to stop as by Stop); No ends the program. The report
-    // is the one BuildErrorReport makes of the procedure, the message and the status text.
-    bool Show(Desktop& desktop, QWidget* owner, const QString& procedure, const QString& message,
+    // is the one BuildErrorReport makes of the procedure, the failure's message and the status text.
+    bool Show(Desktop& desktop, QWidget* owner, const QString& procedure, const Failure& failure,
               const QString& statusText) const;
 
 private:

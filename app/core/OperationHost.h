@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/OperationEnd.h"
 #include "core/StepRunner.h"
 #include "core/TransactionList.h"
 #include "core/TransactionRow.h"
@@ -14,13 +15,13 @@ namespace tolvam {
 class Desktop;
 
 // How one feedback post ended, as its record needs it: whether it was left, whether the site refused
-// it (its session had ended), and the failure's text when it was not left. A row left already (before
-// the retrieval or since) that the site refused to take again is alreadyLeft: the post did not leave
+// it (its session had ended), and the failure when it was not left. A row left already (before the
+// retrieval or since) that the site refused to take again is alreadyLeft: the post did not leave
 // feedback, the row still has it.
 struct PostResult {
     Outcome outcome = Outcome::NotLeft;
     bool refusedBySite = false;
-    QString failureText;
+    std::optional<Failure> failure;
     bool alreadyLeft = false;
 };
 
@@ -31,6 +32,7 @@ struct FeedbackCounts {
     int alreadyLeft = 0;             // posted again, refused by the site as left already
     int skipped = 0;                 // left already, not posted again on the user's word
     std::optional<int> notAttempted; // only for a run that stopped early
+    int beyondLimit = 0;             // rows left untouched by a run limited to a number of posts
 };
 
 // The sign-in dialog as the sign-in sees it: shown for every sign-in, hidden on OK or Cancel, kept
@@ -81,8 +83,11 @@ public:
     // "N of M" while a feedback run posts.
     virtual void ShowProgress(int done, int total) = 0;
     virtual void HideProgress() = 0;
-    // Whether the user asked the running operation to stop.
+    // Whether the user asked the running operation to stop, and how: a window's Stop, or a signal.
     virtual bool StopRequested() const = 0;
+    virtual OperationEnd::Kind StopKind() const { return OperationEnd::Kind::StoppedByUser; }
+    // A retrieval is about to open this page (the status line says so already).
+    virtual void PageOpening(int page) { Q_UNUSED(page); }
 
     // A blank fixed comment was refused: the keyboard goes to where it is typed.
     virtual void FocusFixedComment() {}

@@ -23,18 +23,18 @@ bool StepRunner::Step(FunctionRef<void()> step) {
 
 bool StepRunner::Check(FunctionRef<StepFailure()> step) {
     // The report is shown outside the catch blocks: it runs modal boxes and may end the program.
-    QString message;
+    std::optional<Failure> failed;
     try {
         StepFailure failure = step();
         if (!failure)
             return true;
-        message = std::move(*failure);
+        failed = std::move(*failure);
     } catch (const Failure& failure) {
-        message = failure.Message();
+        failed = failure;
     } catch (const std::exception& exception) {
-        message = QString::fromLocal8Bit(exception.what());
+        failed = Failure(QString::fromLocal8Bit(exception.what()));
     }
-    Fail(message);
+    Fail(std::move(*failed));
     return false;
 }
 
@@ -44,10 +44,12 @@ bool StepRunner::Test(FunctionRef<bool()> test) {
     return passed;
 }
 
-void StepRunner::Fail(const QString& message) {
-    lastFailure_ = message;
+void StepRunner::Fail(Failure failure) {
+    failure.SetStage(stage_);
+    lastFailure_ = std::move(failure);
     // The status text is read at the moment of the failure, dots of the busy indicator included.
-    if (boxes_.Show(desktop_, owner_, procedure_, message, statusText_ ? statusText_() : QString()) && stop_)
+    if (boxes_.Show(desktop_, owner_, procedure_, *lastFailure_, statusText_ ? statusText_() : QString()) &&
+        stop_)
         stop_();
 }
 

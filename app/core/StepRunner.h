@@ -16,8 +16,18 @@ class Desktop;
 struct Settings;
 
 // What a step that reports its failure rather than throwing returns: nothing when it succeeded,
-// otherwise the message for the error report.
-using StepFailure = std::optional<QString>;
+// otherwise the failure (or words that are not the program's) for the error report.
+class StepFailure {
+public:
+    StepFailure(std::nullopt_t) {}                                      // NOLINT(google-explicit-constructor)
+    StepFailure(const QString& message) : failure_(Failure(message)) {} // NOLINT(google-explicit-constructor)
+    StepFailure(Failure failure) : failure_(std::move(failure)) {}      // NOLINT(google-explicit-constructor)
+    explicit operator bool() const { return failure_.has_value(); }
+    Failure& operator*() { return *failure_; }
+
+private:
+    std::optional<Failure> failure_;
+};
 
 // Runs the numbered steps of one long operation (sign-in, retrieval, submission) with the error report
 // installed for the operation's procedure name. A step fails by throwing (a Failure, or any standard
@@ -55,20 +65,25 @@ public:
     void OnStopAsked(std::function<void()> stop) { stop_ = std::move(stop); }
 
     const QString& Procedure() const { return procedure_; }
-    // The message of the last failed step since ForgetFailure(), for a record of what went wrong.
-    const QString& LastFailure() const { return lastFailure_; }
-    void ForgetFailure() { lastFailure_.clear(); }
+    // The part of the operation the next steps belong to; a failure carries it.
+    void SetStage(FailureStage stage) { stage_ = std::move(stage); }
+    // The last failed step since ForgetFailure(), for a record of what went wrong: its message, and
+    // the failure itself (none when no step failed).
+    QString LastFailure() const { return lastFailure_ ? lastFailure_->Message() : QString(); }
+    const std::optional<Failure>& LastFailed() const { return lastFailure_; }
+    void ForgetFailure() { lastFailure_.reset(); }
 
 private:
-    // Keeps the message for LastFailure() and shows the report; returns only when the user resumes.
-    void Fail(const QString& message);
+    // Keeps the failure for LastFailure() and shows the report; returns only when the user resumes.
+    void Fail(Failure failure);
 
     Desktop& desktop_;
     QWidget* owner_;
     QString procedure_;
     std::function<QString()> statusText_;
     ErrorReportBoxes boxes_;
-    QString lastFailure_;
+    FailureStage stage_;
+    std::optional<Failure> lastFailure_;
     std::function<void()> stop_;
 };
 

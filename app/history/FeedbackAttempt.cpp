@@ -1,6 +1,7 @@
 #include "history/FeedbackAttempt.h"
 
 #include "core/OutcomeTexts.h"
+#include "core/Words.h"
 
 #include <array>
 
@@ -38,7 +39,35 @@ std::optional<FeedbackOutcome> OutcomeFromText(const QString& text) {
 bool FeedbackAttempt::operator==(const FeedbackAttempt& other) const {
     return time == other.time && userId == other.userId && partner == other.partner &&
            itemNumber == other.itemNumber && transactionId == other.transactionId && title == other.title &&
-           comment == other.comment && outcome == other.outcome && failureText == other.failureText;
+           comment == other.comment && outcome == other.outcome && failureText == other.failureText &&
+           failureCode == other.failureCode;
+}
+
+namespace {
+
+// A kept value is a JSON object; a text of an older row never starts with "{\"".
+bool IsFailureCode(const QString& stored) {
+    return stored.startsWith(QLatin1String("{\""));
+}
+
+} // namespace
+
+QString StoredFailure(const FeedbackAttempt& attempt) {
+    return attempt.failureCode.isEmpty() ? attempt.failureText : attempt.failureCode;
+}
+
+void ReadStoredFailure(const QString& stored, FeedbackAttempt& attempt) {
+    if (IsFailureCode(stored)) {
+        attempt.failureCode = stored;
+        attempt.failureText = Words::FromCode(stored).Source();
+    } else {
+        attempt.failureCode.clear();
+        attempt.failureText = stored;
+    }
+}
+
+QString FailureShown(const QString& stored) {
+    return IsFailureCode(stored) ? Words::FromCode(stored).Text() : stored;
 }
 
 QString HistoryTimeText(const QDateTime& time) {

@@ -23,7 +23,10 @@ struct FeedbackAttempt {
     QString title; // as the grid showed it
     QString comment;
     FeedbackOutcome outcome = FeedbackOutcome::Left;
-    QString failureText; // empty when the feedback was left
+    QString failureText; // empty when the feedback was left; the English words
+    // The failure as a value (Words::Code()), from which the window words it in the user's language;
+    // empty for a row written before failures were kept so, or with no failure.
+    QString failureCode;
 
     bool operator==(const FeedbackAttempt& other) const;
 };
@@ -33,6 +36,13 @@ struct EarlierFeedback {
     QDateTime time;
     QString comment;
 };
+
+// What the history's failure column holds for an attempt: the failure's code when there is one (so
+// that it can be worded in any language), else its text; and back: the English words and the code.
+QString StoredFailure(const FeedbackAttempt& attempt);
+void ReadStoredFailure(const QString& stored, FeedbackAttempt& attempt);
+// The failure column's text as the user reads it: in the user's language where the row kept the value.
+QString FailureShown(const QString& stored);
 
 // ISO 8601 in UTC with milliseconds ("2024-05-01T12:34:56.789Z"): of fixed width, so that the stored
 // text sorts as the time does.

@@ -56,7 +56,7 @@ FeedbackAttempt ReadAttempt(const QSqlQuery& query) {
     attempt.title = text(HistoryColumn::Title);
     attempt.comment = text(HistoryColumn::Comment);
     attempt.outcome = OutcomeFromText(text(HistoryColumn::Outcome)).value_or(FeedbackOutcome::CouldNotBeLeft);
-    attempt.failureText = text(HistoryColumn::FailureText);
+    ReadStoredFailure(text(HistoryColumn::FailureText), attempt);
     return attempt;
 }
 
@@ -202,7 +202,7 @@ FeedbackHistory::WriteResult FeedbackHistory::Write(const FeedbackAttempt& attem
                                  Text(attempt.partner),       Text(attempt.itemNumber),
                                  Text(attempt.transactionId), Text(attempt.title),
                                  Text(attempt.comment),       Text(OutcomeText(attempt.outcome)),
-                                 Text(attempt.failureText)};
+                                 Text(StoredFailure(attempt))};
     for (int i = 0; i < values.size(); ++i)
         insert_->bindValue(i, values[i]);
     if (!insert_->exec())

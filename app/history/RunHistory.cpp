@@ -144,8 +144,11 @@ FeedbackAttempt AttemptOf(const TransactionRow& transaction, const QString& user
     attempt.outcome = result.outcome == Outcome::Left ? FeedbackOutcome::Left
                       : result.refusedBySite          ? FeedbackOutcome::RefusedBySite
                                                       : FeedbackOutcome::CouldNotBeLeft;
-    if (result.outcome != Outcome::Left)
-        attempt.failureText = result.failureText;
+    // The English words, and the value they are made from, so that each reader words it in its language.
+    if (result.outcome != Outcome::Left && result.failure) {
+        attempt.failureText = result.failure->Source();
+        attempt.failureCode = result.failure->Said().Code();
+    }
     return attempt;
 }
 

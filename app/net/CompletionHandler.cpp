@@ -30,6 +30,7 @@ void HandleStateChanged(Transport& transport, int state, const CompletionTarget&
     ResponseCache::AppendRecord(records, {});
     target.cache.Replace(std::move(records));
     target.refused = refused;
+    transport.Answered(refused);
     const bool triedAgain = target.signInMayRetry && *target.signInMayRetry && transport.AnswerDeclared() &&
                             *transport.AnswerDeclared() != transport.SiteCodePage();
     if (refused && !triedAgain) {

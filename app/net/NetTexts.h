@@ -28,6 +28,8 @@ inline constexpr UiText kTimedOut = TOLVAM_TEXT("Net", "The request timed out af
 inline constexpr UiText kTooLarge = TOLVAM_TEXT("Net", "The response is larger than 32 MiB.");
 inline constexpr UiText kHttpStatus = TOLVAM_TEXT("Net", "The site answered with HTTP status %1.");
 inline constexpr UiText kCancelled = TOLVAM_TEXT("Net", "The request was cancelled.");
+// Waited for a post's answer when no post had been sent.
+inline constexpr UiText kNoPost = TOLVAM_TEXT("Net", "No post was sent, so no answer came.");
 inline constexpr UiText kRedirected = TOLVAM_TEXT("Net", "The site redirected to another address: %1");
 inline constexpr UiText kPostRedirectedBack = TOLVAM_TEXT(
     "Net",

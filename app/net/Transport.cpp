@@ -137,7 +137,8 @@ Transport::Transport(const Settings& settings, QObject* parent)
         // Added to the system's, as curl's --cacert adds one; Qt would otherwise trust only these.
         const QList<QSslCertificate> extra = QSslCertificate::fromPath(settings.caCertificates);
         if (extra.isEmpty()) {
-            caProblem_ = kNoCaCertificates.arg(settings.caCertificates);
+            caProblem_ =
+                Failure(FailureKind::File, Words(kNoCaCertificates, {Words::Plain(settings.caCertificates)}));
         } else {
             QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
             tls.setCaCertificates(QSslConfiguration::systemCaCertificates() + extra);
@@ -162,19 +163,21 @@ void Transport::ForgetCookies() {
 
 void Transport::Start(const QUrl& address, const QByteArray* postBody) {
     if (active_)
-        throw Failure(kStillExecuting);
+        throw Failure(FailureKind::Busy, kStillExecuting);
     const QString scheme = address.scheme();
     if (!address.isValid() || address.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        throw Failure(kBadAddress.arg(address.toString()));
-    if (!caProblem_.isEmpty())
-        throw Failure(caProblem_);
+        throw Failure(FailureKind::Address, Words(kBadAddress, {Words::Plain(address.toString())}));
+    if (caProblem_)
+        throw *caProblem_;
 
     DropSpentReply();
     completed_ = nullptr;
     page_.clear();
     failure_.reset();
     cancelled_ = false;
+    postCompleted_ = false;
+    answer_ = PostAnswer();
     timedOut_ = false;
     tooLarge_ = false;
     refusedRedirect_.clear();
@@ -185,6 +188,8 @@ void Transport::Start(const QUrl& address, const QByteArray* postBody) {
     certificateErrors_.clear();
     origin_ = address;
     activeIsPost_ = postBody != nullptr;
+    if (activeIsPost_)
+        postAwaited_ = false;
     postBody_ = postBody ? *postBody : QByteArray();
     SendLeg(address, activeIsPost_);
     deadline_.start(timeLimit_);
@@ -267,42 +272,49 @@ QString Transport::ProxyOf(const QUrl& address) const {
     return proxies.isEmpty() ? QString() : ProxyName(proxies.first());
 }
 
-QString Transport::FailureOf(QNetworkReply* reply) const {
+std::optional<Failure> Transport::FailureOf(QNetworkReply* reply) const {
     if (timedOut_)
-        return kTimedOut.arg(timeLimit_.count());
+        return Failure(FailureKind::TimedOut, Words(kTimedOut, {Words::Number(timeLimit_.count())}));
     if (tooLarge_ || reply->bytesAvailable() > kMaxResponseBytes)
-        return kTooLarge;
+        return Failure(FailureKind::TooLarge, kTooLarge);
     const QNetworkReply::NetworkError error = reply->error();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    QString message;
+    std::optional<Failure> failure;
     if (!refusedRedirect_.isEmpty())
-        message = kRedirected.arg(refusedRedirect_);
+        failure = Failure(FailureKind::Connection, Words(kRedirected, {Words::Plain(refusedRedirect_)}));
     else if (!refusedRepost_.isEmpty())
-        message = kPostRedirectedBack.arg(refusedRepost_);
+        failure =
+            Failure(FailureKind::Connection, Words(kPostRedirectedBack, {Words::Plain(refusedRepost_)}));
     else if (tooManyRedirects_)
-        message = kTooManyRedirects.arg(kMaxRedirects);
+        failure = Failure(FailureKind::Connection, Words(kTooManyRedirects, {Words::Number(kMaxRedirects)}));
     else if (status >= 400)
-        message = kHttpStatus.arg(
-            StatusText(status, reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray()));
+        failure = Failure(
+            FailureKind::HttpStatus,
+            Words(kHttpStatus,
+                  {Words::Plain(StatusText(
+                      status, reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray()))}),
+            status);
     else if (!certificateErrors_.isEmpty())
-        message = kCertificateRefused.arg(certificateErrors_.join(QStringLiteral("; ")));
+        failure = Failure(
+            FailureKind::Connection,
+            Words(kCertificateRefused, {Words::Plain(certificateErrors_.join(QStringLiteral("; ")))}));
     else if (error == QNetworkReply::ContentReSendError)
-        message = kPostNotRepeated;
+        failure = Failure(FailureKind::Connection, kPostNotRepeated);
     else if (error == QNetworkReply::RemoteHostClosedError)
-        message = kClosedEarly;
+        failure = Failure(FailureKind::Connection, kClosedEarly);
     else if (error == QNetworkReply::ProtocolFailure)
-        message = kBadResponse;
+        failure = Failure(FailureKind::Connection, kBadResponse);
     else if (error != QNetworkReply::NoError)
-        message = reply->errorString();
-    if (message.isEmpty())
-        return {};
+        failure = Failure(FailureKind::Connection, Words::Plain(reply->errorString()));
+    if (!failure)
+        return std::nullopt;
     // The proxy is named, so a failure of its own can be told from the site's; its password is not.
     const QString proxy = ProxyOf(reply->url());
     if (proxy.isEmpty())
-        return message;
-    if (message.endsWith(QLatin1Char('.')))
-        message.chop(1);
-    return kThroughProxy.arg(message, proxy);
+        return failure;
+    return Failure(failure->Kind(),
+                   Words(kThroughProxy, {Words::WithoutFullStop(failure->Said()), Words::Plain(proxy)}),
+                   failure->HttpStatus());
 }
 
 void Transport::DropSpentReply() {
@@ -323,9 +335,9 @@ void Transport::OnFinished(QNetworkReply* reply) {
     deadline_.stop();
     active_ = nullptr;
     spent_ = reply;
-    const QString failure = FailureOf(reply);
-    if (!failure.isEmpty()) {
-        failure_ = failure;
+    std::optional<Failure> failure = FailureOf(reply);
+    if (failure) {
+        failure_ = std::move(failure);
         if (activeIsPost_)
             emit StateChanged(kError);
         emit Settled();
@@ -336,6 +348,7 @@ void Transport::OnFinished(QNetworkReply* reply) {
     answerCodePage_ = answerDeclared_.value_or(configuredCodePage_);
     if (activeIsPost_) {
         completed_ = reply;
+        postCompleted_ = true;
         emit StateChanged(kResponseCompleted);
     } else {
         page_ = reply->readAll();
@@ -344,9 +357,9 @@ void Transport::OnFinished(QNetworkReply* reply) {
 }
 
 void Transport::ThrowFailure() {
-    const QString message = failure_.value_or(QString());
+    const Failure failure = failure_.value_or(Failure(QString()));
     failure_.reset();
-    throw Failure(message);
+    throw failure;
 }
 
 void Transport::WaitUntilSettled() {
@@ -387,6 +400,17 @@ void Transport::WaitForResponse(const bool& requestDone) {
         ThrowFailure();
 }
 
+std::optional<PostAnswer> Transport::AwaitPost() {
+    if (std::exchange(postAwaited_, true))
+        return std::nullopt;
+    WaitUntilSettled();
+    if (failure_)
+        ThrowFailure();
+    if (!postCompleted_)
+        throw Failure(FailureKind::Connection, kNoPost);
+    return answer_;
+}
+
 void Transport::Cancel() {
     if (!active_)
         return;
@@ -396,7 +420,7 @@ void Transport::Cancel() {
     reply->disconnect(this);
     reply->abort();
     reply->deleteLater();
-    failure_ = kCancelled;
+    failure_ = Failure(FailureKind::Cancelled, kCancelled);
     cancelled_ = true;
     emit Settled();
 }

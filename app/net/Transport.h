@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CodePage.h"
+#include "core/Failure.h"
 #include "net/SiteProxy.h"
 
 #include <QByteArray>
@@ -23,6 +24,12 @@ namespace tolvam {
 class OneShotBody;
 class SiteProxyFactory;
 struct Settings;
+
+// How a form post ended that did not fail: its answer arrived in full, and the completion handling
+// found (or did not find) that the site refused it ("not valid").
+struct PostAnswer {
+    bool refused = false;
+};
 
 // All traffic with the auction site: one network manager and one cookie jar for the whole run,
 // one request at a time. Failures are thrown as tolvam::Failure with a message for the error report.
@@ -64,6 +71,12 @@ public:
     // Serves events until requestDone is set. Throws the failure of the outstanding post. Returns at
     // once when no post is outstanding, since then nothing would ever set the flag.
     void WaitForResponse(const bool& requestDone);
+    // Serves events until the post started last has come to an end, and returns how it ended: the
+    // post's own value, nothing a poster must reset first. Throws the post's failure (a Cancel is one).
+    // Nothing when no post was started since the last call (its start failed, and was reported).
+    std::optional<PostAnswer> AwaitPost();
+    // The completion handling's verdict on the completed post's answer.
+    void Answered(bool refused) { answer_ = PostAnswer{refused}; }
     // Abandons the request in progress, if any; no completion handling follows. A waiting poster
     // learns of it as a failure, a waiting page fetch returns nothing.
     void Cancel();
@@ -104,7 +117,7 @@ private:
     void OnFinished(QNetworkReply* reply);
     void DropSpentReply();
     void CheckSize(qint64 received, qint64 total);
-    QString FailureOf(QNetworkReply* reply) const;
+    std::optional<Failure> FailureOf(QNetworkReply* reply) const;
     QString ProxyOf(const QUrl& address) const;
     [[noreturn]] void ThrowFailure();
     // Serves events until the request in flight has come to an end.
@@ -116,7 +129,7 @@ private:
     bool proxyCredentialsGiven_ = false;  // to the proxy, for the request in flight
     std::chrono::seconds timeLimit_;
     std::optional<QSslConfiguration> tls_; // with the further trusted authorities, when there are any
-    QString caProblem_;                    // why those could not be read; every request fails with it
+    std::optional<Failure> caProblem_;     // why those could not be read; every request fails with it
     CodePage configuredCodePage_;
     CodePage codePage_;
     CodePage answerCodePage_;
@@ -138,8 +151,11 @@ private:
     QPointer<QNetworkReply> spent_;     // the last finished reply, deleted when the next request starts
     bool finishing_ = false;            // a reply's finished signal is being handled
     QByteArray page_;                   // the body of the last page fetch
-    std::optional<QString> failure_;    // the failure of the last request, until someone takes it
+    std::optional<Failure> failure_;    // the failure of the last request, until someone takes it
     bool cancelled_ = false;            // the last request was abandoned by Cancel
+    bool postCompleted_ = false;        // the last post's answer arrived in full
+    bool postAwaited_ = true;           // AwaitPost has returned the last post's end
+    PostAnswer answer_;                 // the completion handling's verdict on it
 };
 
 } // namespace tolvam

@@ -44,12 +44,13 @@ QString ShownCellText(int column, const QByteArray& cut, const CodePage& codePag
     return column == kColumnTitle ? DecodeCharacterReferences(text) : text;
 }
 
-void GetFeedback(OperationContext& op) {
+OperationEnd GetFeedback(OperationContext& op) {
     const Settings& settings = op.settings;
     TransactionList& list = op.transactions;
     OperationHost& host = op.host;
 
     StepRunner run = host.Steps(kProcedure);
+    run.SetStage({FailureStage::Part::Retrieval});
 
     // The values of one retrieval, fresh at every click.
     int pageNumber = 0;
@@ -58,7 +59,7 @@ void GetFeedback(OperationContext& op) {
     bool pageEnd = false;
     TransactionPage page;
     bool repeated = false; // the page just downloaded is the previous one, byte for byte
-    QString stopped;       // why the retrieval ended before the end of the pages, if it did
+    OperationEnd end;      // how the retrieval ended: to the end of the pages unless said otherwise
     QString counter;       // as the counter shows it
     std::set<std::pair<QString, QString>> listed; // item number and transaction id of every row
     TransactionRow record;                        // the record being read
@@ -92,14 +93,15 @@ void GetFeedback(OperationContext& op) {
     while (after == After::NextPage) {
         // Asked for while the last page was read: its rows are in and stay.
         if (host.StopRequested()) {
-            stopped = kRetrievalStopped;
+            end = {host.StopKind(), pageNumber};
             break;
         }
         if (pageNumber >= kMostPages) {
-            stopped = kStoppedPageLimit.arg(kMostPages);
+            end = {OperationEnd::Kind::PageLimit, kMostPages};
             break;
         }
         run.Step([&] { ++pageNumber; }); // 5.
+        run.SetStage({FailureStage::Part::Page, pageNumber});
         // 6. to 8., again for as long as the download fails and the user resumes: a fetch changes
         // nothing on the site, and reading the previous page's text once more would list its records
         // twice and leave this page's out.
@@ -108,8 +110,9 @@ void GetFeedback(OperationContext& op) {
         while (!fetched && !host.StopRequested()) {
             run.Step(
                 [&] { host.Status(kOpeningPage + QString::number(pageNumber) + kOpeningPageEnd); }); // 6.
-            run.Step([&] { host.BusyOn(); });                                                        // 7.
-            fetched = run.Step([&] {                                                                 // 8.
+            host.PageOpening(pageNumber);
+            run.Step([&] { host.BusyOn(); }); // 7.
+            fetched = run.Step([&] {          // 8.
                 std::optional<QByteArray> body = op.Inet1.OpenURL(PageAddress(settings, pageNumber));
                 if (!body)
                     return; // cancelled by the user's stop, handled below: no failure to report
@@ -121,13 +124,13 @@ void GetFeedback(OperationContext& op) {
         // Asked for while the page was under way: it was cancelled, the rows listed so far stay. A page
         // whose text did not arrive is never read.
         if (host.StopRequested() || !received) {
-            stopped = kRetrievalStopped;
+            end = {host.StopKind(), pageNumber};
             break;
         }
         run.Step([&] { host.Status(kPageRetrieved); }); // 9.
         // A site that answers every page number with the same records would never let the loop end.
         if (repeated && HoldsRecord(page)) {
-            stopped = kStoppedRepeat.arg(pageNumber - 1);
+            end = {OperationEnd::Kind::RepeatedPage, pageNumber - 1};
             break;
         }
         if (!reader.Stage1(page, op.session.passToken)) { // 10.
@@ -138,13 +141,13 @@ void GetFeedback(OperationContext& op) {
             run.Step([&] { host.Status(kNeedToLogin); });
             run.Step([&] { host.BusyOff(); });
             host.PaintPending();
-            return;
+            return {OperationEnd::Kind::NotSignedIn, pageNumber};
         }
 
         start = 1;
         for (;;) {
             reader.FindNextRecord(page, start); // 11.
-            if (run.Test([&] { return reader.values.m == 0; })) {
+            if (run.Test([&] { return reader.values.marker == 0; })) {
                 listPage();
                 host.PaintPending(); // the page's rows show before the next page is fetched
                 if (run.Test([&] { return !pageEnd; })) {
@@ -155,34 +158,65 @@ void GetFeedback(OperationContext& op) {
                 }
                 break;
             }
-            run.Step([&] { pageEnd = false; });                           // 12.
-            run.Step([&] { record = TransactionRow(); });                 // 13.
-            if (reader.ReadRecord(page) == RecordEnd::ThresholdReached) { // 14. This record is not listed.
+            run.Step([&] { pageEnd = false; });           // 12.
+            run.Step([&] { record = TransactionRow(); }); // 13.
+            const RecordEnd read = reader.ReadRecord(page);
+            if (read == RecordEnd::ThresholdReached) { // 14. This record is not listed.
                 run.Step([&] { host.Status(kThresholdReached); });
                 listPage();
                 host.PaintPending(); // the page's end, by the threshold
+                end = {OperationEnd::Kind::ThresholdReached, pageNumber};
                 after = After::Finish;
                 break;
             }
-            // The same transaction twice would be posted twice: a repeated record is skipped.
-            if (!listed.insert({record.itemNumber, record.transactId}).second) {
-                run.Step([&] { start = reader.values.m + 2; });
+            // A record whose reading failed (reported, and resumed) may hold another record's ids, or
+            // none: it is not listed. The same transaction twice would be posted twice: a repeated
+            // record is skipped.
+            if (read == RecordEnd::Unread || !listed.insert({record.itemNumber, record.transactId}).second) {
+                run.Step([&] { start = reader.values.marker + 2; });
                 continue;
             }
             run.Step([&] { setCounter(QString::number(number) + kCounterCount); }); // 15.
             run.Step([&] { host.Status(kRecordDone + QString::number(number)); });  // 16.
             run.Step([&] { pageRows.push_back(record); });                          // 17.
             run.Step([&] { ++number; });                                            // 18.
-            run.Step([&] { start = reader.values.m + 2; });                         // 19.
+            run.Step([&] { start = reader.values.marker + 2; });                    // 19.
         }
     }
 
+    if (end.kind == OperationEnd::Kind::Completed)
+        end.page = pageNumber;
     run.Step([&] { // 20. Complete only when every page up to the end was read.
-        setCounter(counter + (stopped.isEmpty() ? kCounterComplete : kCounterStopped));
+        setCounter(counter + (end.Whole() ? kCounterComplete : kCounterStopped));
     });
-    run.Step([&] { host.Status(stopped.isEmpty() ? kRetrievalComplete : stopped); }); // 21.
-    run.Step([&] { host.BusyOff(); });                                                // 22.
+    run.Step([&] { host.Status(RetrievalEndText(end)); }); // 21.
+    run.Step([&] { host.BusyOff(); });                     // 22.
     host.PaintPending();
+    return end;
+}
+
+Words RetrievalEndWords(const OperationEnd& end) {
+    switch (end.kind) {
+    case OperationEnd::Kind::StoppedByUser:
+    case OperationEnd::Kind::StoppedBySignal:
+        return kRetrievalStopped;
+    case OperationEnd::Kind::RepeatedPage:
+        return Words(kStoppedRepeat, {Words::Number(end.page)});
+    case OperationEnd::Kind::PageLimit:
+        return Words(kStoppedPageLimit, {Words::Number(end.page)});
+    case OperationEnd::Kind::NotSignedIn:
+        return kNeedToLogin;
+    case OperationEnd::Kind::Failed:
+        return end.failure ? end.failure->Said() : Words();
+    case OperationEnd::Kind::Completed:
+    case OperationEnd::Kind::ThresholdReached:
+        break;
+    }
+    return kRetrievalComplete;
+}
+
+QString RetrievalEndText(const OperationEnd& end) {
+    return RetrievalEndWords(end).Text();
 }
 
 } // namespace tolvam

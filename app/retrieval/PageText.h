@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/UiText.h"
+#include "core/Words.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -22,6 +23,8 @@ struct TextFault {
 
     explicit operator bool() const { return pattern != nullptr; }
     QString Message() const;
+    // The same as words, made into a text only when shown.
+    Words Said() const { return pattern ? Words(*pattern, {Words::Number(number)}) : Words(); }
     // Appends the message to `text`, having made room for it first, so that a message quoting it is
     // made in one allocation.
     void AppendMessageTo(QString& text) const;

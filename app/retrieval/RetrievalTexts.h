@@ -67,6 +67,9 @@ inline constexpr UiText kMidStart = TOLVAM_TEXT("Retrieval", "a cut cannot start
 inline constexpr UiText kMidCount = TOLVAM_TEXT("Retrieval", "a cut cannot be %1 characters long");
 inline constexpr UiText kLeftCount = TOLVAM_TEXT("Retrieval", "a cut cannot be %1 characters long");
 
+// A reading step's failure: what the page lacked (%1), then why the text operation could not be done
+// (%2).
+inline constexpr UiText kReadingFailure = TOLVAM_TEXT("Retrieval", "%1 (%2)");
 // Failures of the reading steps, as the error report shows them (%1: the record's position).
 inline constexpr UiText kNoPassField =
     TOLVAM_TEXT("Retrieval", "The page has no pass field (name=\"pass): it is not a page of transactions.");

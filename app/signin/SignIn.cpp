@@ -1,6 +1,7 @@
 #include "signin/SignIn.h"
 
 #include "core/Desktop.h"
+#include "core/OperationEnd.h"
 #include "core/OperationHost.h"
 #include "core/Remembered.h"
 #include "core/Session.h"
@@ -14,6 +15,7 @@
 #include "signin/SignInTexts.h"
 #include <QUrl>
 #include <algorithm>
+#include <optional>
 
 namespace tolvam {
 namespace {
@@ -34,7 +36,7 @@ bool IsAscii(const QString& text) {
 
 } // namespace
 
-void SignIn(OperationContext& op) {
+OperationEnd SignIn(OperationContext& op) {
     using namespace SignInTexts;
     const Settings& settings = op.settings;
     Transport& inet = op.Inet1;
@@ -47,6 +49,7 @@ void SignIn(OperationContext& op) {
 
     // 2. From here on every failure is reported for "cmdLogin".
     StepRunner run = host.Steps(kProcedure);
+    run.SetStage({FailureStage::Part::SignIn});
 
     CredentialsDialog* dialog = nullptr;
     bool cancelled = true;
@@ -54,7 +57,7 @@ void SignIn(OperationContext& op) {
     run.Step([&] { dialog->Prepare(session.userPassword, session.lastUserId); }); // 4.
     run.Step([&] { cancelled = !dialog->Show(); });                               // 5.
     if (run.Test([&] { return cancelled; }))                                      // 6.
-        return;
+        return {OperationEnd::Kind::StoppedByUser};
     run.Step([&] { session.userPassword = dialog->Password(); }); // 7.
     run.Step([&] { host.BusyOn(); });                             // 8.
     run.Step([&] { host.Status(kLoggingIn); });                   // 9.
@@ -75,25 +78,26 @@ void SignIn(OperationContext& op) {
         session.signInMayRetry = !IsAscii(userId + session.userPassword);
         post();
     });
-    run.Step([&] { session.requestDone = false; });               // 12.
-    run.Step([&] { inet.WaitForResponse(session.requestDone); }); // 13.
+    // 12. and 13. The post's end is its own value: nothing to reset before, nothing shared after.
+    std::optional<PostAnswer> answer;
+    run.Step([&] { answer = inet.AwaitPost(); }); // nothing when the post never started
     run.Step([&] { // 13a. A site met for the first time may speak another charset than the one configured.
-        const bool again = session.signInMayRetry && session.requestDone && session.responseRefused &&
-                           inet.AnswerDeclared() && *inet.AnswerDeclared() != inet.SiteCodePage();
+        const bool again = session.signInMayRetry && answer && answer->refused && inet.AnswerDeclared() &&
+                           *inet.AnswerDeclared() != inet.SiteCodePage();
         session.signInMayRetry = false;
         if (!again)
             return;
         inet.UseSiteCodePage(*inet.AnswerDeclared());
         post();
-        session.requestDone = false;
-        inet.WaitForResponse(session.requestDone);
+        answer.reset();
+        answer = inet.AwaitPost();
     });
     run.Step([&] { // 13b. One charset for the rest of the run, the one the answer declared.
-        if (session.requestDone)
+        if (answer)
             FixTheSitesCharset(inet, settings);
     });
     // The site answered and did not refuse: a post that failed (and was resumed) signed nobody in.
-    const bool signedIn = session.requestDone && !session.responseRefused;
+    const bool signedIn = answer && !answer->refused;
     run.Step([&] { // 13c. Only now: a refused or failed sign-in must not replace the saved password.
         if (!signedIn)
             return;
@@ -107,6 +111,11 @@ void SignIn(OperationContext& op) {
     run.Step([&] { host.Status(signedIn ? kLoginComplete : NetTexts::kLoginFailedStatus); }); // 15.
     run.Step([&] { host.DiscardLoginDialog(); });                                             // 16.
     run.Step([&] { host.BusyOff(); });                                                        // 17.
+    if (signedIn)
+        return {};
+    if (answer || !run.LastFailed())
+        return {OperationEnd::Kind::NotSignedIn};
+    return {OperationEnd::Kind::Failed, 0, run.LastFailed()};
 }
 
 } // namespace tolvam

@@ -27,6 +27,8 @@ QString SummaryLine(const FeedbackCounts& counts) {
         parts << kSummarySkipped.arg(counts.skipped);
     if (counts.notAttempted)
         parts << kSummaryNotAttempted.arg(*counts.notAttempted);
+    if (counts.beyondLimit > 0)
+        parts << kSummaryBeyondLimit.arg(counts.beyondLimit);
     return parts.join(kSummarySeparator) + kSummaryEnd;
 }
 

@@ -21,6 +21,7 @@
 
 #include <QUrl>
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace tolvam {
@@ -59,16 +60,16 @@ Desktop::Answer AskAboutLeftAlready(OperationHost& host, const TransactionList& 
         std::count_if(rows.begin(), rows.end(), [&list](int row) { return LeftAlready(list, row); });
     if (count == 0)
         return Desktop::Answer::Yes;
-    return host.desktop().Ask(host.owner(), kLeftBeforeQuestion.arg(count), kLeftBeforeTitle,
-                              Desktop::Buttons::YesNoCancel, Desktop::Icon::Question, Desktop::Answer::No,
-                              Desktop::Answer::Cancel);
+    return host.desktop().Ask(Desktop::Question::LeftBeforeRows, host.owner(), kLeftBeforeQuestion.arg(count),
+                              kLeftBeforeTitle, Desktop::Buttons::YesNoCancel, Desktop::Icon::Question,
+                              Desktop::Answer::No, Desktop::Answer::Cancel);
 }
 
 // Whether a post's failure is the site refusing it: an answer with a 4xx status, as a site answers a
 // feedback it already has. A 5xx status, a time-out or a lost connection says nothing of the kind.
-bool SiteRefused(const QString& failure) {
-    const QString prefix = NetTexts::kHttpStatus.Text().section(QStringLiteral("%1"), 0, 0);
-    return failure.startsWith(prefix) && failure.mid(prefix.size()).startsWith(QLatin1Char('4'));
+bool SiteRefused(const Failure& failure) {
+    return failure.Kind() == FailureKind::HttpStatus && failure.HttpStatus() >= 400 &&
+           failure.HttpStatus() < 500;
 }
 
 // The date and comment a row was left with: in this sitting, else before the retrieval.
@@ -80,7 +81,7 @@ std::pair<QString, QString> LeftEarlier(const TransactionList& list, int row) {
 
 } // namespace
 
-void LeaveFeedback(OperationContext& op, int range) {
+OperationEnd LeaveFeedback(OperationContext& op, int range) {
     TransactionList& list = op.transactions;
     Transport& inet = op.Inet1;
     const Settings& settings = op.settings;
@@ -90,16 +91,17 @@ void LeaveFeedback(OperationContext& op, int range) {
 
     // From the first step on, every failure is reported for "cmdLeaveFeedback".
     StepRunner run = host.Steps(kProcedure);
+    run.SetStage({FailureStage::Part::Feedback});
 
     if (run.Test([&] { return list.Count() == 0; })) { // 1.
         run.Step([&] { Warn(host, kNoFeedbackText, kNoFeedbackTitle, Desktop::Icon::Exclamation); });
         run.Step([&] { host.BusyOff(); });
-        return;
+        return {}; // nothing to post
     }
     if (run.Test([&] { return range == kForSelected && !list.IsRow(inputs.SelectedRow()); })) { // 2.
         run.Step([&] { Warn(host, kNoSelectionText, kNoSelectionTitle, Desktop::Icon::Exclamation); });
         run.Step([&] { host.BusyOff(); });
-        return;
+        return {}; // nothing to post
     }
     std::vector<int> rows;
     run.Step([&] { // 4. The rows are fixed here for the whole run.
@@ -121,7 +123,7 @@ void LeaveFeedback(OperationContext& op, int range) {
     if (range == kForAllListed || range == kForNotYetLeft) {
         switch (AskAboutLeftAlready(host, list, rows)) {
         case Desktop::Answer::Cancel:
-            return;
+            return {OperationEnd::Kind::StoppedByUser};
         case Desktop::Answer::No:
             for (const int row : rows)
                 if (LeftAlready(list, row))
@@ -171,7 +173,7 @@ void LeaveFeedback(OperationContext& op, int range) {
                     Warn(host, session.fbListUnread.isEmpty() ? kEmptyListText.Text() : session.fbListUnread,
                          kEmptyListTitle, Desktop::Icon::Exclamation);
                 });
-                return;
+                return {OperationEnd::Kind::Failed};
             }
             run.Step([&] {
                 const int count = static_cast<int>(session.fbList.size());
@@ -183,7 +185,7 @@ void LeaveFeedback(OperationContext& op, int range) {
                 run.Step([&] { host.BusyOff(); }); // as above
                 run.Step([&] { Warn(host, kBlankText, kBlankTitle, Desktop::Icon::Critical); });
                 run.Step([&] { host.FocusFixedComment(); });
-                return;
+                return {OperationEnd::Kind::Failed};
             }
         }
         QByteArray body;
@@ -197,9 +199,10 @@ void LeaveFeedback(OperationContext& op, int range) {
             // The site would get another character in its place: this one is not sent.
             const QString lost = fields.codePage.FirstUnencodable(fields.userId + fields.comment);
             if (!lost.isEmpty())
-                throw Failure(kCannotSend.arg(lost));
+                throw Failure(FailureKind::Charset, Words(kCannotSend, {Words::Plain(lost)}));
             body = FeedbackBody(fields);
         });
+        run.SetStage({FailureStage::Part::Feedback, 0, partner});
         run.Step([&] { host.Status(kLeavingBefore + partner + kStatusAfter); }); // 6.3
         bool posted = false;
         run.Step([&] { // 6.4 A body that could not be built is not sent.
@@ -208,25 +211,23 @@ void LeaveFeedback(OperationContext& op, int range) {
             inet.Execute(QUrl(settings.Origin(settings.feedbackHost) + kFeedbackPath), body);
             posted = true;
         });
-        run.Step([&] { // 6.5 The completion handler sets the flags for a complete answer.
-            session.requestDone = false;
-            session.responseRefused = false;
-        });
-        QString refusal;
+        // 6.5 The post's end is its own value: nothing to reset before, nothing shared after.
+        std::optional<PostAnswer> answer;
+        std::optional<Failure> refusal;
         run.Step([&] {
             try {
-                inet.WaitForResponse(session.requestDone);
+                answer = inet.AwaitPost();
             } catch (const Failure& failure) {
-                if (!repeat || !SiteRefused(failure.Message()))
+                if (!repeat || !SiteRefused(failure))
                     throw;
                 refusedAgain = true;
-                refusal = failure.Message();
+                refusal = failure;
             }
         });
         // Only a post whose answer arrived in full and was not refused counts as left; a failed one
         // was reported above, a refused one by the completion handler's box.
-        const bool refused = posted && session.requestDone && session.responseRefused;
-        const bool wasLeft = posted && session.requestDone && !refused;
+        const bool refused = posted && answer && answer->refused;
+        const bool wasLeft = posted && answer && !refused;
         const QString outcome = refused ? kRefused.arg(partner)
                                 : refusedAgain
                                     ? kAlreadyLeftStatus.arg(partner)
@@ -243,13 +244,17 @@ void LeaveFeedback(OperationContext& op, int range) {
                 list.SetRowOutcome(row, wasLeft || refusedAgain ? Outcome::Left : Outcome::NotLeft);
             if (wasLeft)
                 list.SetRowLeftSince(row, RowDateText(QDateTime::currentDateTime()), comment);
-            PostResult result{wasLeft ? Outcome::Left : Outcome::NotLeft, refused, QString(), refusedAgain};
+            PostResult result{wasLeft ? Outcome::Left : Outcome::NotLeft, refused, std::nullopt,
+                              refusedAgain};
             if (!wasLeft)
-                result.failureText = refused ? kRefusedFailure
-                                     : refusedAgain
-                                         ? OutcomeTexts::kAlreadyLeft.Text() + kFailureAfter.arg(refusal)
-                                     : run.LastFailure().isEmpty() ? kNoFullAnswer
-                                                                   : run.LastFailure();
+                result.failure = refused ? Failure(FailureKind::RefusedBySite, kRefusedFailure)
+                                 : refusedAgain
+                                     ? Failure(refusal->Kind(),
+                                               Words(kAlreadyLeftFailure,
+                                                     {Words(OutcomeTexts::kAlreadyLeft), refusal->Said()}),
+                                               refusal->HttpStatus())
+                                 : run.LastFailed() ? *run.LastFailed()
+                                                    : Failure(FailureKind::Connection, kNoFullAnswer);
             host.PostEnded(list.Row(row), comment, result);
             progress.Advance();
         });
@@ -272,6 +277,11 @@ void LeaveFeedback(OperationContext& op, int range) {
     if (stopped)
         counts.notAttempted = total - attempted;
     run.Step([&] { host.ShowResults(kResultsCaption, counts, report); }); // 8. and 10.
+    if (refusedStop)
+        return {OperationEnd::Kind::NotSignedIn};
+    if (stopped)
+        return {host.StopKind()};
+    return {};
 }
 
 bool LeftAlready(const TransactionList& list, int row) {

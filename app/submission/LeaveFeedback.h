@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/OperationEnd.h"
+
 namespace tolvam {
 
 struct OperationContext;
@@ -22,7 +24,10 @@ enum FeedbackRange : int { kForAllListed = 0, kForSelected = 1, kForNotYetLeft =
 // skips them (their blocks say when they were left and with what), Cancel posts nothing. A repeat the
 // site refuses with a 4xx answer is no failure: the row stays left and its block says the site refused
 // it again.
-void LeaveFeedback(OperationContext& op, int range);
+// It ends Completed when every row was attempted (or skipped), StoppedBy... when a stop request ended
+// it, NotSignedIn when the site refused a post, and StoppedByUser when it posted nothing (a message,
+// the question cancelled).
+OperationEnd LeaveFeedback(OperationContext& op, int range);
 
 // Whether the row's transaction has feedback from this user already: left before this retrieval (the
 // history says so) or by a run since.

@@ -84,8 +84,8 @@ inline constexpr UiText kSkippedLeftBefore = TOLVAM_TEXT("Submission", " skipped
 inline constexpr UiText kStoppingAfterThis = TOLVAM_TEXT("Submission", "Stopping after this feedback...");
 // The status line after the site refused a repeat of a feedback it has: %1 the partner.
 inline constexpr UiText kAlreadyLeftStatus = TOLVAM_TEXT("Submission", "Feedback for %1 was left already.");
-// The record of such a repeat: the outcome's words, then the site's answer (%1).
-inline const QString kFailureAfter = QStringLiteral(" (%1)");
+// The record of such a repeat: the outcome's words (%1), then the site's answer (%2).
+inline constexpr UiText kAlreadyLeftFailure = TOLVAM_TEXT("Submission", "%1 (%2)");
 // The status line when the site refused a feedback (its session has ended): the run stops there.
 inline constexpr UiText kRefused = TOLVAM_TEXT(
     "Submission",
@@ -115,6 +115,8 @@ inline constexpr UiText kSummaryNotLeft = TOLVAM_TEXT("Submission", "%1 could no
 inline constexpr UiText kSummaryAlreadyLeft = TOLVAM_TEXT("Submission", "%1 refused as already left");
 inline constexpr UiText kSummarySkipped = TOLVAM_TEXT("Submission", "%1 skipped as left before");
 inline constexpr UiText kSummaryNotAttempted = TOLVAM_TEXT("Submission", "%1 not attempted");
+// The rows a run left untouched because it posted as many as it was limited to.
+inline constexpr UiText kSummaryBeyondLimit = TOLVAM_TEXT("Submission", "%1 not attempted (limit)");
 inline const QString kSummarySeparator = QStringLiteral(", ");
 inline const QString kSummaryEnd = QStringLiteral(".");
 

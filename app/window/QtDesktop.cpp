@@ -70,8 +70,8 @@ Desktop::Answer QtDesktop::MessageBox(QWidget* owner, const QString& text, const
     }
 }
 
-Desktop::Answer QtDesktop::Ask(QWidget* owner, const QString& text, const QString& title, Buttons buttons,
-                               Icon icon, Answer enter, Answer escape) {
+Desktop::Answer QtDesktop::Ask(Question, QWidget* owner, const QString& text, const QString& title,
+                               Buttons buttons, Icon icon, Answer enter, Answer escape) {
     QMessageBox box(ToQt(icon), title.isEmpty() ? QString::fromLatin1(kProductName) : title, text,
                     QMessageBox::NoButton, owner);
     const QMessageBox::StandardButtons shown =

@@ -11,8 +11,8 @@ class QtDesktop final : public Desktop {
 public:
     Answer MessageBox(QWidget* owner, const QString& text, const QString& title, Buttons buttons,
                       Icon icon) override;
-    Answer Ask(QWidget* owner, const QString& text, const QString& title, Buttons buttons, Icon icon,
-               Answer enter, Answer escape) override;
+    Answer Ask(Question question, QWidget* owner, const QString& text, const QString& title, Buttons buttons,
+               Icon icon, Answer enter, Answer escape) override;
     bool Prompt(QWidget* owner, const QString& title, const QString& label, QString& text) override;
     void OpenPrompt(QWidget* owner, const QString& title, const QString& label, const QString& text,
                     std::function<void(std::optional<QString>)> answered) override;

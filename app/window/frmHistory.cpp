@@ -47,6 +47,8 @@ public:
             const std::optional<FeedbackOutcome> outcome = OutcomeFromText(value.toString());
             return outcome ? OutcomeShown(*outcome) : value;
         }
+        if (role == Qt::DisplayRole && index.column() == int(HistoryColumn::FailureText))
+            return FailureShown(value.toString());
         return value;
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {

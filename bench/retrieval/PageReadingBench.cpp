@@ -74,8 +74,8 @@ void ReadWholePage(benchmark::State& state) {
         QByteArray passToken;
         reader.Stage1(transactions, passToken);
         records = 0;
-        for (reader.FindNextRecord(transactions, 1); reader.values.m != 0;
-             reader.FindNextRecord(transactions, reader.values.m + 2)) {
+        for (reader.FindNextRecord(transactions, 1); reader.values.marker != 0;
+             reader.FindNextRecord(transactions, reader.values.marker + 2)) {
             reader.ReadRecord(transactions);
             ++records;
         }

@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qsizetype start = 1;
     for (;;) {
         reader.FindNextRecord(page, start);
-        const qsizetype marker = reader.values.m;
+        const qsizetype marker = reader.values.marker;
         if (marker == 0)
             break;
         if (marker < start)

@@ -46,6 +46,17 @@ protected:
         Write(QStringLiteral("fb.txt"), "Great partner!~Smooth deal, thanks~A+ would trade again\r\n");
     }
 
+    // A fresh simulator for the program already in its folder (or the first one, with the program).
+    void Reopen(const QStringList& simulatorArguments) {
+        if (program.isEmpty()) {
+            Open(simulatorArguments);
+            return;
+        }
+        site = std::make_unique<Simulator>(simulatorArguments);
+        ASSERT_TRUE(site->Running()) << site->Problem().toStdString();
+        WriteSettings(site->HostAndPort());
+    }
+
     // tolvam.ini with every host `host`, the simulator's scheme, and further lines for [site] and
     // [security].
     void WriteSettings(const QString& host, const QString& siteLines = QString(),
@@ -170,7 +181,8 @@ TEST_F(CommandLine, ListsTheTransactionsInEveryFormatAndStopsAtTheThreshold) {
     const Outcome csv = Run(Signed({"list", "--format", "csv"}));
     ASSERT_EQ(csv.exitCode, 0);
     EXPECT_EQ(csv.out.count(QStringLiteral("\r\n")), 61);
-    EXPECT_TRUE(csv.out.startsWith(QStringLiteral("Type,User ID,Title,Item#,End Time,TransactID\r\n")));
+    EXPECT_TRUE(
+        csv.out.startsWith(QStringLiteral("type,partner,title,item,endTime,endTimeIso,transaction\r\n")));
 
     const Outcome table = Run(Signed({"list"}));
     ASSERT_EQ(table.exitCode, 0);
@@ -226,10 +238,19 @@ TEST_F(CommandLine, ADryRunPrintsEachPartnerWithItsCommentAndPostsNothing) {
     const Outcome run = Run(Signed({"leave", "--comment", "Thanks & 100%+", "--dry-run", "--limit", "4"}));
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 4);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(lines[i], expected[i].toObject().value(QStringLiteral("partner")).toString() +
-                                QStringLiteral("\tThanks & 100%+"));
+    ASSERT_EQ(lines.size(), 5);
+    for (int i = 0; i < 4; ++i) {
+        // Partner, item number, title (as the list shows it), comment.
+        const QStringList fields = lines[i].split(QLatin1Char('\t'));
+        ASSERT_EQ(fields.size(), 4) << lines[i].toStdString();
+        const QJsonObject row = expected[i].toObject();
+        EXPECT_EQ(fields[0], row.value(QStringLiteral("partner")).toString());
+        EXPECT_EQ(fields[1], row.value(QStringLiteral("item")).toString());
+        EXPECT_FALSE(fields[2].isEmpty());
+        EXPECT_EQ(fields[3], QStringLiteral("Thanks & 100%+"));
+    }
+    EXPECT_EQ(lines[4], QStringLiteral("4 left, 0 could not be left, 2 not attempted (limit)."))
+        << "the summary the run would print";
     EXPECT_EQ(FeedbackPosts(), 0);
     EXPECT_TRUE(site->Feedback().isEmpty());
 }
@@ -334,7 +355,7 @@ TEST_F(CommandLine, HistoryPrintsEveryPostNewestFirstInEveryFormat) {
     const Outcome csv = Run({"history", "--format", "csv"});
     ASSERT_EQ(csv.exitCode, 0);
     EXPECT_TRUE(csv.out.startsWith(
-        QStringLiteral("Time,User ID,Partner,Item#,TransactID,Title,Comment,Outcome,Failure\r\n")));
+        QStringLiteral("time,user,partner,item,transaction,title,comment,outcome,failure\r\n")));
     EXPECT_EQ(csv.out.count(QStringLiteral(",\"Thanks, \"\"pal\"\"\",left,\r\n")), 3)
         << csv.out.toStdString();
 
@@ -445,11 +466,18 @@ TEST_F(CommandLine, RowsLeftBeforeAreSkippedAlikeByTheDryRunAndTheRunUnlessAgain
     const QString today = QDate::currentDate().toString(Qt::ISODate);
     const Outcome dry = Run({"leave", "-u", "demo", "--password-stdin", "--comment", "Again", "--dry-run"});
     ASSERT_EQ(dry.exitCode, 0) << dry.err.toStdString();
-    QStringList expected;
-    for (int i = 0; i < 6; ++i)
-        expected << partner(i) + (i < 2 ? QStringLiteral("\t(skipped as left before on %1)").arg(today)
-                                        : QStringLiteral("\tAgain"));
-    EXPECT_EQ(Lines(dry.out), expected);
+    // Partner, item number, title (as the list shows it), then the comment or the skip.
+    const QStringList dryLines = Lines(dry.out);
+    ASSERT_EQ(dryLines.size(), 7) << dry.out.toStdString();
+    for (int i = 0; i < 6; ++i) {
+        const QStringList fields = dryLines[i].split(QLatin1Char('\t'));
+        ASSERT_EQ(fields.size(), 4) << dryLines[i].toStdString();
+        EXPECT_EQ(fields[0], partner(i));
+        EXPECT_EQ(fields[1], listed[i].toObject().value(QStringLiteral("item")).toString());
+        EXPECT_EQ(fields[3], i < 2 ? QStringLiteral("(skipped as left before on %1)").arg(today)
+                                   : QStringLiteral("Again"));
+    }
+    EXPECT_EQ(dryLines[6], QStringLiteral("4 left, 0 could not be left, 2 skipped as left before."));
     EXPECT_EQ(FeedbackPosts(), 0);
 
     const Outcome run = Run(Signed({"leave", "--comment", "Again", "--limit", "2"}));
@@ -462,7 +490,8 @@ TEST_F(CommandLine, RowsLeftBeforeAreSkippedAlikeByTheDryRunAndTheRunUnlessAgain
         EXPECT_TRUE(run.out.contains(partner(i) +
                                      QStringLiteral(" skipped, left before on %1:\r\nFirst\r\n").arg(today)))
             << run.out.toStdString();
-    EXPECT_TRUE(run.out.endsWith(QStringLiteral("2 left, 0 could not be left, 2 skipped as left before.\n")))
+    EXPECT_TRUE(run.out.endsWith(
+        QStringLiteral("2 left, 0 could not be left, 2 skipped as left before, 2 not attempted (limit).\n")))
         << run.out.toStdString();
 
     // --again: every row is posted, and the JSON lines carry the title and the time as the history's do.
@@ -738,6 +767,168 @@ TEST_F(CommandLine, AFailedPageIsOneLineOnTheTerminalAndTheWholeReportInItsFile)
     EXPECT_EQ(ReportFile(),
               QStringLiteral("Procedure: cmdGetFeedback\r\nError: %1.Status Point:Opening feedback page 1...")
                   .arg(message));
+}
+
+// A site that would never let the list end: the list so far is printed (and posted by leave), the last
+// line on stderr says why, and the exit code is the one --help and the man page give for it.
+TEST_F(CommandLine, AListTheSiteCutsShortIsToldAndEndsWithItsOwnCode) {
+    struct Case {
+        const char* name;
+        QStringList site;
+        QStringList command;
+        int rows;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"repeated page, list",
+         {"--transactions", "30", "--fault", "repeat-pages"},
+         {"list", "--format", "json"},
+         25,
+         "tolvam-cli: Stopped: the site repeated page 1."},
+        {"repeated page, leave",
+         {"--transactions", "30", "--fault", "repeat-pages"},
+         {"leave", "--comment", "Thanks", "--format", "json"},
+         25,
+         "tolvam-cli: Stopped: the site repeated page 1."},
+        {"page limit, list",
+         {"--transactions", "1001", "--per-page", "1"},
+         {"list", "--format", "json"},
+         1000,
+         "tolvam-cli: Stopped: the site still listed transactions after page 1000."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Reopen(c.site));
+        const Outcome run = Run(Signed(c.command));
+        EXPECT_EQ(run.exitCode, 5) << run.err.toStdString();
+        EXPECT_EQ(Lines(run.out).size(), c.rows);
+        EXPECT_EQ(Lines(run.err).filter(QStringLiteral("tolvam-cli:")).last(), QLatin1String(c.line))
+            << run.err.toStdString();
+        EXPECT_EQ(site->Feedback().size(), c.command.first() == QLatin1String("leave") ? c.rows : 0);
+        QFile::remove(folder.filePath(QStringLiteral("history.sqlite")));
+    }
+}
+
+// The keys of a row of leave's JSON: a posted row's, a skipped row's and a dry run's alike, the
+// history's keys, null where a row has none.
+TEST_F(CommandLine, EveryJsonRowOfLeaveHasTheHistorysKeys) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "4", "--seed", "3"}));
+    const QStringList historyKeys = {"comment", "failure", "item",        "outcome", "partner",
+                                     "time",    "title",   "transaction", "user"};
+    ASSERT_EQ(Run(Signed({"leave", "--comment", "First", "--limit", "2"})).exitCode, 0);
+    QStringList lines = Lines(Run({"history", "--format", "json"}).out);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(QJsonDocument::fromJson(lines.first().toUtf8()).object().keys(), historyKeys);
+
+    ASSERT_NO_FATAL_FAILURE(Reopen({"--transactions", "4", "--seed", "3"}));
+    for (const QStringList& extra : {QStringList{"--dry-run"}, QStringList{}}) {
+        const Outcome run =
+            Run(Signed(QStringList{"leave", "--comment", "Again", "--format", "json"} + extra));
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        lines = Lines(run.out);
+        ASSERT_EQ(lines.size(), 4) << run.out.toStdString();
+        QStringList outcomes;
+        for (const QString& line : lines) {
+            const QJsonObject row = QJsonDocument::fromJson(line.toUtf8()).object();
+            EXPECT_EQ(row.keys(), historyKeys) << line.toStdString();
+            EXPECT_EQ(row.value(QStringLiteral("user")).toString(), QStringLiteral("demo"));
+            outcomes << row.value(QStringLiteral("outcome")).toString();
+            if (row.value(QStringLiteral("outcome")).toString() != QLatin1String("left")) {
+                EXPECT_TRUE(row.value(QStringLiteral("time")).isNull()) << line.toStdString();
+                EXPECT_TRUE(row.value(QStringLiteral("failure")).isNull()) << line.toStdString();
+            }
+        }
+        EXPECT_EQ(outcomes.count(QStringLiteral("skipped as left before")), 2)
+            << outcomes.join(',').toStdString();
+    }
+}
+
+// Nothing the program decides depends on its language: the same runs in German and French end with the
+// same exit codes, send the site the same requests and leave the same history (read back in English)
+// as in English.
+TEST_F(CommandLine, TheSameRunsEndTheSameInEveryLanguage) {
+    struct Case {
+        QStringList site;
+        QStringList command;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {{"--transactions", "3"}, {"list", "--format", "json"}, 0},
+        {{"--transactions", "4", "--fault", "status500:5"},
+         {"leave", "--comment", "Thanks", "--format", "json"},
+         1},
+        {{"--transactions", "4", "--fault", "session-ends:1"},
+         {"leave", "--comment", "Thanks", "--format", "json"},
+         2},
+        {{"--transactions", "3", "--fault", "status500:2"}, {"list", "--format", "json"}, 4},
+        {{"--transactions", "30", "--fault", "repeat-pages"}, {"list", "--format", "json"}, 5},
+    };
+    // What a run left behind that must not depend on the language: its exit codes, the site's record,
+    // the lines it printed for scripts and the history as read back (the times aside).
+    const auto withoutTimes = [](const QString& jsonLines) {
+        QStringList lines;
+        for (const QString& line : Lines(jsonLines)) {
+            QJsonObject object = QJsonDocument::fromJson(line.toUtf8()).object();
+            object.remove(QStringLiteral("time"));
+            lines << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+        }
+        return lines;
+    };
+    const auto forget = [&] {
+        for (const char* name :
+             {"history.sqlite", "history.sqlite-wal", "history.sqlite-shm", "error-report.txt", "cache.htm"})
+            QFile::remove(folder.filePath(QLatin1String(name)));
+    };
+    const auto runAll = [&](const QString& language, QStringList& record) {
+        for (const Case& c : cases) {
+            // The same site each time: its clock fixed, its address left out of the record.
+            ASSERT_NO_FATAL_FAILURE(Reopen(c.site + QStringList{"--clock", "2026-12-01 12:00:00"}));
+            QFile ini(folder.filePath(QStringLiteral("tolvam.ini")));
+            ASSERT_TRUE(ini.open(QIODevice::Append));
+            ini.write(QStringLiteral("[ui]\nlanguage=%1\n").arg(language).toLatin1());
+            ini.close();
+            const Outcome run = Run(Signed(c.command));
+            EXPECT_EQ(run.exitCode, c.exitCode) << language.toStdString() << run.err.toStdString();
+            record << QString::number(run.exitCode) << withoutTimes(run.out)
+                   << QString::fromUtf8(QJsonDocument(SiteRequests()).toJson(QJsonDocument::Compact))
+                          .replace(site->HostAndPort(), QStringLiteral("SITE"))
+                   << withoutTimes(Run({"history", "--format", "json"}).out);
+            forget();
+        }
+    };
+    QStringList english;
+    ASSERT_NO_FATAL_FAILURE(runAll(QStringLiteral("en"), english));
+    ASSERT_TRUE(english.join('\n').contains(QStringLiteral("The site answered with HTTP status 500")));
+    for (const QString& language : {QStringLiteral("de"), QStringLiteral("fr")}) {
+        QStringList record;
+        ASSERT_NO_FATAL_FAILURE(runAll(language, record));
+        ASSERT_EQ(record.size(), english.size()) << language.toStdString();
+        for (qsizetype i = 0; i < record.size(); ++i)
+            EXPECT_EQ(record[i].toStdString(), english[i].toStdString()) << language.toStdString();
+    }
+}
+
+// On a terminal the progress bar is redrawn in place; a failure told meanwhile starts a line of its own.
+TEST_F(CommandLine, OnATerminalAFailureLineNeverRunsIntoTheProgressBar) {
+    // Request 1 signs in, 2 and 3 fetch the pages, 4 posts the first feedback: 5 is the second.
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "3", "--fault", "status500:5"}));
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.setProcessEnvironment(environment);
+    // script(1) gives the program a terminal of its own and passes standard input on to it.
+    process.start(QStringLiteral("script"),
+                  {QStringLiteral("-qefc"),
+                   program + QStringLiteral(" leave --comment Thanks -u demo --password-stdin"),
+                   QStringLiteral("/dev/null")});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    process.write("demo\n");
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString shown = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_EQ(process.exitCode(), 1) << shown.toStdString();
+    const qsizetype failure = shown.indexOf(QStringLiteral("tolvam-cli: feedback: "));
+    ASSERT_GT(failure, 0) << shown.toStdString();
+    EXPECT_EQ(shown.at(failure - 1), QLatin1Char('\n')) << shown.toStdString();
+    EXPECT_EQ(site->Feedback().size(), 2);
 }
 
 // A session bus of the test's own, and on it (or not) a notification service that records the calls.

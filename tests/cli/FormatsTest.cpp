@@ -25,6 +25,14 @@ TEST(Formats, TableColumnsLineUpUnderTheWidestCell) {
                                                        "a.very.long.id  x\n"));
 }
 
+TEST(Formats, TableLinesEndWithoutBlanksWhenTheirLastCellsAreEmptyOrShort) {
+    const std::vector<QStringList> rows = {{QStringLiteral("ann"), QString()},
+                                           {QStringLiteral("a.very.long.id"), QStringLiteral("x")}};
+    EXPECT_EQ(TableText({QStringLiteral("User ID"), QString()}, rows), QStringLiteral("User ID\n"
+                                                                                      "ann\n"
+                                                                                      "a.very.long.id  x\n"));
+}
+
 TEST(Formats, OnlyTheAllowedFormatNamesAreRead) {
     Format format = Format::Table;
     EXPECT_TRUE(ParseFormat(QStringLiteral("json"), {Format::Text, Format::Json}, format));

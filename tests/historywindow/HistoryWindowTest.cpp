@@ -2,7 +2,10 @@
 // column's sort, the count in the caption, and the CSV export of the rows shown.
 #include "ScriptedDesktop.h"
 #include "TestHelpers.h"
+#include "core/Failure.h"
+#include "core/Language.h"
 #include "history/FeedbackHistory.h"
+#include "net/NetTexts.h"
 #include "window/frmHistory.h"
 
 #include <QDir>
@@ -211,6 +214,43 @@ TEST_F(HistoryWindow, ColumnsFitTheirTextAndACutCellShowsItWholeAsItsTooltip) {
               table.viewport()->width());
     EXPECT_TRUE(window->frameGeometry().intersects(owner.frameGeometry()));
     window.reset(); // before its owner goes
+}
+
+// A failure a German run recorded reads back in English (the command line's history, the CSV export),
+// while the window shows it in the language of whoever looks.
+TEST_F(HistoryWindow, AFailureIsReadBackInEnglishAndShownInTheUsersLanguage) {
+    ASSERT_TRUE(Language::Install(QStringLiteral("de")));
+    const Failure failure(
+        FailureKind::HttpStatus,
+        Words(NetTexts::kHttpStatus, {Words::Plain(QStringLiteral("500 Internal Server Error"))}), 500);
+    FeedbackAttempt attempt;
+    attempt.time = QDateTime(QDate(2026, 12, 2), QTime(9, 0), Qt::UTC);
+    attempt.userId = QStringLiteral("seller");
+    attempt.partner = QStringLiteral("zoe");
+    attempt.itemNumber = QStringLiteral("1006");
+    attempt.transactionId = QStringLiteral("T1006");
+    attempt.outcome = FeedbackOutcome::CouldNotBeLeft;
+    attempt.failureText = failure.Source();
+    attempt.failureCode = failure.Said().Code();
+    ASSERT_EQ(history->Record(attempt), QString());
+
+    const QString english = QStringLiteral("The site answered with HTTP status 500 Internal Server Error.");
+    const QString german = failure.Message();
+    EXPECT_NE(german, english) << "the German words";
+    window->Requery();
+    EXPECT_EQ(Column(HistoryColumn::FailureText).first(), german);
+    const QList<FeedbackAttempt> read = history->Attempts(HistoryFilter());
+    ASSERT_FALSE(read.isEmpty());
+    EXPECT_EQ(read.first().failureText, english);
+    for (const FeedbackAttempt& row : read) {
+        if (row.partner == QLatin1String("dave")) {
+            EXPECT_EQ(row.failureText, QStringLiteral("HTTP status 500"))
+                << "a row written as text stays as it is";
+        }
+    }
+    Language::Install(Language::kEnglish);
+    window->Requery();
+    EXPECT_EQ(Column(HistoryColumn::FailureText).first(), english);
 }
 
 } // namespace

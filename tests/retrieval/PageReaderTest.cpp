@@ -55,8 +55,8 @@ protected:
     // Reads every record of the page as the retrieval does; what ended the last one.
     RecordEnd ReadAll() {
         RecordEnd end = RecordEnd::Read;
-        for (reader.FindNextRecord(page, 1); reader.values.m != 0;
-             reader.FindNextRecord(page, reader.values.m + 2)) {
+        for (reader.FindNextRecord(page, 1); reader.values.marker != 0;
+             reader.FindNextRecord(page, reader.values.marker + 2)) {
             ++row;
             end = reader.ReadRecord(page);
             if (end == RecordEnd::ThresholdReached)
@@ -147,7 +147,7 @@ TEST_F(PageReading, RecordsAreReadIntoTheirSixCellsInPageOrderWhateverTheTagCase
 TEST_F(PageReading, TheSmallestPageGivesKindAndPat) {
     SetPage(">Kind:\r\n</A> <a href=x>pat</A>");
     reader.FindNextRecord(page, 1);
-    EXPECT_EQ(reader.values.m, 6);
+    EXPECT_EQ(reader.values.marker, 6);
     ++row;
     reader.ReadRecord(page);
     EXPECT_EQ(rows[1][kColumnType], "Kind");
@@ -273,6 +273,31 @@ TEST_F(PageReading, FailedStepsNameTheRecordAndResumingKeepsTheValuesOfThePrevio
                                                 "no value in double quotes after \"TransactID\". (a cut "
                                                 "cannot be -1 characters long)"))
         << "the last step that failed";
+}
+
+// After a resumed failure a record's cut is empty, never the previous record's: a record whose
+// transaction id could not be cut does not take the one before it, and is told as unread, so that the
+// retrieval does not list it.
+TEST_F(PageReading, ARecordWhoseIdsWereNotReadKeepsNoneOfThePreviousRecordsAndIsUnread) {
+    RecordText good;
+    RecordText broken;
+    broken.user = "kim";
+    broken.transactId = "888";
+    QByteArray second = broken.Html();
+    second.chop(QByteArrayLiteral("\">\r\n").size()); // no double quote closes the last value
+    SetPage(kSignedIn + good.Html() + second);
+    EXPECT_EQ(ReadAll(), RecordEnd::Unread);
+    ASSERT_EQ(Reports().size(), 1);
+    EXPECT_EQ(rows[1][kColumnTransactId], "555");
+    EXPECT_EQ(rows[2][kColumnUserId], "kim");
+    EXPECT_EQ(rows[2][kColumnTransactId], QByteArray()) << "not the previous record's 555";
+
+    desktop.boxes.clear();
+    rows.clear();
+    row = 0;
+    SetPage(kSignedIn + good.Html());
+    EXPECT_EQ(ReadAll(), RecordEnd::Read) << "a record read whole";
+    EXPECT_TRUE(Reports().isEmpty());
 }
 
 } // namespace

@@ -353,6 +353,38 @@ TEST_F(RetrievalEndToEnd, ATransactionListedTwiceBySiteIsListedOnce) {
     EXPECT_TRUE(Reports().isEmpty());
 }
 
+// A record whose transaction id could not be cut (the report resumed) is not listed: it would go out
+// with the previous record's id, posted for the wrong transaction.
+TEST_F(RetrievalEndToEnd, ARecordWhoseIdsWereNotReadIsNotListed) {
+    ASSERT_NO_FATAL_FAILURE(Start({}, false));
+    const sitesim::Transaction first{"Seller", "pat", "Lamp", "123", "555", {2003, 4, 20, 10, 0, 0}};
+    const sitesim::Transaction second{"Buyer", "kim", "Vase", "124", "556", {2003, 4, 21, 10, 0, 0}};
+    sitesim::TransactionsPageModel model;
+    model.userId = "demo";
+    model.passValue = "Xq.Ab3";
+    model.awaitingCount = 2;
+    model.records = {&first, &second};
+    QByteArray page = QByteArray::fromStdString(sitesim::TransactionsPage(model));
+    // The page ends inside the second record's id: no double quote closes it.
+    const QByteArray cut = "value=\"556";
+    page.truncate(page.lastIndexOf(cut) + cut.size());
+    LoopbackServer other;
+    other.bodies[Page(1).toLatin1()] = page;
+    model.page = 2;
+    model.records.clear();
+    other.body = QByteArray::fromStdString(sitesim::TransactionsPage(model));
+    settings.feedbackHost = other.HostAndPort();
+    Retrieve();
+    const QStringList reports = Reports();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].contains(QStringLiteral("The transaction id of the record")))
+        << reports[0].toStdString();
+    ASSERT_EQ(Rows().size(), 1);
+    EXPECT_EQ(Rows()[0][kColumnItem], QStringLiteral("123"));
+    EXPECT_EQ(Rows()[0][kColumnTransactId], QStringLiteral("555"));
+    EXPECT_EQ(Counter(), QStringLiteral("1 Feedbacks Retrieved. -- COMPLETE."));
+}
+
 // "Get Feedback" reads the box before anything is asked of the site.
 TEST_F(RetrievalEndToEnd, AnUnreadableDateIsToldBeforeTheSiteIsAsked) {
     ASSERT_NO_FATAL_FAILURE(Start({"--transactions", "3"}));
