@@ -25,6 +25,9 @@ Desktop::Answer CliDesktop::Ask(Question question, QWidget* owner, const QString
     case Question::MailReport:
         // Says nothing a terminal user can act on; the failure's line did, and the file has the report.
         return Answer::Ok;
+    case Question::NeverListedRow:
+        // The command line never posts for one row alone; were it asked, a partner on the list stays so.
+        return Answer::No;
     case Question::LeftBeforeRows: {
         const QString said = questionAnswer == Answer::Yes  ? CliTexts::kAnswerYes
                              : questionAnswer == Answer::No ? CliTexts::kAnswerNo

@@ -11,7 +11,7 @@ namespace tolvam::cli {
 // is answered by its kind: the error report's offer to resume by the command's rule (a failed post is
 // skipped, a failed page or sign-in ends the run; declining ends the program with the command's exit
 // code), the request to mail the report is passed over, and the question about rows left before by
-// --again.
+// --again; a partner on the never list is never posted for.
 class CliDesktop final : public Desktop {
 public:
     // Whether a failed step may be skipped; otherwise the run ends with declineExitCode.

@@ -25,6 +25,21 @@ inline constexpr UiText kListDescription = TOLVAM_TEXT("Cli", "Lists the transac
 inline constexpr UiText kLeaveDescription =
     TOLVAM_TEXT("Cli", "Leaves positive feedback for the transactions awaiting it, one after another.");
 
+inline constexpr UiText kNeverDescription =
+    TOLVAM_TEXT("Cli", "Adds a partner feedback is never left for (never.txt), removes one, or lists them.");
+inline constexpr UiText kNeverActionHelp = TOLVAM_TEXT("Cli", "add, remove or list.");
+inline constexpr UiText kNeverPartnerHelp = TOLVAM_TEXT("Cli", "The partner's user id (add, remove).");
+inline constexpr UiText kNeverUsage =
+    TOLVAM_TEXT("Cli", "give one of: never add PARTNER, never remove PARTNER, never list");
+inline constexpr UiText kNeverAdded = TOLVAM_TEXT("Cli", "%1 is on the never list now (%2)");
+inline constexpr UiText kNeverListedAlready = TOLVAM_TEXT("Cli", "%1 was on the never list already (%2)");
+inline constexpr UiText kNeverRemoved = TOLVAM_TEXT("Cli", "%1 is off the never list now (%2)");
+inline constexpr UiText kNeverNotListed = TOLVAM_TEXT("Cli", "%1 was not on the never list (%2)");
+inline constexpr UiText kNeverCannotStore =
+    TOLVAM_TEXT("Cli", "\"%1\" cannot go on the never list: a user id holds no \"#\" and no line break");
+inline constexpr UiText kNeverUnwritable = TOLVAM_TEXT("Cli", "the never list %1 cannot be changed: %2");
+inline constexpr UiText kUnreadNever = TOLVAM_TEXT("Cli", "the never list %1 cannot be read: %2");
+
 inline constexpr UiText kHistoryDescription = TOLVAM_TEXT(
     "Cli", "Prints the feedback history: every feedback posted by the window or the command line.");
 
@@ -46,8 +61,8 @@ inline constexpr UiText kDryRunHelp = TOLVAM_TEXT(
 // A dry run's line for a row a run would skip, after the partner, item number and title and a tab: %1 the
 // outcome's words, %2 the date it was left.
 inline constexpr UiText kDryRunSkipped = TOLVAM_TEXT("Cli", "(%1 on %2)");
-inline constexpr UiText kLimitHelp =
-    TOLVAM_TEXT("Cli", "Post at most N feedbacks; rows skipped as left before do not count.");
+inline constexpr UiText kLimitHelp = TOLVAM_TEXT(
+    "Cli", "Post at most N feedbacks; rows skipped as left before or as on the never list do not count.");
 inline constexpr UiText kAgainHelp =
     TOLVAM_TEXT("Cli", "Post for transactions left before as well (otherwise they are skipped).");
 inline constexpr UiText kDataDirHelp =

@@ -5,6 +5,7 @@
 #include "cli/History.h"
 #include "cli/Leave.h"
 #include "cli/List.h"
+#include "cli/Never.h"
 #include "cli/NotifyTexts.h"
 #include "cli/SiteSession.h"
 #include "core/ErrorReport.h"
@@ -66,6 +67,12 @@ void Command::Formats(std::vector<Format> allowed) {
     parser.addOption(*formatOption_);
 }
 
+void Command::Arguments(const std::vector<std::pair<QString, QString>>& syntaxAndHelp) {
+    for (const auto& [syntax, help] : syntaxAndHelp)
+        parser.addPositionalArgument(syntax, help);
+    arguments_ = static_cast<int>(syntaxAndHelp.size());
+}
+
 bool Command::ReadSharedOptions() {
     if (formatOption_ && parser.isSet(*formatOption_) &&
         !ParseFormat(parser.value(*formatOption_), formats_, format_)) {
@@ -118,6 +125,7 @@ std::vector<std::unique_ptr<Command>> Command::All() {
     commands.push_back(std::make_unique<List>());
     commands.push_back(std::make_unique<Leave>());
     commands.push_back(std::make_unique<History>());
+    commands.push_back(std::make_unique<Never>());
     return commands;
 }
 
@@ -144,8 +152,8 @@ int Command::Execute(const QStringList& arguments) {
     }
     if (!parsed)
         return Usage(parser.errorText());
-    if (parser.positionalArguments().size() > 1)
-        return Usage(kUnexpectedArgument.arg(parser.positionalArguments().at(1)));
+    if (parser.positionalArguments().size() > 1 + arguments_)
+        return Usage(kUnexpectedArgument.arg(parser.positionalArguments().at(1 + arguments_)));
     if (!ReadSharedOptions())
         return kExitUsage;
     const QDateTime started = QDateTime::currentDateTimeUtc();

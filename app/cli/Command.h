@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tolvam::cli {
@@ -49,6 +50,10 @@ protected:
 
     // The command's output formats, the first the default: adds --format with its help.
     void Formats(std::vector<Format> allowed);
+    // Up to `count` arguments after the command's name, each with its syntax and help for --help.
+    void Arguments(const std::vector<std::pair<QString, QString>>& syntaxAndHelp);
+    // The arguments given after the command's name, once parsed.
+    QStringList GivenArguments() const { return parser.positionalArguments().mid(1); }
     // The format chosen, once parsed.
     Format OutputFormat() const { return format_; }
     // The data folder: --data-dir, or the one the window uses.
@@ -81,6 +86,7 @@ private:
     std::optional<QCommandLineOption> formatOption_;
     std::vector<Format> formats_;
     Format format_ = Format::Text;
+    int arguments_ = 0;
     QString dataDirectory_;
 };
 

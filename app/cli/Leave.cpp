@@ -4,6 +4,7 @@
 #include "cli/Formats.h"
 #include "cli/SiteSession.h"
 #include "cli/TransactionRows.h"
+#include "core/NeverList.h"
 #include "core/OutcomeTexts.h"
 #include "core/Settings.h"
 #include "core/TransactionRow.h"
@@ -55,8 +56,16 @@ QString DryRunLine(const TransactionRow& transaction, const QString& what) {
            QLatin1Char('\n');
 }
 
-// A row skipped as left before, as a line of the dry run or a JSON object.
+// A row skipped as on the never list or as left before, as a line of the dry run or a JSON object.
 QString SkippedText(const TransactionList& list, int row, Format format, const QString& userId) {
+    if (list.RowNeverListed(row)) {
+        const UiText& outcome = OutcomeTexts::kSkippedNeverList;
+        if (format != Format::Json)
+            return DryRunLine(list.Row(row), outcome.Text());
+        QJsonObject object = RowObject(list.Row(row), userId, QString(), outcome.Source());
+        object.insert(QStringLiteral("comment"), QJsonValue::Null); // none would be posted
+        return JsonLine(object);
+    }
     if (format == Format::Json)
         return JsonLine(RowObject(list.Row(row), userId, list.RowLeftBeforeComment(row),
                                   OutcomeTexts::kSkippedLeftBefore.Source()));
@@ -74,7 +83,7 @@ void DryRun(SiteSession& site, Format format, const std::function<bool(int)>& sk
     for (int row = 0; row < list.Count(); ++row) {
         if (skips(row)) {
             Print(SkippedText(list, row, format, site.host.userId));
-            ++counts.skipped;
+            ++(list.RowNeverListed(row) ? counts.neverListed : counts.skipped);
             continue;
         }
         ++counts.left;
@@ -160,10 +169,18 @@ int Leave::Run() {
             return Usage(kEmptyList.arg(path));
     }
 
+    // Likewise the never list: without it nothing is posted.
+    const QString neverPath = Settings::Load(DataDirectory()).FilePath(kNeverFile);
+    QString neverError;
+    const std::optional<NeverList> never = ReadNeverFile(neverPath, &neverError);
+    if (!never)
+        return Usage(kUnreadNever.arg(neverPath, neverError));
+
     int exitCode = kExitDone;
     const std::unique_ptr<SiteSession> site = SignedInSite(&exitCode);
     if (!site)
         return exitCode;
+    site->transactions.SetNeverList(*never);
     site->inputs.random = random;
     site->inputs.fixedComment = parser.value(commentOption);
     site->session.fbList = drawable;
@@ -182,10 +199,10 @@ int Leave::Run() {
 
     TransactionList& list = site->transactions;
     // The run's question about rows left before is answered by --again: the same rows are skipped by
-    // the run as by the dry run and the limit.
+    // the run as by the dry run and the limit, and so are the partners on the never list, always.
     site->desktop.questionAnswer = again ? Desktop::Answer::Yes : Desktop::Answer::No;
     const std::function<bool(int)> skips = [&list, again](int row) {
-        return !again && LeftAlready(list, row);
+        return list.RowNeverListed(row) || (!again && LeftAlready(list, row));
     };
     const int beyondLimit = limit > 0 ? LimitPosts(list, limit, skips) : 0;
     // A comment the site's character set cannot carry would arrive with another character in its

@@ -6,7 +6,8 @@ namespace tolvam::cli {
 
 // tolvam-cli leave: positive feedback for the transactions awaiting it, posted one after another as
 // the window's "Leave Feedback For All Listed" does; the report on stdout. Rows left before are
-// skipped (the question the window asks is answered No) unless --again; the dry run shows them.
+// skipped (the question the window asks is answered No) unless --again; partners on the never list
+// always are. The dry run shows them.
 class Leave final : public Command {
 public:
     Leave();

@@ -23,6 +23,7 @@ public:
         ResumeAfterFailure, // "Attempt to resume?" after an error report
         MailReport,         // the request to mail the report to the support address
         LeftBeforeRows,     // whether to leave feedback again for rows left before
+        NeverListedRow,     // whether to leave feedback for one partner on the never list after all
     };
 
     virtual ~Desktop() = default;

@@ -33,6 +33,7 @@ struct FeedbackCounts {
     int skipped = 0;                 // left already, not posted again on the user's word
     std::optional<int> notAttempted; // only for a run that stopped early
     int beyondLimit = 0;             // rows left untouched by a run limited to a number of posts
+    int neverListed = 0;             // not posted: the partner is on the never list
 };
 
 // The sign-in dialog as the sign-in sees it: shown for every sign-in, hidden on OK or Cancel, kept

@@ -16,6 +16,8 @@ inline constexpr UiText kRefusedBySite = TOLVAM_TEXT("Outcome", "refused by the 
 inline constexpr UiText kAlreadyLeft = TOLVAM_TEXT("Outcome", "already left; the site refused it again");
 // A row left before that a run did not post again.
 inline constexpr UiText kSkippedLeftBefore = TOLVAM_TEXT("Outcome", "skipped as left before");
+// A row whose partner is on the never list, which a run does not post.
+inline constexpr UiText kSkippedNeverList = TOLVAM_TEXT("Outcome", "skipped: never list");
 // A row a dry run would post.
 inline constexpr UiText kDryRun = TOLVAM_TEXT("Outcome", "dry run");
 

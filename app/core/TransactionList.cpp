@@ -10,6 +10,9 @@ namespace {
 
 // The tooltip of a row the user left feedback for before: %1 the date, %2 the comment.
 constexpr UiText kLeftBeforeTip = TOLVAM_TEXT("Grid", "Left on %1 with \"%2\"; the site still lists it.");
+// The tooltip of a row whose partner is on the never list: %1 the partner, %2 the file.
+constexpr UiText kNeverListedTip =
+    TOLVAM_TEXT("Grid", "%1 is on your never list (%2): Leave Feedback For All Listed skips it.");
 
 } // namespace
 
@@ -101,6 +104,16 @@ QString TransactionList::RowLeftSinceComment(int row) const {
     return IsRow(row) ? rows_[static_cast<std::size_t>(row)].leftSinceComment : QString();
 }
 
+void TransactionList::SetNeverList(const NeverList& never) {
+    neverListed_ = never.Keys();
+    if (Count() > 0)
+        emit dataChanged(index(0, 0), index(Count() - 1, kTransactionColumnCount - 1));
+}
+
+bool TransactionList::RowNeverListed(int row) const {
+    return IsRow(row) && neverListed_.contains(NeverList::Key(Row(row).userId));
+}
+
 std::vector<int> TransactionList::RowsNotYetLeft() const {
     std::vector<int> rows;
     for (int row = 0; row < Count(); ++row)
@@ -129,8 +142,10 @@ QVariant TransactionList::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return entry.texts.Column(index.column());
     case Qt::ToolTipRole: {
-        // The row's own comment first, then what the history knows of it.
+        // Why it is greyed first, then the row's own comment, then what the history knows of it.
         QStringList tips;
+        if (RowNeverListed(index.row()))
+            tips << kNeverListedTip.arg(entry.texts.userId, kNeverFile);
         if (!entry.comment.isEmpty())
             tips << entry.comment;
         if (!entry.leftBeforeDate.isEmpty())
@@ -139,6 +154,8 @@ QVariant TransactionList::data(const QModelIndex& index, int role) const {
     }
     case kLeftBeforeRole:
         return !entry.leftBeforeDate.isEmpty();
+    case kNeverListedRole:
+        return RowNeverListed(index.row());
     case kOutcomeRole:
         return static_cast<int>(entry.outcome);
     case kCommentRole:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NeverList.h"
 #include "core/TransactionRow.h"
 
 #include <QAbstractTableModel>
@@ -24,6 +25,8 @@ public:
     static constexpr int kCommentRole = Qt::UserRole + 1;
     // Whether the user left feedback for the row's transaction before (bool).
     static constexpr int kLeftBeforeRole = Qt::UserRole + 2;
+    // Whether the row's partner is on the never list (bool).
+    static constexpr int kNeverListedRole = Qt::UserRole + 3;
 
     explicit TransactionList(QObject* parent = nullptr);
 
@@ -58,6 +61,10 @@ public:
     QString RowLeftSinceDate(int row) const;
     QString RowLeftSinceComment(int row) const;
 
+    // The partners never to leave feedback for ("never.txt"); every row is drawn afresh.
+    void SetNeverList(const NeverList& never);
+    bool RowNeverListed(int row) const;
+
     // The rows, in order, whose last post did not leave feedback.
     std::vector<int> RowsNotYetLeft() const;
 
@@ -79,6 +86,7 @@ private:
     void RowDataChanged(int row);
 
     std::vector<Entry> rows_;
+    QSet<QString> neverListed_; // NeverList's keys
 };
 
 // A time as the list shows it beside a row: the local date in the language's form ("2026-12-16" in English).

@@ -19,12 +19,18 @@ QString SkippedBlock(const QString& userId, const QString& date, const QString& 
            kReportRule + kReportLineEnd;
 }
 
+QString NeverListedBlock(const QString& userId) {
+    return userId + kSkippedNeverListed.Text() + kReportLineEnd + kReportRule + kReportLineEnd;
+}
+
 QString SummaryLine(const FeedbackCounts& counts) {
     QStringList parts = {kSummaryLeft.arg(counts.left), kSummaryNotLeft.arg(counts.notLeft)};
     if (counts.alreadyLeft > 0)
         parts << kSummaryAlreadyLeft.arg(counts.alreadyLeft);
     if (counts.skipped > 0)
         parts << kSummarySkipped.arg(counts.skipped);
+    if (counts.neverListed > 0)
+        parts << kSummaryNeverListed.arg(counts.neverListed);
     if (counts.notAttempted)
         parts << kSummaryNotAttempted.arg(*counts.notAttempted);
     if (counts.beyondLimit > 0)

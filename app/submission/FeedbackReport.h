@@ -17,8 +17,12 @@ QString ReportBlock(const QString& userId, const QString& comment, BlockKind kin
 // comment it was left with.
 QString SkippedBlock(const QString& userId, const QString& date, const QString& earlierComment);
 
+// The block of a row whose partner is on the never list: " skipped: on your never list", then the
+// asterisks.
+QString NeverListedBlock(const QString& userId);
+
 // The summary above the report: "7 left, 1 could not be left.", with the parts that apply after it:
-// "2 refused as already left", "3 skipped as left before", and for a run that stopped early
+// "2 refused as already left", "3 skipped as left before", "1 skipped (never list)", and for a run that stopped early
 // "72 not attempted".
 QString SummaryLine(const FeedbackCounts& counts);
 

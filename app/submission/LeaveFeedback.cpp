@@ -3,6 +3,7 @@
 #include "core/CodePage.h"
 #include "core/Desktop.h"
 #include "core/Failure.h"
+#include "core/NeverList.h"
 #include "core/OperationHost.h"
 #include "core/OutcomeTexts.h"
 #include "core/RunInputs.h"
@@ -56,13 +57,36 @@ private:
 // posted already: Enter answers No.
 Desktop::Answer AskAboutLeftAlready(OperationHost& host, const TransactionList& list,
                                     const std::vector<int>& rows) {
-    const auto count =
-        std::count_if(rows.begin(), rows.end(), [&list](int row) { return LeftAlready(list, row); });
+    const auto count = std::count_if(rows.begin(), rows.end(), [&list](int row) {
+        return LeftAlready(list, row) && !list.RowNeverListed(row); // skipped anyway
+    });
     if (count == 0)
         return Desktop::Answer::Yes;
     return host.desktop().Ask(Desktop::Question::LeftBeforeRows, host.owner(), kLeftBeforeQuestion.arg(count),
                               kLeftBeforeTitle, Desktop::Buttons::YesNoCancel, Desktop::Icon::Question,
                               Desktop::Answer::No, Desktop::Answer::Cancel);
+}
+
+// The never list as the file holds it now, so that a hand edit since counts. False after a message
+// when it cannot be read: a run that could thank a partner the user listed posts nothing.
+bool ReadNeverList(OperationHost& host, const Settings& settings, TransactionList& list) {
+    const QString path = settings.FilePath(kNeverFile);
+    QString error;
+    const std::optional<NeverList> never = ReadNeverFile(path, &error);
+    if (!never) {
+        Warn(host, kNeverListUnread.arg(path, error), kNeverListedTitle, Desktop::Icon::Exclamation);
+        return false;
+    }
+    list.SetNeverList(*never);
+    return true;
+}
+
+// "For Selected" on a partner of the never list: Yes posts after all. Enter and Esc answer No.
+bool LeaveForNeverListedAnyway(OperationHost& host, const QString& partner) {
+    return host.desktop().Ask(Desktop::Question::NeverListedRow, host.owner(),
+                              kNeverListedQuestion.arg(partner, kNeverFile), kNeverListedTitle,
+                              Desktop::Buttons::YesNo, Desktop::Icon::Question, Desktop::Answer::No,
+                              Desktop::Answer::No) == Desktop::Answer::Yes;
 }
 
 // Whether a post's failure is the site refusing it: an answer with a 4xx status, as a site answers a
@@ -103,6 +127,8 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
         run.Step([&] { host.BusyOff(); });
         return {}; // nothing to post
     }
+    if (!ReadNeverList(host, settings, list))
+        return {OperationEnd::Kind::Failed};
     std::vector<int> rows;
     run.Step([&] { // 4. The rows are fixed here for the whole run.
         if (range == kForSelected) {
@@ -119,6 +145,15 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
     // only if the user says so: asked once for the whole list (or for the rows not left in this
     // sitting, among which the history may mark some), at the click, before the run is busy,
     // so that Cancel leaves the status line and the pointer as they were.
+    // A partner on the never list: one row chosen alone is posted if the user says so, a list skips it.
+    std::set<int> neverListed;
+    if (range == kForSelected && !rows.empty() && list.RowNeverListed(rows.front()) &&
+        !LeaveForNeverListedAnyway(host, list.Row(rows.front()).userId))
+        return {OperationEnd::Kind::StoppedByUser};
+    if (range != kForSelected)
+        for (const int row : rows)
+            if (list.RowNeverListed(row))
+                neverListed.insert(row);
     std::set<int> skipped;
     if (range == kForAllListed || range == kForNotYetLeft) {
         switch (AskAboutLeftAlready(host, list, rows)) {
@@ -126,7 +161,7 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
             return {OperationEnd::Kind::StoppedByUser};
         case Desktop::Answer::No:
             for (const int row : rows)
-                if (LeftAlready(list, row))
+                if (LeftAlready(list, row) && neverListed.count(row) == 0)
                     skipped.insert(row);
             break;
         default:
@@ -137,8 +172,9 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
     QString report;
     FeedbackCounts counts;
     counts.skipped = static_cast<int>(skipped.size());
+    counts.neverListed = static_cast<int>(neverListed.size());
     run.Step([&] { report.clear(); }); // 5.
-    const int total = static_cast<int>(rows.size() - skipped.size());
+    const int total = static_cast<int>(rows.size() - skipped.size() - neverListed.size());
     RunProgress progress(host, total);
     int attempted = 0;
     bool stopped = false;
@@ -149,6 +185,10 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
         if (host.StopRequested()) {
             stopped = true;
             break;
+        }
+        if (neverListed.count(row) > 0) {
+            report += NeverListedBlock(list.Row(row).userId);
+            continue;
         }
         if (skipped.count(row) > 0) {
             const auto [date, earlierComment] = LeftEarlier(list, row);

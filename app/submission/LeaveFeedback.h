@@ -24,6 +24,9 @@ enum FeedbackRange : int { kForAllListed = 0, kForSelected = 1, kForNotYetLeft =
 // skips them (their blocks say when they were left and with what), Cancel posts nothing. A repeat the
 // site refuses with a 4xx answer is no failure: the row stays left and its block says the site refused
 // it again.
+// Rows whose partner is on the never list ("never.txt", read afresh at the click) are skipped by
+// both, each with a block of its own; "For Selected" on one asks first (No posts nothing). A never list
+// that cannot be read gives a message, and nothing is posted.
 // It ends Completed when every row was attempted (or skipped), StoppedBy... when a stop request ended
 // it, NotSignedIn when the site refused a post, and StoppedByUser when it posted nothing (a message,
 // the question cancelled).

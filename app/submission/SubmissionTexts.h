@@ -80,6 +80,16 @@ inline const QString kReportRule = QStringLiteral("**************************");
 inline const QString kReportLineEnd = QStringLiteral("\r\n");
 // A row left before and skipped on the user's word: %1 the date it was left on.
 inline constexpr UiText kSkippedLeftBefore = TOLVAM_TEXT("Submission", " skipped, left before on %1:");
+// A row whose partner is on the never list, skipped by a run for the whole list.
+inline constexpr UiText kSkippedNeverListed = TOLVAM_TEXT("Submission", " skipped: on your never list");
+// The never list could not be read: %1 the file, %2 why. No run posts without it.
+inline constexpr UiText kNeverListUnread = TOLVAM_TEXT(
+    "Submission", "The never list %1 could not be read: %2\n\nNo feedback was left, so that none goes to a "
+                  "partner on it.");
+// "For Selected" on a row whose partner is on the never list: %1 the partner, %2 the file.
+inline constexpr UiText kNeverListedQuestion = TOLVAM_TEXT(
+    "Submission", "%1 is on your never list (%2). Leave feedback for this transaction anyway?");
+inline constexpr UiText kNeverListedTitle = TOLVAM_TEXT("Submission", "Leave Feedback");
 // The status line at once when the user asks a run to stop: the post in flight completes first.
 inline constexpr UiText kStoppingAfterThis = TOLVAM_TEXT("Submission", "Stopping after this feedback...");
 // The status line after the site refused a repeat of a feedback it has: %1 the partner.
@@ -114,6 +124,7 @@ inline constexpr UiText kSummaryLeft = TOLVAM_TEXT("Submission", "%1 left");
 inline constexpr UiText kSummaryNotLeft = TOLVAM_TEXT("Submission", "%1 could not be left");
 inline constexpr UiText kSummaryAlreadyLeft = TOLVAM_TEXT("Submission", "%1 refused as already left");
 inline constexpr UiText kSummarySkipped = TOLVAM_TEXT("Submission", "%1 skipped as left before");
+inline constexpr UiText kSummaryNeverListed = TOLVAM_TEXT("Submission", "%1 skipped (never list)");
 inline constexpr UiText kSummaryNotAttempted = TOLVAM_TEXT("Submission", "%1 not attempted");
 // The rows a run left untouched because it posted as many as it was limited to.
 inline constexpr UiText kSummaryBeyondLimit = TOLVAM_TEXT("Submission", "%1 not attempted (limit)");

@@ -30,6 +30,15 @@ inline constexpr UiText kCommentForRow = TOLVAM_TEXT("Shell", "Comment for this 
 inline constexpr UiText kClearComment = TOLVAM_TEXT("Shell", "Clear comment");
 inline constexpr UiText kLeaveNotYetLeft = TOLVAM_TEXT("Shell", "Leave feedback for the rows not yet left");
 inline constexpr UiText kCommentTitle = TOLVAM_TEXT("Shell", "Comment for this transaction");
+// The grid's menu on a row: %1 the row's partner. Puts it on the never list ("never.txt"), or off it.
+inline constexpr UiText kNeverLeaveFor = TOLVAM_TEXT("Shell", "Never leave feedback for %1");
+inline constexpr UiText kLeaveForAgain = TOLVAM_TEXT("Shell", "Leave feedback for %1 again");
+// The never list could not be changed: %1 the file, %2 why.
+inline constexpr UiText kNeverListUnchanged =
+    TOLVAM_TEXT("Shell", "The never list %1 could not be changed: %2");
+// A partner whose id the list cannot hold (a "#" in it): %1 the id.
+inline constexpr UiText kNeverCannotStore =
+    TOLVAM_TEXT("Shell", "\"%1\" cannot go on the never list: its user id holds a \"#\".");
 inline constexpr UiText kCommentPrompt =
     TOLVAM_TEXT("Shell", "Comment for %1, posted instead of the chosen one:");
 // The status line when the desktop could not open an item's page.

@@ -25,6 +25,8 @@ constexpr Qt::Alignment kDefaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 // Row colours by outcome, kept until the next retrieval sets the list up again.
 const QColor kLeftColour(220, 245, 220);
 const QColor kNotLeftColour(250, 220, 220);
+// The text of a row whose partner is on the never list.
+const QColor kNeverListedText(150, 150, 150);
 constexpr int kCommentRole = TransactionList::kCommentRole;
 constexpr int kPencilSize = 12;
 constexpr int kPencilMargin = 3;
@@ -80,7 +82,8 @@ public:
 } // namespace
 
 // What the list holds, as the table draws it: the alignment of each column, the background of each
-// row by its outcome, the pencil of a row's own comment, italics for a row left before.
+// row by its outcome, the pencil of a row's own comment, italics for a row left before, grey text for
+// a partner on the never list.
 class TransactionGrid::Look : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -119,6 +122,10 @@ public:
             const QColor colour = ColourOf(outcome);
             return colour.isValid() ? QVariant(QBrush(colour)) : QVariant();
         }
+        case Qt::ForegroundRole:
+            if (QIdentityProxyModel::data(index, TransactionList::kNeverListedRole).toBool())
+                return QBrush(kNeverListedText);
+            return {};
         case Qt::FontRole: {
             // Left before, by the history: italics over the table's own font.
             if (!QIdentityProxyModel::data(index, TransactionList::kLeftBeforeRole).toBool())

@@ -289,6 +289,7 @@ void frmMain::RunStartup() {
     Skipping([this] { Option1_Click(kAllPreset); });
     Skipping([this] { LoadSavedPassword(); });
     Skipping([this] { LoadCommentList(); });
+    Skipping([this] { LoadNeverList(); });
     Skipping([this] { frmMain::InitGrid(); });
 }
 
@@ -432,6 +433,12 @@ void frmMain::grid1_ContextMenu(int row, const QPoint& globalPosition) {
     QAction* notYetLeft = menu.addAction(Text(texts::kLeaveNotYetLeft));
     notYetLeft->setEnabled(!transactions->RowsNotYetLeft().empty());
     menu.addSeparator();
+    // "&" in a user id is no mnemonic.
+    const QString partner = QString(transactions->Row(row).userId).replace(QLatin1Char('&'), QLatin1String("&&"));
+    QAction* never = menu.addAction(
+        (transactions->RowNeverListed(row) ? texts::kLeaveForAgain : texts::kNeverLeaveFor).arg(partner));
+    never->setVisible(transactions->IsRow(row)); // below the last row it has no partner to name
+    menu.addSeparator();
     QAction* historyWindow = menu.addAction(HistoryWindowTexts::kMenuItem);
     historyWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H)); // shown beside it; the window's key
     historyWindow->setEnabled(history != nullptr);
@@ -446,6 +453,8 @@ void frmMain::grid1_ContextMenu(int row, const QPoint& globalPosition) {
         transactions->SetRowComment(row, QString());
     else if (chosen == notYetLeft)
         LeaveNotYetLeft_Click();
+    else if (chosen == never)
+        NeverListFor(row);
     else if (chosen == historyWindow)
         History_Click();
     else if (chosen == dailyRun)
@@ -491,7 +500,29 @@ void frmMain::CommentForRow(int row) {
                         });
 }
 
-// ---- Start-up steps of the saved password and the comment list ----
+void frmMain::NeverListFor(int row) {
+    if (!transactions->IsRow(row))
+        return;
+    const QString path = settings_.FilePath(kNeverFile);
+    const QString partner = transactions->Row(row).userId;
+    NeverList::Change change = NeverList::Change::Unchanged;
+    NeverList after;
+    QString error;
+    if (!EditNeverFile(path, partner, !transactions->RowNeverListed(row), &change, &after, &error)) {
+        desktop_.MessageBox(this, Text(texts::kNeverListUnchanged).arg(path, error), QString(),
+                            Desktop::Buttons::Ok, Desktop::Icon::Exclamation);
+        return;
+    }
+    if (change == NeverList::Change::CannotStore) {
+        desktop_.MessageBox(this, Text(texts::kNeverCannotStore).arg(partner), QString(), Desktop::Buttons::Ok,
+                            Desktop::Icon::Exclamation);
+        return;
+    }
+    // The file as it is now, hand edits since start-up included.
+    transactions->SetNeverList(after);
+}
+
+// ---- Start-up steps of the saved password, the comment list and the never list ----
 
 void frmMain::LoadSavedPassword() {
     const QString userId = Remembered(settings_.dataDirectory).LastUserId();
@@ -507,6 +538,11 @@ void frmMain::LoadSavedPassword() {
             dialog && dialog->isVisible())
             dialog->SavedPasswordArrived(userId, password);
     });
+}
+
+void frmMain::LoadNeverList() {
+    if (const std::optional<NeverList> never = ReadNeverFile(settings_.FilePath(kNeverFile), nullptr))
+        transactions->SetNeverList(*never);
 }
 
 void frmMain::LoadCommentList() {

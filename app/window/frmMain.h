@@ -183,6 +183,8 @@ private slots:
     void grid1_ContextMenu(int row, const QPoint& globalPosition);
     void grid1_EditKey();
     void CommentForRow(int row);
+    // Puts the row's partner on the never list, or off it, as the list says now.
+    void NeverListFor(int row);
     void LeaveNotYetLeft_Click();
     void History_Click();
     // "Daily run..." (Ctrl+D): the unattended run's dialog.
@@ -199,6 +201,8 @@ private:
     // Start-up steps filled in by the saved password and the comment list.
     void LoadSavedPassword();
     void LoadCommentList();
+    // The never list, for the grid's grey rows; one that cannot be read is told by the next run.
+    void LoadNeverList();
     // Serves events until no modal window of this one is open.
     void WaitForOpenDialogs();
     // Draws the status line from its state, the label sized to it, painted at the display's pace.

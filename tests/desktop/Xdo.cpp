@@ -78,6 +78,12 @@ bool Xdo::RightClick(const QString& window, int x, int y) {
                kCommandTimeLimitMs);
 }
 
+bool Xdo::MoveTo(const QString& window, int x, int y) {
+    return Run({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"), window,
+                QString::number(x), QString::number(y)},
+               kCommandTimeLimitMs);
+}
+
 bool Xdo::KeyToFocused(const QString& key) {
     return Run({QStringLiteral("key"), key}, kCommandTimeLimitMs);
 }

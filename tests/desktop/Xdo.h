@@ -24,6 +24,8 @@ public:
     bool Key(const QString& window, const QString& key);
     // A right click at a point of the window.
     bool RightClick(const QString& window, int x, int y);
+    // The pointer to a point of the window, without a click (a tooltip shows there).
+    bool MoveTo(const QString& window, int x, int y);
     // One key to whatever has the keyboard now (an open menu, which focusing a window would close).
     bool KeyToFocused(const QString& key);
 

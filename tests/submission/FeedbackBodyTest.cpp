@@ -80,6 +80,8 @@ TEST(FeedbackReport, TheSummaryNamesOnlyTheCountsThatApply) {
         {{2, 0, 1, 1, 5},
          "2 left, 0 could not be left, 1 refused as already left, 1 skipped as left before, "
          "5 not attempted."},
+        {{1, 0, 0, 1, std::nullopt, 0, 2},
+         "1 left, 0 could not be left, 1 skipped as left before, 2 skipped (never list)."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SummaryLine(c.counts), QString::fromLatin1(c.summary));
