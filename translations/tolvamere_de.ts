@@ -203,10 +203,6 @@
         <translation>(%1 am %2)</translation>
     </message>
     <message>
-        <source>Post at most N feedbacks; rows skipped as left before do not count.</source>
-        <translation>Höchstens N Bewertungen senden; als schon bewertet übersprungene Zeilen zählen nicht.</translation>
-    </message>
-    <message>
         <source>Post for transactions left before as well (otherwise they are skipped).</source>
         <translation>Auch schon bewertete Transaktionen erneut bewerten (sonst werden sie übersprungen).</translation>
     </message>
@@ -257,6 +253,54 @@
     <message>
         <source>--random: the comment list %1 cannot be read: %2</source>
         <translation>--random: die Kommentarliste %1 ist nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>Adds a partner feedback is never left for (never.txt), removes one, or lists them.</source>
+        <translation>Setzt einen Partner auf die Nie-bewerten-Liste (never.txt), nimmt einen herunter oder listet sie auf.</translation>
+    </message>
+    <message>
+        <source>add, remove or list.</source>
+        <translation>add (hinzufügen), remove (entfernen) oder list (auflisten).</translation>
+    </message>
+    <message>
+        <source>The partner&apos;s user id (add, remove).</source>
+        <translation>Die Nutzer-ID des Partners (add, remove).</translation>
+    </message>
+    <message>
+        <source>give one of: never add PARTNER, never remove PARTNER, never list</source>
+        <translation>eines davon angeben: never add PARTNER, never remove PARTNER, never list</translation>
+    </message>
+    <message>
+        <source>%1 is on the never list now (%2)</source>
+        <translation>%1 steht jetzt auf der Nie-bewerten-Liste (%2)</translation>
+    </message>
+    <message>
+        <source>%1 was on the never list already (%2)</source>
+        <translation>%1 stand schon auf der Nie-bewerten-Liste (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is off the never list now (%2)</source>
+        <translation>%1 steht nicht mehr auf der Nie-bewerten-Liste (%2)</translation>
+    </message>
+    <message>
+        <source>%1 was not on the never list (%2)</source>
+        <translation>%1 stand nicht auf der Nie-bewerten-Liste (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot go on the never list: a user id holds no &quot;#&quot; and no line break</source>
+        <translation>„%1“ kann nicht auf die Nie-bewerten-Liste: eine Nutzer-ID enthält kein „#“ und keinen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>the never list %1 cannot be changed: %2</source>
+        <translation>die Nie-bewerten-Liste %1 lässt sich nicht ändern: %2</translation>
+    </message>
+    <message>
+        <source>the never list %1 cannot be read: %2</source>
+        <translation>die Nie-bewerten-Liste %1 ist nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>Post at most N feedbacks; rows skipped as left before or as on the never list do not count.</source>
+        <translation>Höchstens N Bewertungen senden; als schon bewertet oder wegen der Nie-bewerten-Liste übersprungene Zeilen zählen nicht.</translation>
     </message>
 </context>
 <context>
@@ -402,6 +446,10 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
     <message>
         <source>TransactID</source>
         <translation>Transaktions-ID</translation>
+    </message>
+    <message>
+        <source>%1 is on your never list (%2): Leave Feedback For All Listed skips it.</source>
+        <translation>%1 steht auf Ihrer Nie-bewerten-Liste (%2): „Alle aufgelisteten bewerten“ überspringt die Zeile.</translation>
     </message>
 </context>
 <context>
@@ -729,6 +777,10 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
     <message>
         <source>dry run</source>
         <translation>Probelauf</translation>
+    </message>
+    <message>
+        <source>skipped: never list</source>
+        <translation>übersprungen: Nie-bewerten-Liste</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1117,22 @@ Optionen:
         <source>not set</source>
         <translation>nicht gesetzt</translation>
     </message>
+    <message>
+        <source>Never leave feedback for %1</source>
+        <translation>%1 nie bewerten</translation>
+    </message>
+    <message>
+        <source>Leave feedback for %1 again</source>
+        <translation>%1 wieder bewerten</translation>
+    </message>
+    <message>
+        <source>The never list %1 could not be changed: %2</source>
+        <translation>Die Nie-bewerten-Liste %1 konnte nicht geändert werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot go on the never list: its user id holds a &quot;#&quot;.</source>
+        <translation>„%1“ kann nicht auf die Nie-bewerten-Liste: die Nutzer-ID enthält ein „#“.</translation>
+    </message>
 </context>
 <context>
     <name>SignIn</name>
@@ -1322,6 +1390,26 @@ Fügen Sie mit der Schaltfläche ... Kommentare hinzu oder tippen Sie einen Komm
     <message>
         <source>%1 not attempted (limit)</source>
         <translation>%1 nicht versucht (Grenze)</translation>
+    </message>
+    <message>
+        <source> skipped: on your never list</source>
+        <translation> – übersprungen: steht auf Ihrer Nie-bewerten-Liste</translation>
+    </message>
+    <message>
+        <source>The never list %1 could not be read: %2
+
+No feedback was left, so that none goes to a partner on it.</source>
+        <translation>Die Nie-bewerten-Liste %1 konnte nicht gelesen werden: %2
+
+Es wurde nichts bewertet, damit kein Partner auf der Liste eine Bewertung bekommt.</translation>
+    </message>
+    <message>
+        <source>%1 is on your never list (%2). Leave feedback for this transaction anyway?</source>
+        <translation>%1 steht auf Ihrer Nie-bewerten-Liste (%2). Diese Transaktion trotzdem bewerten?</translation>
+    </message>
+    <message>
+        <source>%1 skipped (never list)</source>
+        <translation>%1 übersprungen (Nie-bewerten-Liste)</translation>
     </message>
 </context>
 </TS>

@@ -203,10 +203,6 @@
         <translation>(%1 le %2)</translation>
     </message>
     <message>
-        <source>Post at most N feedbacks; rows skipped as left before do not count.</source>
-        <translation>Envoyer au plus N évaluations ; les lignes ignorées car déjà évaluées ne comptent pas.</translation>
-    </message>
-    <message>
         <source>Post for transactions left before as well (otherwise they are skipped).</source>
         <translation>Évaluer aussi les transactions déjà évaluées (sinon elles sont ignorées).</translation>
     </message>
@@ -257,6 +253,54 @@
     <message>
         <source>--random: the comment list %1 cannot be read: %2</source>
         <translation>--random : la liste de commentaires %1 est illisible : %2</translation>
+    </message>
+    <message>
+        <source>Adds a partner feedback is never left for (never.txt), removes one, or lists them.</source>
+        <translation>Ajoute un partenaire à la liste « ne jamais évaluer » (never.txt), en retire un ou les liste.</translation>
+    </message>
+    <message>
+        <source>add, remove or list.</source>
+        <translation>add (ajouter), remove (retirer) ou list (lister).</translation>
+    </message>
+    <message>
+        <source>The partner&apos;s user id (add, remove).</source>
+        <translation>Le pseudo du partenaire (add, remove).</translation>
+    </message>
+    <message>
+        <source>give one of: never add PARTNER, never remove PARTNER, never list</source>
+        <translation>donner l&apos;un de : never add PARTNER, never remove PARTNER, never list</translation>
+    </message>
+    <message>
+        <source>%1 is on the never list now (%2)</source>
+        <translation>%1 est maintenant sur la liste « ne jamais évaluer » (%2)</translation>
+    </message>
+    <message>
+        <source>%1 was on the never list already (%2)</source>
+        <translation>%1 était déjà sur la liste « ne jamais évaluer » (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is off the never list now (%2)</source>
+        <translation>%1 n&apos;est plus sur la liste « ne jamais évaluer » (%2)</translation>
+    </message>
+    <message>
+        <source>%1 was not on the never list (%2)</source>
+        <translation>%1 n&apos;était pas sur la liste « ne jamais évaluer » (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot go on the never list: a user id holds no &quot;#&quot; and no line break</source>
+        <translation>« %1 » ne peut pas aller sur la liste « ne jamais évaluer » : un pseudo ne contient ni « # » ni saut de ligne</translation>
+    </message>
+    <message>
+        <source>the never list %1 cannot be changed: %2</source>
+        <translation>la liste « ne jamais évaluer » %1 ne peut pas être modifiée : %2</translation>
+    </message>
+    <message>
+        <source>the never list %1 cannot be read: %2</source>
+        <translation>la liste « ne jamais évaluer » %1 est illisible : %2</translation>
+    </message>
+    <message>
+        <source>Post at most N feedbacks; rows skipped as left before or as on the never list do not count.</source>
+        <translation>Envoyer au plus N évaluations ; les lignes ignorées car déjà évaluées ou sur la liste « ne jamais évaluer » ne comptent pas.</translation>
     </message>
 </context>
 <context>
@@ -402,6 +446,10 @@ Le rapport a aussi été enregistré dans %1</translation>
     <message>
         <source>TransactID</source>
         <translation>N° transaction</translation>
+    </message>
+    <message>
+        <source>%1 is on your never list (%2): Leave Feedback For All Listed skips it.</source>
+        <translation>%1 est sur votre liste « ne jamais évaluer » (%2) : « Évaluer toute la liste » saute cette ligne.</translation>
     </message>
 </context>
 <context>
@@ -729,6 +777,10 @@ Le rapport a aussi été enregistré dans %1</translation>
     <message>
         <source>dry run</source>
         <translation>essai à blanc</translation>
+    </message>
+    <message>
+        <source>skipped: never list</source>
+        <translation>ignorée : liste « ne jamais évaluer »</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1117,22 @@ Options :
         <source>not set</source>
         <translation>non défini</translation>
     </message>
+    <message>
+        <source>Never leave feedback for %1</source>
+        <translation>Ne jamais évaluer %1</translation>
+    </message>
+    <message>
+        <source>Leave feedback for %1 again</source>
+        <translation>Évaluer de nouveau %1</translation>
+    </message>
+    <message>
+        <source>The never list %1 could not be changed: %2</source>
+        <translation>La liste « ne jamais évaluer » %1 n&apos;a pas pu être modifiée : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot go on the never list: its user id holds a &quot;#&quot;.</source>
+        <translation>« %1 » ne peut pas aller sur la liste « ne jamais évaluer » : son pseudo contient un « # ».</translation>
+    </message>
 </context>
 <context>
     <name>SignIn</name>
@@ -1322,6 +1390,26 @@ Ajoutez-en avec le bouton ... ou tapez un commentaire.</translation>
     <message>
         <source>%1 not attempted (limit)</source>
         <translation>%1 non tentées (limite)</translation>
+    </message>
+    <message>
+        <source> skipped: on your never list</source>
+        <translation> – ignorée : sur votre liste « ne jamais évaluer »</translation>
+    </message>
+    <message>
+        <source>The never list %1 could not be read: %2
+
+No feedback was left, so that none goes to a partner on it.</source>
+        <translation>La liste « ne jamais évaluer » %1 n&apos;a pas pu être lue : %2
+
+Aucune évaluation n&apos;a été laissée, pour qu&apos;aucun partenaire de la liste n&apos;en reçoive.</translation>
+    </message>
+    <message>
+        <source>%1 is on your never list (%2). Leave feedback for this transaction anyway?</source>
+        <translation>%1 est sur votre liste « ne jamais évaluer » (%2). Évaluer quand même cette transaction ?</translation>
+    </message>
+    <message>
+        <source>%1 skipped (never list)</source>
+        <translation>%1 ignorées (liste « ne jamais évaluer »)</translation>
     </message>
 </context>
 </TS>

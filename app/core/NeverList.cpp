@@ -26,6 +26,8 @@ QString NeverList::Key(const QString& userId) {
 
 NeverList NeverList::Parse(const QByteArray& content) {
     NeverList list;
+    if (content.isEmpty())
+        return list;
     QList<QByteArray> pieces = content.split('\n');
     // A line end at the very end closes the last line; it starts no further one.
     if (content.endsWith('\n'))
