@@ -26,7 +26,8 @@ QString EditText(bool add, NeverList::Change change, const QString& partner, con
 } // namespace
 
 Never::Never() : Command(QStringLiteral("never"), kNeverDescription) {
-    Arguments({{QStringLiteral("add|remove|list"), kNeverActionHelp}, {QStringLiteral("PARTNER"), kNeverPartnerHelp}});
+    Arguments({{QStringLiteral("add|remove|list"), kNeverActionHelp},
+               {QStringLiteral("PARTNER"), kNeverPartnerHelp}});
 }
 
 int Never::Run() {

@@ -83,9 +83,10 @@ NeverList::Change NeverList::Remove(const QString& userId) {
     if (!Contains(userId))
         return Change::Unchanged;
     const QString key = Key(userId);
-    lines_.erase(std::remove_if(lines_.begin(), lines_.end(),
-                                [&key](const Line& line) { return !line.id.isEmpty() && Key(line.id) == key; }),
-                 lines_.end());
+    lines_.erase(
+        std::remove_if(lines_.begin(), lines_.end(),
+                       [&key](const Line& line) { return !line.id.isEmpty() && Key(line.id) == key; }),
+        lines_.end());
     Rebuild();
     return Change::Done;
 }

@@ -22,8 +22,8 @@ QString SkippedBlock(const QString& userId, const QString& date, const QString& 
 QString NeverListedBlock(const QString& userId);
 
 // The summary above the report: "7 left, 1 could not be left.", with the parts that apply after it:
-// "2 refused as already left", "3 skipped as left before", "1 skipped (never list)", and for a run that stopped early
-// "72 not attempted".
+// "2 refused as already left", "3 skipped as left before", "1 skipped (never list)", and for a run that
+// stopped early "72 not attempted".
 QString SummaryLine(const FeedbackCounts& counts);
 
 } // namespace tolvam

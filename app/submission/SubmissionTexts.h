@@ -87,8 +87,8 @@ inline constexpr UiText kNeverListUnread = TOLVAM_TEXT(
     "Submission", "The never list %1 could not be read: %2\n\nNo feedback was left, so that none goes to a "
                   "partner on it.");
 // "For Selected" on a row whose partner is on the never list: %1 the partner, %2 the file.
-inline constexpr UiText kNeverListedQuestion = TOLVAM_TEXT(
-    "Submission", "%1 is on your never list (%2). Leave feedback for this transaction anyway?");
+inline constexpr UiText kNeverListedQuestion =
+    TOLVAM_TEXT("Submission", "%1 is on your never list (%2). Leave feedback for this transaction anyway?");
 inline constexpr UiText kNeverListedTitle = TOLVAM_TEXT("Submission", "Leave Feedback");
 // The status line at once when the user asks a run to stop: the post in flight completes first.
 inline constexpr UiText kStoppingAfterThis = TOLVAM_TEXT("Submission", "Stopping after this feedback...");

@@ -434,7 +434,8 @@ void frmMain::grid1_ContextMenu(int row, const QPoint& globalPosition) {
     notYetLeft->setEnabled(!transactions->RowsNotYetLeft().empty());
     menu.addSeparator();
     // "&" in a user id is no mnemonic.
-    const QString partner = QString(transactions->Row(row).userId).replace(QLatin1Char('&'), QLatin1String("&&"));
+    const QString partner =
+        QString(transactions->Row(row).userId).replace(QLatin1Char('&'), QLatin1String("&&"));
     QAction* never = menu.addAction(
         (transactions->RowNeverListed(row) ? texts::kLeaveForAgain : texts::kNeverLeaveFor).arg(partner));
     never->setVisible(transactions->IsRow(row)); // below the last row it has no partner to name
@@ -514,8 +515,8 @@ void frmMain::NeverListFor(int row) {
         return;
     }
     if (change == NeverList::Change::CannotStore) {
-        desktop_.MessageBox(this, Text(texts::kNeverCannotStore).arg(partner), QString(), Desktop::Buttons::Ok,
-                            Desktop::Icon::Exclamation);
+        desktop_.MessageBox(this, Text(texts::kNeverCannotStore).arg(partner), QString(),
+                            Desktop::Buttons::Ok, Desktop::Icon::Exclamation);
         return;
     }
     // The file as it is now, hand edits since start-up included.

@@ -2,9 +2,9 @@
 // "For Selected" on it asks first and Enter answers No, "For All Listed" skips it, and so does the
 // program after a restart and tolvam-cli leave, by what the site recorded.
 #include "ProgramOnDisplay.h"
+#include "ScreenGrab.h"
 #include "Simulator.h"
 #include "Xdo.h"
-#include "ScreenGrab.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,7 +100,8 @@ TEST_F(NeverList, APartnerPutOnItFromTheMenuIsGreyAndSkippedThenAfterARestartAnd
     const QString partner = listed[0][QStringLiteral("partner")].toString();
     int others = 0;
     for (const auto& transaction : listed)
-        others += transaction[QStringLiteral("partner")].toString().compare(partner, Qt::CaseInsensitive) != 0;
+        others +=
+            transaction[QStringLiteral("partner")].toString().compare(partner, Qt::CaseInsensitive) != 0;
     ASSERT_GT(others, 0);
     // A hand-written list with a comment, which the menu's edit keeps.
     {
@@ -168,8 +169,8 @@ TEST_F(NeverList, APartnerPutOnItFromTheMenuIsGreyAndSkippedThenAfterARestartAnd
     EXPECT_EQ(site->Feedback().size(), others);
 
     // tolvam-cli on the same data folder skips it too, and says so, in the dry run and the run.
-    for (const QStringList& options :
-         {QStringList{QStringLiteral("--dry-run")}, QStringList{QStringLiteral("--format"), QStringLiteral("json")}}) {
+    for (const QStringList& options : {QStringList{QStringLiteral("--dry-run")},
+                                       QStringList{QStringLiteral("--format"), QStringLiteral("json")}}) {
         QProcess cli;
         cli.start(QDir(qEnvironmentVariable("TOLVAM_BIN_DIR")).filePath(QStringLiteral("tolvam-cli")),
                   QStringList{QStringLiteral("leave"), QStringLiteral("--data-dir"), folder.path(),
@@ -184,7 +185,8 @@ TEST_F(NeverList, APartnerPutOnItFromTheMenuIsGreyAndSkippedThenAfterARestartAnd
         SCOPED_TRACE(out.toStdString() + cli.readAllStandardError().toStdString());
         EXPECT_EQ(cli.exitCode(), 0);
         if (options.contains(QStringLiteral("json"))) {
-            const QJsonObject row = QJsonDocument::fromJson(out.section(QLatin1Char('\n'), 0, 0).toUtf8()).object();
+            const QJsonObject row =
+                QJsonDocument::fromJson(out.section(QLatin1Char('\n'), 0, 0).toUtf8()).object();
             EXPECT_EQ(row[QStringLiteral("partner")].toString(), partner);
             EXPECT_EQ(row[QStringLiteral("outcome")].toString(), QStringLiteral("skipped: never list"));
         } else {

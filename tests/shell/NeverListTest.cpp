@@ -27,9 +27,19 @@ TEST(NeverList, AFileReadsAsTheIdsItNamesAndWritesBackAsItWas) {
          {"alice", "Bob", "carol"},
          {"ALICE", "bob", "Carol", " bob "}},
         {"CR LF", "# mine\r\nalice\r\nbob\r\n", {"alice", "bob"}, {"Bob"}},
-        {"duplicates in any case, listed once as first spelt", "Bob\nbob\nBOB\ncarol\n", {"Bob", "carol"}, {}},
-        {"a byte order mark before the first id", "\xEF\xBB\xBF" "alice\n", {"alice"}, {}},
-        {"non-ASCII, matched without case", "Zo\xC3\xAB\n", {QStringLiteral(u"Zoë")}, {QStringLiteral(u"ZOË")}},
+        {"duplicates in any case, listed once as first spelt",
+         "Bob\nbob\nBOB\ncarol\n",
+         {"Bob", "carol"},
+         {}},
+        {"a byte order mark before the first id",
+         "\xEF\xBB\xBF"
+         "alice\n",
+         {"alice"},
+         {}},
+        {"non-ASCII, matched without case",
+         "Zo\xC3\xAB\n",
+         {QStringLiteral(u"Zoë")},
+         {QStringLiteral(u"ZOË")}},
         {"no line end after the last line", "# x\nalice", {"alice"}, {}},
     };
     for (const Case& c : cases) {
@@ -61,15 +71,16 @@ TEST(NeverList, AnEditKeepsEveryOtherLineAndTheFilesLineEnds) {
         {"add after comments, LF kept", "# rated never\n\nbob\n", true, "alice", Change::Done,
          "# rated never\n\nbob\nalice\n"},
         {"add, CR LF kept", "# x\r\nbob\r\n", true, "alice", Change::Done, "# x\r\nbob\r\nalice\r\n"},
-        {"add after a last line without its end", "# x\nbob", true, "alice", Change::Done, "# x\nbob\nalice\n"},
+        {"add after a last line without its end", "# x\nbob", true, "alice", Change::Done,
+         "# x\nbob\nalice\n"},
         {"add, listed already in another case", "bob # chargeback\n", true, "BOB", Change::Unchanged,
          "bob # chargeback\n"},
         {"add trims the id", "", true, "  alice ", Change::Done, "alice\r\n"},
         {"add refuses a #", "", true, "a#b", Change::CannotStore, ""},
         {"add refuses a blank id", "", true, "  ", Change::CannotStore, ""},
         {"add refuses a line break", "", true, "a\nb", Change::CannotStore, ""},
-        {"remove every line naming it, comments stay", "# keep\nbob # chargeback\n\nBob\ncarol\n", false, "BOB",
-         Change::Done, "# keep\n\ncarol\n"},
+        {"remove every line naming it, comments stay", "# keep\nbob # chargeback\n\nBob\ncarol\n", false,
+         "BOB", Change::Done, "# keep\n\ncarol\n"},
         {"remove, not listed", "bob\n", false, "alice", Change::Unchanged, "bob\n"},
         {"remove never touches a comment naming it", "# bob\nbob\n", false, "bob", Change::Done, "# bob\n"},
     };
@@ -95,7 +106,8 @@ TEST(NeverList, TheFileIsReadAfreshForAnEditAndReplacedOnlyWhenItChanged) {
     const std::optional<NeverList> none = ReadNeverFile(path, &error);
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->IsEmpty());
-    ASSERT_TRUE(EditNeverFile(path, QStringLiteral("alice"), true, &change, &after, &error)) << error.toStdString();
+    ASSERT_TRUE(EditNeverFile(path, QStringLiteral("alice"), true, &change, &after, &error))
+        << error.toStdString();
     EXPECT_EQ(change, NeverList::Change::Done);
 
     // A hand edit since is kept by the next edit.
