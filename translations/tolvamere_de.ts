@@ -302,6 +302,14 @@
         <source>Post at most N feedbacks; rows skipped as left before or as on the never list do not count.</source>
         <translation>Höchstens N Bewertungen senden; als schon bewertet oder wegen der Nie-bewerten-Liste übersprungene Zeilen zählen nicht.</translation>
     </message>
+    <message>
+        <source>add|remove|list</source>
+        <translation>add|remove|list</translation>
+    </message>
+    <message>
+        <source>PARTNER</source>
+        <translation>PARTNER</translation>
+    </message>
 </context>
 <context>
     <name>DailyRun</name>

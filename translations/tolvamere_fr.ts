@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>give one of: never add PARTNER, never remove PARTNER, never list</source>
-        <translation>donner l&apos;un de : never add PARTNER, never remove PARTNER, never list</translation>
+        <translation>donner l&apos;un de : never add PARTENAIRE, never remove PARTENAIRE, never list</translation>
     </message>
     <message>
         <source>%1 is on the never list now (%2)</source>
@@ -301,6 +301,14 @@
     <message>
         <source>Post at most N feedbacks; rows skipped as left before or as on the never list do not count.</source>
         <translation>Envoyer au plus N évaluations ; les lignes ignorées car déjà évaluées ou sur la liste « ne jamais évaluer » ne comptent pas.</translation>
+    </message>
+    <message>
+        <source>add|remove|list</source>
+        <translation>add|remove|list</translation>
+    </message>
+    <message>
+        <source>PARTNER</source>
+        <translation>PARTENAIRE</translation>
     </message>
 </context>
 <context>

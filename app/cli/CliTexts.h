@@ -83,6 +83,9 @@ inline constexpr UiText kFormatValue = TOLVAM_TEXT("Cli", "FORMAT");
 inline constexpr UiText kTextValue = TOLVAM_TEXT("Cli", "TEXT");
 inline constexpr UiText kNumberValue = TOLVAM_TEXT("Cli", "N");
 inline constexpr UiText kFolderValue = TOLVAM_TEXT("Cli", "DIR");
+// never's arguments: the three words are the command's own, typed as they stand in any language.
+inline constexpr UiText kNeverActionsValue = TOLVAM_TEXT("Cli", "add|remove|list");
+inline constexpr UiText kPartnerValue = TOLVAM_TEXT("Cli", "PARTNER");
 
 // A line on standard error after each post when it is not a terminal (%1 of %2: the post's number
 // and the run's, %3 the partner), and the bar's count on a terminal.

@@ -26,8 +26,7 @@ QString EditText(bool add, NeverList::Change change, const QString& partner, con
 } // namespace
 
 Never::Never() : Command(QStringLiteral("never"), kNeverDescription) {
-    Arguments({{QStringLiteral("add|remove|list"), kNeverActionHelp},
-               {QStringLiteral("PARTNER"), kNeverPartnerHelp}});
+    Arguments({{kNeverActionsValue, kNeverActionHelp}, {kPartnerValue, kNeverPartnerHelp}});
 }
 
 int Never::Run() {

@@ -44,30 +44,6 @@ int DarkestGrey(const QImage& image, const QRect& band) {
 
 class NeverList : public ProgramFixture {
 protected:
-    // Signs in (the boxes cleared first: a restart offers the last user id), fetches the list and
-    // chooses the fixed comment.
-    void SignInAndList() {
-        ASSERT_NO_FATAL_FAILURE(ClickMain(kLoginButton));
-        const QString login = xdo.WaitForWindow(kLoginTitle);
-        ASSERT_FALSE(login.isEmpty()) << xdo.Problem().toStdString();
-        for (const char* key : {"ctrl+a", "BackSpace"})
-            ASSERT_TRUE(xdo.Key(login, QLatin1String(key)));
-        ASSERT_TRUE(xdo.Type(login, QStringLiteral("demo")));
-        ASSERT_TRUE(xdo.Key(login, QStringLiteral("Tab")));
-        for (const char* key : {"ctrl+a", "BackSpace"})
-            ASSERT_TRUE(xdo.Key(login, QLatin1String(key)));
-        ASSERT_TRUE(xdo.Type(login, QStringLiteral("demo")));
-        ASSERT_TRUE(xdo.Key(login, QStringLiteral("Return")));
-        ASSERT_TRUE(WaitUntil([&] { return !xdo.Showing(kLoginTitle); }, deadline));
-        ASSERT_TRUE(WaitForQuietSite(*site, deadline));
-        ASSERT_NO_FATAL_FAILURE(ClickMain(kGetFeedbackButton));
-        ASSERT_TRUE(WaitForQuietSite(*site, deadline));
-        ASSERT_NO_FATAL_FAILURE(ClickMain(kSpecificOption));
-        ASSERT_NO_FATAL_FAILURE(ClickMain(kCommentBox));
-        ASSERT_TRUE(xdo.Key(mainWindow, QStringLiteral("ctrl+a")));
-        ASSERT_TRUE(xdo.Type(mainWindow, QStringLiteral("Thanks")));
-    }
-
     void LeaveForAllListed() {
         ASSERT_NO_FATAL_FAILURE(ClickMain(kLeaveForAllButton));
         const QString results = xdo.WaitForWindow(kResultsTitle, int(deadline.remainingTime()));
@@ -109,7 +85,7 @@ TEST_F(NeverList, APartnerPutOnItFromTheMenuIsGreyAndSkippedThenAfterARestartAnd
         ASSERT_TRUE(never.open(QIODevice::WriteOnly));
         never.write("# partners I never rate\n");
     }
-    ASSERT_NO_FATAL_FAILURE(SignInAndList());
+    ASSERT_NO_FATAL_FAILURE(SignInAndList(QStringLiteral("Thanks")));
 
     // The menu on the first row: past its comment and the rows not yet left, the never list.
     ASSERT_TRUE(xdo.RightClick(mainWindow, kFirstRow.x(), kFirstRow.y())) << xdo.Problem().toStdString();
@@ -161,7 +137,7 @@ TEST_F(NeverList, APartnerPutOnItFromTheMenuIsGreyAndSkippedThenAfterARestartAnd
     ASSERT_TRUE(program.waitForStarted(10000));
     mainWindow = xdo.WaitForWindow(kMainTitle);
     ASSERT_FALSE(mainWindow.isEmpty()) << xdo.Problem().toStdString();
-    ASSERT_NO_FATAL_FAILURE(SignInAndList());
+    ASSERT_NO_FATAL_FAILURE(SignInAndList(QStringLiteral("Thanks")));
     ASSERT_EQ(site->Transactions().size(), listed.size() - others);
     QThread::msleep(300);
     EXPECT_GT(DarkestGrey(MainWindowShown(), kFirstRowBand), 110) << "not grey after the restart";

@@ -36,9 +36,13 @@ bool SignInThroughTheDialog(Xdo& xdo, const QString& mainWindow) {
     if (!xdo.Click(mainWindow, kLoginButton.x(), kLoginButton.y()))
         return false;
     const QString login = xdo.WaitForWindow(kLoginTitle);
-    return !login.isEmpty() && xdo.Type(login, QStringLiteral("demo")) &&
-           xdo.Key(login, QStringLiteral("Tab")) && xdo.Type(login, QStringLiteral("demo")) &&
-           xdo.Key(login, QStringLiteral("Return"));
+    // Each box emptied first: after a restart the dialog offers the user id last signed in with.
+    const auto typeAfresh = [&](const QString& text) {
+        return xdo.Key(login, QStringLiteral("ctrl+a")) && xdo.Key(login, QStringLiteral("BackSpace")) &&
+               xdo.Type(login, text);
+    };
+    return !login.isEmpty() && typeAfresh(QStringLiteral("demo")) && xdo.Key(login, QStringLiteral("Tab")) &&
+           typeAfresh(QStringLiteral("demo")) && xdo.Key(login, QStringLiteral("Return"));
 }
 
 bool WaitUntil(const std::function<bool()>& condition, const QDeadlineTimer& deadline) {
@@ -105,6 +109,19 @@ void ProgramFixture::StartProgram(const QStringList& simulatorArguments, const Q
 
 void ProgramFixture::ClickMain(const QPoint& at) {
     ASSERT_TRUE(xdo.Click(mainWindow, at.x(), at.y())) << xdo.Problem().toStdString();
+}
+
+void ProgramFixture::SignInAndList(const QString& comment) {
+    ASSERT_TRUE(SignInThroughTheDialog(xdo, mainWindow)) << xdo.Problem().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return !site->Sessions().isEmpty() && !xdo.Showing(kLoginTitle); }, deadline))
+        << "not signed in";
+    ASSERT_TRUE(WaitForQuietSite(*site, deadline));
+    ASSERT_NO_FATAL_FAILURE(ClickMain(kGetFeedbackButton));
+    ASSERT_TRUE(WaitForQuietSite(*site, deadline));
+    ASSERT_NO_FATAL_FAILURE(ClickMain(kSpecificOption));
+    ASSERT_NO_FATAL_FAILURE(ClickMain(kCommentBox));
+    ASSERT_TRUE(xdo.Key(mainWindow, QStringLiteral("ctrl+a")));
+    ASSERT_TRUE(xdo.Type(mainWindow, comment));
 }
 
 } // namespace program_on_display

@@ -34,7 +34,8 @@ constexpr QPoint kResultsOkButton(180, 307);
 // at the site, plus these lines of the [site] group; the problem, or empty when all went well.
 QString LayOutProgram(const QTemporaryDir& folder, const QString& site, const QString& moreSiteLines = {});
 
-// Clicks "Login" and answers the dialog as a user does: "demo", Tab, "demo", Return. False when a
+// Clicks "Login" and answers the dialog as a user does: "demo", Tab, "demo", Return, each box emptied
+// first. False when a
 // step failed (xdo.Problem() says which).
 bool SignInThroughTheDialog(Xdo& xdo, const QString& mainWindow);
 
@@ -60,6 +61,9 @@ protected:
     // [site] group), and waits for the main window. Use inside ASSERT_NO_FATAL_FAILURE.
     void StartProgram(const QStringList& simulatorArguments, const QString& moreSiteLines = {});
     void ClickMain(const QPoint& at);
+    // Signs in through the dialog, gets the list and chooses the fixed comment, typed over what the box
+    // held. Use inside ASSERT_NO_FATAL_FAILURE.
+    void SignInAndList(const QString& comment);
 
     // One time limit for each test; every wait ends by it at the latest.
     const QDeadlineTimer deadline{150000};

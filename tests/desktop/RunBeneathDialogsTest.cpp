@@ -26,14 +26,7 @@ protected:
     // The program on the simulator, signed in, the transactions listed and one comment typed.
     void StartListed(const QStringList& simulatorArguments) {
         ASSERT_NO_FATAL_FAILURE(StartProgram(simulatorArguments));
-        ASSERT_TRUE(SignInThroughTheDialog(xdo, mainWindow)) << xdo.Problem().toStdString();
-        ASSERT_TRUE(WaitUntil([&] { return !site->Sessions().isEmpty(); }, deadline)) << "not signed in";
-        ASSERT_TRUE(WaitForQuietSite(*site, deadline));
-        ASSERT_NO_FATAL_FAILURE(ClickMain(kGetFeedbackButton));
-        ASSERT_TRUE(WaitForQuietSite(*site, deadline));
-        ASSERT_NO_FATAL_FAILURE(ClickMain(kSpecificOption));
-        ASSERT_NO_FATAL_FAILURE(ClickMain(kCommentBox));
-        ASSERT_TRUE(xdo.Type(mainWindow, QStringLiteral("Thanks")));
+        ASSERT_NO_FATAL_FAILURE(SignInAndList(QStringLiteral("Thanks")));
     }
 
     qsizetype Left() const { return site->Feedback().size(); }

@@ -56,7 +56,8 @@ TEST_F(RunControl, ATransactionsOwnCommentIsPostedForThatRowOnly) {
     FixedComment(QStringLiteral("Smooth trade"));
     desktop.promptAnswers = {QStringLiteral("Quick to pay, thanks!")};
     const QStringList enabled = ChooseFromGridMenu(grid, 1, kComment);
-    EXPECT_EQ(enabled, (QStringList{kComment, kNotYetLeft, kHistory, kDailyRun}))
+    const QString never = QStringLiteral("Never leave feedback for ") + list.Row(1).userId;
+    EXPECT_EQ(enabled, (QStringList{kComment, kNotYetLeft, never, kHistory, kDailyRun}))
         << "no comment to clear yet";
     // F2 on the current row offers the row's own comment; a blank answer keeps it.
     grid.SetCurrentRow(1);
