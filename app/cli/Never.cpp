@@ -45,7 +45,7 @@ int Never::Run() {
     const bool add = action == QLatin1String("add");
     if ((!add && action != QLatin1String("remove")) || given.size() != 2)
         return Usage(kNeverUsage);
-    const QString partner = given.at(1);
+    const QString& partner = given.at(1);
     NeverList::Change change = NeverList::Change::Unchanged;
     QString error;
     if (!EditNeverFile(path, partner, add, &change, nullptr, &error))

@@ -14,8 +14,8 @@ class QTableView;
 namespace tolvam {
 
 // The transaction table of the main window: a view of a TransactionList. Texts, outcomes and comments
-// live in the list; the row colours, the pencil of a row's own comment and its tooltip are drawn
-// from them. Rows are the list's, numbered from 0.
+// live in the list; the row colours, the grey text of a partner on the never list, the pencil of a
+// row's own comment and its tooltip are drawn from them. Rows are the list's, numbered from 0.
 class TransactionGrid : public QWidget {
     Q_OBJECT
 
