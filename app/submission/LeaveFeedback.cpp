@@ -141,10 +141,6 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
                 rows.push_back(row);
         }
     });
-    // Rows left already, before this retrieval (the history marked them) or since, are posted again
-    // only if the user says so: asked once for the whole list (or for the rows not left in this
-    // sitting, among which the history may mark some), at the click, before the run is busy,
-    // so that Cancel leaves the status line and the pointer as they were.
     // A partner on the never list: one row chosen alone is posted if the user says so, a list skips it.
     std::set<int> neverListed;
     if (range == kForSelected && !rows.empty() && list.RowNeverListed(rows.front()) &&
@@ -154,6 +150,10 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
         for (const int row : rows)
             if (list.RowNeverListed(row))
                 neverListed.insert(row);
+    // Rows left already, before this retrieval (the history marked them) or since, are posted again
+    // only if the user says so: asked once for the whole list (or for the rows not left in this
+    // sitting, among which the history may mark some), at the click, before the run is busy,
+    // so that Cancel leaves the status line and the pointer as they were.
     std::set<int> skipped;
     if (range == kForAllListed || range == kForNotYetLeft) {
         switch (AskAboutLeftAlready(host, list, rows)) {

@@ -10,6 +10,7 @@
 #include "window/frmFB.h"
 #include "window/frmMain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMetaObject>
@@ -139,6 +140,21 @@ TEST_F(LeaveFeedbackRun, TheChecksBeforeTheFirstPostShowTheirMessageAndPostNothi
         // Only the blank comment moves the keyboard focus, into the comment box.
         EXPECT_EQ(main->focusWidget() == main->txtFB, c.title == QStringLiteral("Blank Feedback"));
     }
+}
+
+// A feedback left for a partner the user listed could not be taken back: without the list, no run.
+TEST_F(LeaveFeedbackRun, ANeverListThatCannotBeReadPostsNothing) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("never.txt"))); // there, and no file to read
+    FillGrid(3);
+    FixedComment(QStringLiteral("Thanks"));
+    Click(0);
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_TRUE(desktop.boxes[0].text.startsWith(QStringLiteral("The never list %1 could not be read: ")
+                                                     .arg(dir.filePath(QStringLiteral("never.txt")))))
+        << desktop.boxes[0].text.toStdString();
+    EXPECT_FALSE(main->Inet1->StillExecuting());
+    EXPECT_TRUE(results.shown.empty());
+    EXPECT_FALSE(main->IsBusy());
 }
 
 TEST_F(LeaveFeedbackRun, FailedPostsAreReportedAndNeverShownAsLeft) {
