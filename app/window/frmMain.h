@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Desktop.h"
 #include "core/OperationGate.h"
 #include "core/OperationHost.h"
 #include "core/RunInputs.h"
@@ -150,6 +151,7 @@ public:
     QWidget* cmdFeedbackList = nullptr;
     QRadioButton* optSpecific = nullptr;
     QLineEdit* txtFB = nullptr;
+    QLabel* lblCommentLeft = nullptr; // "62 left": the site's limit on the comment in txtFB
     std::array<QWidget*, 2> cmdLeaveFeedback{};
     TransactionGrid* grid1 = nullptr;
     QLabel* lblFeedbacks = nullptr;
@@ -198,7 +200,13 @@ private:
     void RunStartup();
     // Start-up steps filled in by the saved password and the comment list.
     void LoadSavedPassword();
-    void LoadCommentList();
+    // Returns the warning for the list's entries whose braces are wrong, which are never drawn.
+    QString LoadCommentList();
+    // The counter of the comment in txtFB, for the selected transaction or the longest listed one.
+    void ShowCommentLeft();
+    // What a comment's counter shows as it is typed, counted for this transaction (-1: the selected
+    // one, or the longest listed one).
+    PromptRemark CommentRemarkFor(const QString& comment, int row = -1) const;
     // Serves events until no modal window of this one is open.
     void WaitForOpenDialogs();
     // Draws the status line from its state, the label sized to it, painted at the display's pace.

@@ -236,3 +236,28 @@ TEST(Settings, ProxyCharsetAndTrustedAuthoritiesAreKeptOrRefusedWithAWarning) {
             EXPECT_FALSE(warning.contains(QStringLiteral("secret")));
     }
 }
+
+TEST(Settings, TheCommentLimitIsAWholeNumberOfCharactersOrZeroElseEightyWithAWarning) {
+    EXPECT_EQ(Settings().commentLimit, 80);
+    const struct {
+        const char* written;
+        int limit;
+        bool warned;
+    } cases[] = {{"", 80, false},   {"0", 0, false},    {" 120 ", 120, false}, {"-1", 80, true},
+                 {"80.5", 80, true}, {"eighty", 80, true}, {"99999999999", 80, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        QTemporaryDir dir;
+        QFile ini(dir.filePath(QStringLiteral("tolvam.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QByteArray("[site]\ncommentLimit=") + c.written + "\n");
+        ini.close();
+        const Settings s = Settings::Load(dir.path());
+        EXPECT_EQ(s.commentLimit, c.limit);
+        ASSERT_EQ(s.warnings.size(), c.warned ? 1 : 0);
+        if (c.warned) {
+            EXPECT_TRUE(s.warnings[0].contains(QStringLiteral("commentLimit")) &&
+                        s.warnings[0].contains(QLatin1String(c.written)));
+        }
+    }
+}
