@@ -25,6 +25,7 @@ QLabel* AddRemark(QInputDialog* prompt, const PromptRemarks& remarks) {
     remark->setTextFormat(Qt::PlainText);
     remark->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->insertWidget(layout->indexOf(box) + 1, remark);
+    remark->show(); // the layout would show it only from the event loop
     const QColor usual = prompt->palette().color(QPalette::WindowText);
     const QColor warning(200, 0, 0);
     const auto show = [remark, remarks, usual, warning](const QString& text) {
