@@ -46,7 +46,7 @@ PromptRemark CommentRemark(const QString& comment, int limit, const TransactionL
     const PlaceholderProblem problem = CheckPlaceholders(comment);
     if (!problem.IsEmpty())
         return {problem.piece + kPieceMark, true, problem.words.Text()};
-    if (limit <= 0)
+    if (limit <= 0 || comment.isEmpty()) // nothing typed: nothing to count yet
         return {};
     const int length = FilledLength(comment, list, row);
     return {kCharactersLeft.arg(limit - length), PastLimit(length, limit), kCounterTip.arg(length).arg(limit)};

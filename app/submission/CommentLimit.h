@@ -30,8 +30,8 @@ Words TooLongWords(int length, int limit);
 int FilledLength(const QString& comment, const TransactionList* list, int row);
 
 // The counter beside a comment being typed: "62 left", marked past the limit, with a tip saying what
-// was counted; for wrong braces the wrong piece and "?", the words as tip. No text when there is no
-// limit and the braces are sound.
+// was counted; for wrong braces the wrong piece and "?", the words as tip. No text while nothing is
+// typed, nor when there is no limit and the braces are sound.
 PromptRemark CommentRemark(const QString& comment, int limit, const TransactionList* list = nullptr,
                            int row = -1);
 

@@ -395,7 +395,7 @@ TEST_F(MainWindow, TheCommentsCounterShowsWhatIsLeftForTheSelectedOrTheLongestTr
     const auto* remark = prompt->findChild<QLabel*>(QStringLiteral("remark"));
     ASSERT_NE(remark, nullptr);
     EXPECT_TRUE(remark->isVisible());
-    EXPECT_EQ(remark->text(), QStringLiteral("30 left"));
+    EXPECT_EQ(remark->text(), QString()) << "nothing typed yet";
     const QColor promptText = remark->palette().color(QPalette::WindowText);
     QTest::keyClicks(prompt->findChild<QLineEdit*>(), QStringLiteral("Item {item} arrived"));
     EXPECT_EQ(remark->text(), QStringLiteral("14 left"));

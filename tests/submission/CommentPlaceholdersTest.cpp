@@ -115,6 +115,7 @@ TEST(CommentLimit, TheCounterCountsForTheSelectedRowOrTheLongestListedOne) {
         EXPECT_EQ(remark.text, QLatin1String(c.text));
         EXPECT_EQ(remark.warning, c.warning);
     }
+    EXPECT_EQ(CommentRemark(QString(), 80, &list).text, QString()) << "nothing typed, nothing counted";
     // Wrong braces show their piece, with or without a limit, and the message as the tip.
     for (const int limit : {80, 0}) {
         const PromptRemark remark = CommentRemark(QStringLiteral("Hi {naem}"), limit, &list);
