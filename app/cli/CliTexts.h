@@ -113,8 +113,7 @@ inline constexpr UiText kEmptyComment = TOLVAM_TEXT("Cli", "--comment needs a te
 // A comment whose braces are wrong: %1 what is wrong (the words of the window's box).
 inline constexpr UiText kBadPlaceholders = TOLVAM_TEXT("Cli", "--comment: %1");
 // %1 the list's file, %2 its entry, %3 what is wrong.
-inline constexpr UiText kBadListEntry =
-    TOLVAM_TEXT("Cli", "--random: the comment list %1 holds \"%2\": %3");
+inline constexpr UiText kBadListEntry = TOLVAM_TEXT("Cli", "--random: the comment list %1 holds \"%2\": %3");
 // Rows whose comment would be past the limit: %1 the limit, %2 the rows (kTooLongRow each).
 inline constexpr UiText kTooLongRows = TOLVAM_TEXT(
     "Cli", "the comment is past the site's limit of %1 characters for: %2; nothing was posted (shorten "

@@ -155,7 +155,8 @@ Leave::Leave()
       againOption(QStringLiteral("again"), kAgainHelp),
       skipTooLongOption(QStringLiteral("skip-too-long"), kSkipTooLongHelp) {
     parser.addOptions({userOption, olderThanOption, beforeOption, passwordStdinOption, commentOption,
-                       randomOption, dryRunOption, limitOption, againOption, skipTooLongOption, notifyOption});
+                       randomOption, dryRunOption, limitOption, againOption, skipTooLongOption,
+                       notifyOption});
     Formats({Format::Table, Format::Json});
 }
 
@@ -242,7 +243,8 @@ int Leave::Run() {
             longest = std::max(longest, CommentLength(filled));
         }
         if (PastLimit(longest, commentLimit))
-            tooLong << kTooLongRow.arg(list.Row(row).userId, list.Row(row).itemNumber, QString::number(longest));
+            tooLong << kTooLongRow.arg(list.Row(row).userId, list.Row(row).itemNumber,
+                                       QString::number(longest));
     }
     if (!tooLong.isEmpty() && !parser.isSet(skipTooLongOption))
         return Usage(kTooLongRows.arg(QString::number(commentLimit), tooLong.join(QStringLiteral("; "))));

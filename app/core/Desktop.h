@@ -57,9 +57,10 @@ public:
     // editor, a row's comment) asks this way, so that the run goes on beneath it. The plain versions
     // here answer before they return. `answered` by value: a desktop that answers later keeps it.
     // `remarks`, when given, says what to show under the box for the text typed so far.
-    virtual void OpenPrompt(QWidget* owner, const QString& title, const QString& label, const QString& text,
-                            std::function<void(std::optional<QString>)> answered, // NOLINT(performance-unnecessary-value-param)
-                            const PromptRemarks& remarks = {}) {
+    virtual void OpenPrompt(
+        QWidget* owner, const QString& title, const QString& label, const QString& text,
+        std::function<void(std::optional<QString>)> answered, // NOLINT(performance-unnecessary-value-param)
+        const PromptRemarks& remarks = {}) {
         Q_UNUSED(remarks);
         QString answer = text;
         answered(Prompt(owner, title, label, answer) ? std::optional<QString>(answer) : std::nullopt);

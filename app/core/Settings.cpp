@@ -34,9 +34,9 @@ constexpr UiText kNoCaFile = TOLVAM_TEXT(
 constexpr UiText kUnknownPasswordStore =
     TOLVAM_TEXT("Settings", "The setting passwordStore in %1 is \"%2\"; it can be keyring or file, so the "
                             "keyring is used.");
-constexpr UiText kBadCommentLimit =
-    TOLVAM_TEXT("Settings", "The setting commentLimit in %1 is \"%2\"; it can be a whole number of characters, "
-                            "or 0 for no limit, so %3 is used.");
+constexpr UiText kBadCommentLimit = TOLVAM_TEXT(
+    "Settings", "The setting commentLimit in %1 is \"%2\"; it can be a whole number of characters, "
+                "or 0 for no limit, so %3 is used.");
 constexpr int kLongestCommentLimit = 1000000;
 constexpr const char* kLanguageKey = "ui/language";
 

@@ -49,7 +49,8 @@ PromptRemark CommentRemark(const QString& comment, int limit, const TransactionL
     if (limit <= 0 || comment.isEmpty()) // nothing typed: nothing to count yet
         return {};
     const int length = FilledLength(comment, list, row);
-    return {kCharactersLeft.arg(limit - length), PastLimit(length, limit), kCounterTip.arg(length).arg(limit)};
+    return {kCharactersLeft.arg(limit - length), PastLimit(length, limit),
+            kCounterTip.arg(length).arg(limit)};
 }
 
 } // namespace tolvam

@@ -52,7 +52,9 @@ PlaceholderProblem Read(const QString& comment, Text text, Name name) {
 }
 
 const QString& ValueOf(const QString& name, const TransactionRow& transaction) {
-    return name == kPartner ? transaction.userId : name == kTitle ? transaction.title : transaction.itemNumber;
+    return name == kPartner ? transaction.userId
+           : name == kTitle ? transaction.title
+                            : transaction.itemNumber;
 }
 
 } // namespace
@@ -60,7 +62,8 @@ const QString& ValueOf(const QString& name, const TransactionRow& transaction) {
 PlaceholderProblem CheckPlaceholders(const QString& comment) {
     if (!HasBraces(comment))
         return {};
-    return Read(comment, [](QStringView) {}, [](const QString&) {});
+    return Read(
+        comment, [](QStringView) {}, [](const QString&) {});
 }
 
 QString FillComment(const QString& comment, const TransactionRow& transaction) {
@@ -79,7 +82,9 @@ CommentShape ShapeOf(const QString& comment) {
     QString text;
     const PlaceholderProblem problem = Read(
         comment, [&](QStringView piece) { text += piece; },
-        [&](const QString& name) { ++(name == kPartner ? shape.partners : name == kTitle ? shape.titles : shape.items); });
+        [&](const QString& name) {
+            ++(name == kPartner ? shape.partners : name == kTitle ? shape.titles : shape.items);
+        });
     if (!problem.IsEmpty())
         return {comment, 0, 0, 0};
     shape.text = text;

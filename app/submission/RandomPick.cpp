@@ -23,10 +23,9 @@ bool IsBlankComment(const QString& comment) {
 
 QStringList DrawableComments(const QStringList& comments) {
     QStringList drawable;
-    std::copy_if(comments.begin(), comments.end(), std::back_inserter(drawable),
-                 [](const QString& comment) {
-                     return !IsBlankComment(comment) && CheckPlaceholders(comment).IsEmpty();
-                 });
+    std::copy_if(comments.begin(), comments.end(), std::back_inserter(drawable), [](const QString& comment) {
+        return !IsBlankComment(comment) && CheckPlaceholders(comment).IsEmpty();
+    });
     return drawable;
 }
 

@@ -101,15 +101,16 @@ void frmFB::SaveList() {
 
 // The prompts are not waited for: the editor may be open while a run waits beneath it.
 void frmFB::cmdAdd_Click() {
-    desktop_.OpenPrompt(this, SubmissionTexts::kAddTitle, SubmissionTexts::kAddPrompt, QString(),
-                        [this](const std::optional<QString>& answer) {
-                            if (!answer || answer->isEmpty() || !Storable(*answer))
-                                return;
-                            lstFB->addItem(*answer);
-                            lstFB->setCurrentRow(lstFB->count() - 1);
-                            changed_ = true;
-                        },
-                        commentRemarks);
+    desktop_.OpenPrompt(
+        this, SubmissionTexts::kAddTitle, SubmissionTexts::kAddPrompt, QString(),
+        [this](const std::optional<QString>& answer) {
+            if (!answer || answer->isEmpty() || !Storable(*answer))
+                return;
+            lstFB->addItem(*answer);
+            lstFB->setCurrentRow(lstFB->count() - 1);
+            changed_ = true;
+        },
+        commentRemarks);
 }
 
 void frmFB::cmdEdit_Click() {
@@ -117,14 +118,15 @@ void frmFB::cmdEdit_Click() {
     if (!item || !item->isSelected())
         return;
     const QPersistentModelIndex edited = lstFB->indexFromItem(item);
-    desktop_.OpenPrompt(this, SubmissionTexts::kEditTitle, SubmissionTexts::kEditPrompt, item->text(),
-                        [this, edited](const std::optional<QString>& answer) {
-                            if (!answer || answer->isEmpty() || !edited.isValid() || !Storable(*answer))
-                                return;
-                            lstFB->itemFromIndex(edited)->setText(*answer);
-                            changed_ = true;
-                        },
-                        commentRemarks);
+    desktop_.OpenPrompt(
+        this, SubmissionTexts::kEditTitle, SubmissionTexts::kEditPrompt, item->text(),
+        [this, edited](const std::optional<QString>& answer) {
+            if (!answer || answer->isEmpty() || !edited.isValid() || !Storable(*answer))
+                return;
+            lstFB->itemFromIndex(edited)->setText(*answer);
+            changed_ = true;
+        },
+        commentRemarks);
 }
 
 void frmFB::cmdDelete_Click() {

@@ -308,7 +308,8 @@ void frmMain::RunStartup() {
     Skipping([this] {
         // Over the window once it shows, not waited for.
         if (const QString wrong = LoadCommentList(); !wrong.isEmpty())
-            QTimer::singleShot(0, this, [this, wrong] { desktop_.OpenMessage(this, wrong, Desktop::Icon::Exclamation); });
+            QTimer::singleShot(
+                0, this, [this, wrong] { desktop_.OpenMessage(this, wrong, Desktop::Icon::Exclamation); });
     });
     Skipping([this] { frmMain::InitGrid(); });
 }

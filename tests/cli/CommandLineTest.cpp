@@ -1358,7 +1358,9 @@ TEST_F(CommandLine, ACommentPastTheLimitForOneTitleIsNeverPostedAndNamedBeforeAn
     for (std::size_t i = 0; i < rows.size(); ++i)
         ASSERT_TRUE(i == longest || text + title(i).size() <= 80) << "two titles of the longest length";
     const QString comment = QStringLiteral("{title}: ") + QString(text - 2, QLatin1Char('+'));
-    const auto filled = [&](std::size_t i) { return title(i) + QStringLiteral(": ") + QString(text - 2, QLatin1Char('+')); };
+    const auto filled = [&](std::size_t i) {
+        return title(i) + QStringLiteral(": ") + QString(text - 2, QLatin1Char('+'));
+    };
     const QString partner = rows[longest][QStringLiteral("partner")].toString();
     const auto feedbackPosts = [this] {
         int posts = 0;
@@ -1371,15 +1373,20 @@ TEST_F(CommandLine, ACommentPastTheLimitForOneTitleIsNeverPostedAndNamedBeforeAn
     const Outcome refused = Run(Signed({"leave", "--comment", comment}));
     EXPECT_EQ(refused.exitCode, 3);
     ASSERT_FALSE(refused.err.isEmpty());
-    EXPECT_TRUE(Lines(refused.err).last().contains(partner + QStringLiteral(" (item ") +
-                                     rows[longest][QStringLiteral("item")].toString() + QStringLiteral(", 81 characters)")))
+    EXPECT_TRUE(Lines(refused.err)
+                    .last()
+                    .contains(partner + QStringLiteral(" (item ") +
+                              rows[longest][QStringLiteral("item")].toString() +
+                              QStringLiteral(", 81 characters)")))
         << refused.err.toStdString();
     EXPECT_EQ(feedbackPosts(), 0);
 
     const Outcome run = Run(Signed({"leave", "--comment", comment, "--skip-too-long"}));
     EXPECT_EQ(run.exitCode, 1) << "a row could not be left";
-    EXPECT_TRUE(run.out.contains(partner + QStringLiteral(" could not be left (too long for this transaction: 81 "
-                                                          "of 80 characters):\r\n") + filled(longest) + QStringLiteral("\r\n")))
+    EXPECT_TRUE(run.out.contains(partner +
+                                 QStringLiteral(" could not be left (too long for this transaction: 81 "
+                                                "of 80 characters):\r\n") +
+                                 filled(longest) + QStringLiteral("\r\n")))
         << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("5 left, 1 could not be left.")));
     const QJsonArray recorded = site->Feedback();
@@ -1399,7 +1406,8 @@ TEST_F(CommandLine, ACommentPastTheLimitForOneTitleIsNeverPostedAndNamedBeforeAn
     for (const QString& line : Lines(history.out)) {
         const QJsonObject row = QJsonDocument::fromJson(line.toUtf8()).object();
         EXPECT_EQ(row[QStringLiteral("comment")].toString(), row[QStringLiteral("title")].toString() +
-                                                                 QStringLiteral(": ") + QString(text - 2, QLatin1Char('+')));
+                                                                 QStringLiteral(": ") +
+                                                                 QString(text - 2, QLatin1Char('+')));
         if (row[QStringLiteral("partner")].toString() == partner) {
             EXPECT_EQ(row[QStringLiteral("failure")].toString(),
                       QStringLiteral("too long for this transaction: 81 of 80 characters"));
@@ -1431,8 +1439,9 @@ TEST_F(CommandLine, ACommentOrListEntryWithWrongBracesIsRefusedBeforeTheSiteIsAs
         SCOPED_TRACE(c.named);
         if (c.list)
             Write(QStringLiteral("fb.txt"), c.list);
-        const Outcome run = Run(Signed(c.comment ? QStringList{"leave", "--comment", QString::fromUtf8(c.comment)}
-                                                 : QStringList{"leave", "--random"}));
+        const Outcome run =
+            Run(Signed(c.comment ? QStringList{"leave", "--comment", QString::fromUtf8(c.comment)}
+                                 : QStringList{"leave", "--random"}));
         EXPECT_EQ(run.exitCode, 3);
         ASSERT_EQ(Lines(run.err).size(), 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QLatin1String(c.named))) << run.err.toStdString();
@@ -1442,5 +1451,6 @@ TEST_F(CommandLine, ACommentOrListEntryWithWrongBracesIsRefusedBeforeTheSiteIsAs
     const Outcome dry = Run(Signed({"leave", "--comment", "{{partner}} {partner}", "--dry-run"}));
     ASSERT_EQ(dry.exitCode, 0) << dry.err.toStdString();
     const QString partner = site->Transactions()[0].toObject()[QStringLiteral("partner")].toString();
-    EXPECT_TRUE(dry.out.contains(QStringLiteral("\t{partner} ") + partner + QLatin1Char('\n'))) << dry.out.toStdString();
+    EXPECT_TRUE(dry.out.contains(QStringLiteral("\t{partner} ") + partner + QLatin1Char('\n')))
+        << dry.out.toStdString();
 }

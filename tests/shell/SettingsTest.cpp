@@ -243,7 +243,7 @@ TEST(Settings, TheCommentLimitIsAWholeNumberOfCharactersOrZeroElseEightyWithAWar
         const char* written;
         int limit;
         bool warned;
-    } cases[] = {{"", 80, false},   {"0", 0, false},    {" 120 ", 120, false}, {"-1", 80, true},
+    } cases[] = {{"", 80, false},    {"0", 0, false},      {" 120 ", 120, false},    {"-1", 80, true},
                  {"80.5", 80, true}, {"eighty", 80, true}, {"99999999999", 80, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);

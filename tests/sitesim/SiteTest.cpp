@@ -449,7 +449,8 @@ TEST(SimSiteCommentLimit, ACommentPastTheLimitIsRefusedAndOneAtItIsTaken) {
         config.commentLimit = 10;
         config.utf8 = utf8;
         Site site(config);
-        const std::string cookie = SessionCookie(site.Handle({"POST", kIsapi, "", SignInBody("demo", "demo")}));
+        const std::string cookie =
+            SessionCookie(site.Handle({"POST", kIsapi, "", SignInBody("demo", "demo")}));
         const std::string page = site.Handle({"GET", PagePath(1), cookie, ""}).body;
         const std::string pass = cutreader::ReadPassToken(page).token;
         const std::vector<cutreader::Row> rows = cutreader::ReadRecords(page);

@@ -371,7 +371,8 @@ TEST_F(CommentEditor, ACommentWithWrongBracesIsRefusedAndTheFilesOwnAreNamedOnOp
     frmFB editor(desktop, settings);
     editor.show();
     ASSERT_EQ(desktop.boxes.size(), 1u);
-    EXPECT_TRUE(desktop.boxes[0].text.contains(QStringLiteral("Thanks {Partner}\n"))) << desktop.boxes[0].text.toStdString();
+    EXPECT_TRUE(desktop.boxes[0].text.contains(QStringLiteral("Thanks {Partner}\n")))
+        << desktop.boxes[0].text.toStdString();
     EXPECT_FALSE(desktop.boxes[0].text.contains(QStringLiteral("Thanks {partner}!")));
     desktop.boxes.clear();
     desktop.promptAnswers = {QStringLiteral("Smile :-}"), QStringLiteral("For {item}: {{ok}}"),
@@ -380,10 +381,12 @@ TEST_F(CommentEditor, ACommentWithWrongBracesIsRefusedAndTheFilesOwnAreNamedOnOp
     editor.cmdAdd_Click();
     Select(editor, 1);
     editor.cmdEdit_Click();
-    EXPECT_EQ(Entries(editor), (QStringList{QStringLiteral("Thanks {partner}!"), QStringLiteral("Thanks {Partner}"),
-                                            QStringLiteral("For {item}: {{ok}}")}));
+    EXPECT_EQ(Entries(editor),
+              (QStringList{QStringLiteral("Thanks {partner}!"), QStringLiteral("Thanks {Partner}"),
+                           QStringLiteral("For {item}: {{ok}}")}));
     ASSERT_EQ(desktop.boxes.size(), 2u);
-    EXPECT_TRUE(desktop.boxes[0].text.contains(QStringLiteral("\"}\""))) << desktop.boxes[0].text.toStdString();
+    EXPECT_TRUE(desktop.boxes[0].text.contains(QStringLiteral("\"}\"")))
+        << desktop.boxes[0].text.toStdString();
     EXPECT_TRUE(desktop.boxes[1].text.contains(QStringLiteral("{naem}")));
     editor.cmdOK_Click();
     EXPECT_EQ(FileContent(), QByteArray("Thanks {partner}!~Thanks {Partner}~For {item}: {{ok}}\r\n"));

@@ -1,9 +1,9 @@
 // A comment's placeholders filled for each transaction, its braces checked, and its length counted
 // against the site's limit as the site counts it.
+#include "submission/CommentPlaceholders.h"
 #include "core/TransactionList.h"
 #include "core/TransactionRow.h"
 #include "submission/CommentLimit.h"
-#include "submission/CommentPlaceholders.h"
 #include "submission/FeedbackBody.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +24,9 @@ TransactionRow Transaction(const QString& partner, const QString& title, const Q
 
 // A partner with the characters a form body and a format string treat specially; a title with
 // quotes, non-ASCII letters and a character beyond 16 bits.
-const TransactionRow kOdd = Transaction(QStringLiteral("a&b=c%1d"), QStringLiteral("Say \"hi\" \u2013 Caf\u00e9 \U0001F600"),
-                                        QStringLiteral("12345"));
+const TransactionRow kOdd =
+    Transaction(QStringLiteral("a&b=c%1d"), QStringLiteral("Say \"hi\" \u2013 Caf\u00e9 \U0001F600"),
+                QStringLiteral("12345"));
 const TransactionRow kPlain = Transaction(QStringLiteral("bob"), QStringLiteral("Lamp"), QStringLiteral("7"));
 
 } // namespace
@@ -87,7 +88,8 @@ TEST(CommentLimit, CountsCodePointsOfTheFilledCommentAndAcceptsExactlyTheLimit) 
     EXPECT_FALSE(PastLimit(filled, 80));
     EXPECT_TRUE(PastLimit(CommentLength(FillComment(QLatin1Char('x') + comment, kOdd)), 80));
     EXPECT_FALSE(PastLimit(100000, 0)) << "0 is no limit";
-    EXPECT_EQ(TooLongWords(93, 80).Source(), QStringLiteral("too long for this transaction: 93 of 80 characters"));
+    EXPECT_EQ(TooLongWords(93, 80).Source(),
+              QStringLiteral("too long for this transaction: 93 of 80 characters"));
 }
 
 TEST(CommentLimit, TheCounterCountsForTheSelectedRowOrTheLongestListedOne) {

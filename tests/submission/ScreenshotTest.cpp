@@ -117,9 +117,10 @@ TEST_F(SubmissionScreenshots, TheCommentsCounterShowsWhatIsLeftAndTurnsRedPastTh
     QtDesktop desktop;
     frmMain main(desktop, settings);
     std::vector<TransactionRow> rows;
-    const char* const listed[][3] = {{"bargain_hunter", "Vintage Hummel figurine: Apple Tree Girl w/ box", "3925554800"},
-                                     {"mia.k", "Signed Pyrex \"Gooseberry\" 2-qt casserole dish !!WOW!!", "3925554801"},
-                                     {"retro-games-uk", "NEW Brass ship's clock * working *", "3925554802"}};
+    const char* const listed[][3] = {
+        {"bargain_hunter", "Vintage Hummel figurine: Apple Tree Girl w/ box", "3925554800"},
+        {"mia.k", "Signed Pyrex \"Gooseberry\" 2-qt casserole dish !!WOW!!", "3925554801"},
+        {"retro-games-uk", "NEW Brass ship's clock * working *", "3925554802"}};
     for (const auto& values : listed) {
         TransactionRow row;
         row.type = QStringLiteral("Seller");
@@ -146,7 +147,8 @@ TEST_F(SubmissionScreenshots, TheCommentsCounterShowsWhatIsLeftAndTurnsRedPastTh
     auto* prompt = editor->findChild<QInputDialog*>();
     ASSERT_NE(prompt, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(prompt)); // typed after it selects its text on showing
-    QTest::keyClicks(prompt->findChild<QLineEdit*>(), QStringLiteral("{title} arrived safe and sound, thank you!"));
+    QTest::keyClicks(prompt->findChild<QLineEdit*>(),
+                     QStringLiteral("{title} arrived safe and sound, thank you!"));
     const QImage promptShot = GrabShown(*prompt, "comment-prompt-counter.png");
     const auto* remark = prompt->findChild<QLabel*>(QStringLiteral("remark"));
     ASSERT_NE(remark, nullptr);

@@ -301,15 +301,15 @@ namespace {
 // With no limit of the program's own, the post goes and the site itself refuses it.
 TEST_F(SubmissionEndToEnd, ACommentPastTheLimitForOneTitleIsNotPostedAndTheRunGoesOn) {
     // Seed 2 lists one title longer than the others (53 characters).
-    ASSERT_NO_FATAL_FAILURE(
-        Retrieve(6, {QStringLiteral("--seed"), QStringLiteral("2"), QStringLiteral("--comment-limit"),
-                     QStringLiteral("80")}));
+    ASSERT_NO_FATAL_FAILURE(Retrieve(6, {QStringLiteral("--seed"), QStringLiteral("2"),
+                                         QStringLiteral("--comment-limit"), QStringLiteral("80")}));
     const auto title = [this](int row) { return main->transactions->Row(row).title; };
     int longest = 0;
     for (int row = 1; row < 6; ++row)
         if (title(row).size() > title(longest).size())
             longest = row;
-    const QString tail = QStringLiteral(", thanks!") + QString(81 - int(title(longest).size()) - 9, QLatin1Char('*'));
+    const QString tail =
+        QStringLiteral(", thanks!") + QString(81 - int(title(longest).size()) - 9, QLatin1Char('*'));
     for (int row = 0; row < 6; ++row)
         ASSERT_TRUE(row == longest || (title(row) + tail).size() <= 80) << "two titles of the longest length";
     FixedComment(QStringLiteral("{title}") + tail);
@@ -317,11 +317,12 @@ TEST_F(SubmissionEndToEnd, ACommentPastTheLimitForOneTitleIsNotPostedAndTheRunGo
 
     QString report;
     for (int row = 0; row < 6; ++row)
-        report += row == longest ? Partner(row) +
-                                       QStringLiteral(" could not be left (too long for this transaction: 81 of 80 "
-                                                      "characters):\r\n") +
-                                       title(row) + tail + QStringLiteral("\r\n") + kRule + QStringLiteral("\r\n")
-                                 : Block(Partner(row), title(row) + tail);
+        report += row == longest
+                      ? Partner(row) +
+                            QStringLiteral(" could not be left (too long for this transaction: 81 of 80 "
+                                           "characters):\r\n") +
+                            title(row) + tail + QStringLiteral("\r\n") + kRule + QStringLiteral("\r\n")
+                      : Block(Partner(row), title(row) + tail);
     ASSERT_EQ(results.shown.size(), 1u);
     EXPECT_EQ(results.shown[0].report, report);
     EXPECT_EQ(results.shown[0].summary, QStringLiteral("5 left, 1 could not be left."));
@@ -373,7 +374,8 @@ TEST_F(SubmissionEndToEnd, WrongBracesAreNeverPostedAsTyped) {
     const QJsonArray recorded = simulator->Feedback();
     ASSERT_EQ(recorded.size(), 2);
     for (int row = 0; row < 2; ++row)
-        EXPECT_EQ(recorded[row][QStringLiteral("comment")].toString(), QStringLiteral("Thanks ") + Partner(row) + '!');
+        EXPECT_EQ(recorded[row][QStringLiteral("comment")].toString(),
+                  QStringLiteral("Thanks ") + Partner(row) + '!');
 }
 
 } // namespace
