@@ -12,6 +12,20 @@
 using namespace tolvam;
 using tolvam::testing::ScriptedDesktop;
 
+namespace {
+
+// The settings read from a "tolvam.ini" of these lines, in a folder of its own.
+Settings LoadedFrom(const QByteArray& lines) {
+    QTemporaryDir dir;
+    QFile ini(dir.filePath(QStringLiteral("tolvam.ini")));
+    EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(lines);
+    ini.close();
+    return Settings::Load(dir.path());
+}
+
+} // namespace
+
 TEST(Settings, MissingFileGivesDefaults) {
     QTemporaryDir dir;
     const Settings s = Settings::Load(dir.path());
@@ -101,12 +115,7 @@ TEST(Settings, ThePasswordStoreIsTheKeyringUnlessTheFileIsAskedFor) {
                  {"wallet", Place::Keyring, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);
-        QTemporaryDir dir;
-        QFile ini(dir.filePath(QStringLiteral("tolvam.ini")));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QByteArray("[security]\npasswordStore=") + c.written + "\n");
-        ini.close();
-        const Settings s = Settings::Load(dir.path());
+        const Settings s = LoadedFrom(QByteArray("[security]\npasswordStore=") + c.written + "\n");
         EXPECT_EQ(s.passwordStore, c.place);
         ASSERT_EQ(s.warnings.size(), c.warned ? 1 : 0);
         if (c.warned) {
@@ -247,12 +256,7 @@ TEST(Settings, TheCommentLimitIsAWholeNumberOfCharactersOrZeroElseEightyWithAWar
                  {"80.5", 80, true}, {"eighty", 80, true}, {"99999999999", 80, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);
-        QTemporaryDir dir;
-        QFile ini(dir.filePath(QStringLiteral("tolvam.ini")));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QByteArray("[site]\ncommentLimit=") + c.written + "\n");
-        ini.close();
-        const Settings s = Settings::Load(dir.path());
+        const Settings s = LoadedFrom(QByteArray("[site]\ncommentLimit=") + c.written + "\n");
         EXPECT_EQ(s.commentLimit, c.limit);
         ASSERT_EQ(s.warnings.size(), c.warned ? 1 : 0);
         if (c.warned) {
