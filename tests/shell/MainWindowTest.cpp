@@ -379,6 +379,15 @@ TEST_F(MainWindow, TheCommentsCounterShowsWhatIsLeftForTheSelectedOrTheLongestTr
         EXPECT_EQ(window->lblCommentLeft->palette().color(QPalette::WindowText) != usual, c.red);
     }
     EXPECT_TRUE(window->lblCommentLeft->toolTip().contains(QStringLiteral("{partner}")));
+    // The counter follows the selection and the rows listed, without a key typed.
+    window->grid1->SetCurrentRow(-1);
+    window->txtFB->setText(QStringLiteral("Item {item} arrived"));
+    EXPECT_EQ(window->lblCommentLeft->text(), QStringLiteral("14 left"));
+    window->grid1->SetCurrentRow(0);
+    EXPECT_EQ(window->lblCommentLeft->text(), QStringLiteral("16 left"));
+    window->grid1->SetCurrentRow(-1);
+    FillGrid({QStringLiteral("4444444")});
+    EXPECT_EQ(window->lblCommentLeft->text(), QStringLiteral("10 left"));
 
     // The editor's prompts count the same way, under the box, as the comment is typed.
     QTemporaryDir dir;
