@@ -173,7 +173,6 @@ void frmMain::CreateControls() {
     for (const auto changed : {&TransactionList::rowsInserted, &TransactionList::rowsRemoved})
         connect(transactions, changed, this, &frmMain::ShowCommentLeft);
     connect(transactions, &TransactionList::modelReset, this, &frmMain::ShowCommentLeft);
-    ShowCommentLeft();
 
     status_.SetCounter(Text(texts::kFeedbacksRetrievedStart));
     lblFeedbacks = MakeLabel(this, texts::kFeedbacksRetrievedStart, kFeedbacksPlace);
@@ -307,9 +306,9 @@ void frmMain::RunStartup() {
     Skipping([this] { LoadSavedPassword(); });
     Skipping([this] {
         // Over the window once it shows, not waited for.
-        if (const QString wrong = LoadCommentList(); !wrong.isEmpty())
-            QTimer::singleShot(
-                0, this, [this, wrong] { desktop_.OpenMessage(this, wrong, Desktop::Icon::Exclamation); });
+        commentListWarning_ = LoadCommentList();
+        if (!commentListWarning_.isEmpty())
+            QMetaObject::invokeMethod(this, "ShowCommentListWarning", Qt::QueuedConnection);
     });
     Skipping([this] { frmMain::InitGrid(); });
 }
@@ -554,10 +553,14 @@ QString frmMain::LoadCommentList() {
     return WrongListEntries(path, comments);
 }
 
+void frmMain::ShowCommentListWarning() {
+    desktop_.OpenMessage(this, commentListWarning_, Desktop::Icon::Exclamation);
+}
+
 // ---- The comment's counter ----
 
 PromptRemark frmMain::CommentRemarkFor(const QString& comment, int row) const {
-    return CommentRemark(comment, settings_.commentLimit, transactions, row < 0 ? SelectedRow() : row);
+    return CommentRemark(comment, settings_.commentLimit, transactions, row < 0 ? grid1->CurrentRow() : row);
 }
 
 void frmMain::ShowCommentLeft() {

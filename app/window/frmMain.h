@@ -190,6 +190,8 @@ private slots:
     // "Daily run..." (Ctrl+D): the unattended run's dialog.
     void DailyRun_Click();
     void Timer1_Timer();
+    // The list's entries with wrong braces, told over the window once it shows.
+    void ShowCommentListWarning();
 
 private:
     void CreateControls();
@@ -225,6 +227,7 @@ private:
     QString offeredPassword_; // the saved password as it last arrived
     bool busy_ = false;
     bool stopRequested_ = false;
+    QString commentListWarning_; // the start-up's warning of the list's wrong entries
 };
 
 } // namespace tolvam
