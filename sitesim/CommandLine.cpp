@@ -92,6 +92,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              return n.has_value();
          }},
         {"--latency-ms", intSetter(o.latencyMs, 0, 600000)},
+        {"--comment-limit", intSetter(o.commentLimit, 0, 1000000)},
         {"--clock",
          [&o](const std::string& v) {
              o.clock = ParseClock(v);
@@ -155,6 +156,7 @@ std::string HelpText() {
     return R"(usage: auction-sim [--host 127.0.0.1] [--port N] [--port-file PATH] [--user ID] [--password PW]
                    [--transactions N] [--per-page K] [--seed S] [--latency-ms MS] [--clock TIME]
                    [--fault FAULT]... [--tls CERT KEY] [--gzip] [--charset CHARSET]
+                   [--comment-limit N]
 
 A simulated auction site on loopback for tests, benchmarks and the demo. It serves the sign-in post,
 the transactions pages, the feedback post and the item pages, and runs until SIGTERM or SIGINT (exit 0).
@@ -191,6 +193,9 @@ the transactions pages, the feedback post and the item pages, and runs until SIG
   --gzip             compress answers with gzip when the request accepts it
   --charset CHARSET  windows-1252 (the default) or utf-8: the pages' character set, declared in
                      their Content-Type header and meta tag, and the one form posts are read in
+  --comment-limit N  refuse a feedback whose comment has more than N characters (code points in the
+                     charset posts are read in) with a 400 error page saying so, as a site does;
+                     0 (the default) takes any length
   --help             this text
 
 On start it prints "listening on HOST:PORT" on standard output. Bad arguments: one line on standard

@@ -29,6 +29,8 @@ struct Options {
     bool gzip = false;
     // The pages' character set and the one posts are read in: "windows-1252" or "utf-8".
     std::string charset = "windows-1252";
+    // The most characters a feedback comment may have; 0 (the default) for no limit.
+    int commentLimit = 0;
     bool help = false;
 };
 

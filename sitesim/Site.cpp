@@ -96,6 +96,17 @@ std::string Site::Wire(const std::string& text) const {
     return config_.utf8 ? Cp1252ToUtf8(text) : text;
 }
 
+std::size_t Site::Characters(const std::string& wire) const {
+    if (!config_.utf8) {
+        return wire.size(); // one byte a character
+    }
+    std::size_t count = 0;
+    for (const char byte : wire) {
+        count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0; // not a continuation byte
+    }
+    return count;
+}
+
 std::string Site::JsonText(const std::string& wire) const {
     return config_.utf8 ? wire : Cp1252ToUtf8(wire);
 }
@@ -380,6 +391,10 @@ SimResponse Site::HandleFeedback(const SimRequest& request, const FormFields& fo
     }
     if (rating != "positive" && rating != "neutral" && rating != "negative") {
         return ErrorResponse(400, texts::kReasonBadRating);
+    }
+    if (config_.commentLimit > 0 && Characters(comment) > static_cast<std::size_t>(config_.commentLimit)) {
+        return ErrorResponse(400, texts::kReasonCommentTooLong + std::to_string(config_.commentLimit) +
+                                      texts::kReasonCommentTooLongEnd);
     }
     feedbackLeft_[index] = true;
     feedback_.push_back({user, item, partner, transaction, comment, rating});

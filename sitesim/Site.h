@@ -23,6 +23,8 @@ struct SiteConfig {
     FaultPlan faults;
     // Pages in UTF-8 and posts read as UTF-8, instead of Windows-1252.
     bool utf8 = false;
+    // The most characters a feedback comment may have; 0 for no limit. A longer one is refused.
+    int commentLimit = 0;
 };
 
 // One request as it arrived, independent of the HTTP library.
@@ -79,6 +81,8 @@ private:
     // The site's own text (Windows-1252) as it goes on the wire, and wire text as UTF-8 for JSON.
     std::string Wire(const std::string& text) const;
     std::string JsonText(const std::string& wire) const;
+    // The characters of wire text as the site counts them: code points in its character set.
+    std::size_t Characters(const std::string& wire) const;
     // An HTML answer in the site's character set.
     void Encode(SimResponse& response) const;
     SimResponse HandleLocked(const SimRequest& request, std::uint64_t number);

@@ -74,6 +74,9 @@ inline constexpr const char* kReasonWrongItem = "The item number does not belong
 inline constexpr const char* kReasonWrongPartner = "The trading partner does not belong to this transaction.";
 inline constexpr const char* kReasonAlreadyLeft = "Feedback for this transaction has already been left.";
 inline constexpr const char* kReasonBadRating = "The rating must be positive, neutral or negative.";
+// The refusal of a comment past --comment-limit: the limit stands between the two parts.
+inline constexpr const char* kReasonCommentTooLong = "The comment is longer than the ";
+inline constexpr const char* kReasonCommentTooLongEnd = " characters this site takes.";
 inline constexpr const char* kReasonMissingField = "A required field is missing: ";
 inline constexpr const char* kReasonUnknownCommand = "The request names no command this site knows.";
 inline constexpr const char* kReasonBadPage = "The page number must be a whole number from 1 on.";

@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     config.clock = options.clock ? *options.clock : sitesim::LocalNow();
     config.faults = options.faults;
     config.utf8 = options.charset == "utf-8";
+    config.commentLimit = options.commentLimit;
     sitesim::Site site(config);
     sitesim::HttpServer server(site,
                                {options.latencyMs, options.tlsCertificate, options.tlsKey, options.gzip});

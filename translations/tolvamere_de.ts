@@ -59,10 +59,6 @@
         <translation>Ausgabeformat: %1 (Vorgabe %2).</translation>
     </message>
     <message>
-        <source>The one comment for every feedback.</source>
-        <translation>Der eine Kommentar für jede Bewertung.</translation>
-    </message>
-    <message>
         <source>A comment drawn from the comment list for each feedback.</source>
         <translation>Für jede Bewertung ein aus der Kommentarliste gezogener Kommentar.</translation>
     </message>
@@ -307,8 +303,79 @@
         <translation>add|remove|list</translation>
     </message>
     <message>
+        <source>The one comment for every feedback; {partner}, {title} and {item} in it are filled in for each transaction, {{ and }} write a brace.</source>
+        <translation>Der eine Kommentar für jede Bewertung; {partner}, {title} und {item} darin werden für jede Transaktion eingesetzt, {{ und }} schreiben eine Klammer.</translation>
+    </message>
+    <message>
+        <source>Post the others when a comment is past the site&apos;s limit (site/commentLimit) for some transactions; otherwise nothing is posted.</source>
+        <translation>Die übrigen senden, wenn ein Kommentar für einige Transaktionen über der Grenze der Seite liegt (site/commentLimit); sonst wird nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>--comment: %1</source>
+        <translation>--comment: %1</translation>
+    </message>
+    <message>
+        <source>--random: the comment list %1 holds &quot;%2&quot;: %3</source>
+        <translation>--random: die Kommentarliste %1 enthält „%2“: %3</translation>
+    </message>
+    <message>
+        <source>the comment is past the site&apos;s limit of %1 characters for: %2; nothing was posted (shorten it, or give --skip-too-long to post the others)</source>
+        <translation>der Kommentar liegt über der Grenze der Seite von %1 Zeichen für: %2; nichts wurde gesendet (kürzen Sie ihn, oder geben Sie --skip-too-long an, um die übrigen zu senden)</translation>
+    </message>
+    <message>
+        <source>%1 (item %2, %3 characters)</source>
+        <translation>%1 (Artikel %2, %3 Zeichen)</translation>
+    </message>
+    <message>
         <source>PARTNER</source>
         <translation>PARTNER</translation>
+    </message>
+</context>
+<context>
+    <name>Comment</name>
+    <message>
+        <source>The comment holds %1, which is no placeholder. A comment may hold {partner}, {title} and {item}; {{ and }} write a brace.</source>
+        <translation>Der Kommentar enthält %1, das ist kein Platzhalter. Ein Kommentar kann {partner}, {title} und {item} enthalten; {{ und }} schreiben eine Klammer.</translation>
+    </message>
+    <message>
+        <source>The comment holds a &quot;{&quot; that opens no placeholder. Write {{ for a brace, or close the placeholder with &quot;}&quot;.</source>
+        <translation>Der Kommentar enthält eine „{“, die keinen Platzhalter öffnet. Schreiben Sie {{ für eine Klammer, oder schließen Sie den Platzhalter mit „}“.</translation>
+    </message>
+    <message>
+        <source>The comment holds a &quot;}&quot; that closes no placeholder. Write }} for a brace.</source>
+        <translation>Der Kommentar enthält eine „}“, die keinen Platzhalter schließt. Schreiben Sie }} für eine Klammer.</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>too long for this transaction: %1 of %2 characters</source>
+        <translation>zu lang für diese Transaktion: %1 von %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>the comment is blank for this transaction</source>
+        <translation>der Kommentar ist für diese Transaktion leer</translation>
+    </message>
+    <message>
+        <source> could not be left (%1):</source>
+        <translation> – Bewertung nicht möglich (%1):</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 characters the site takes, counted with the placeholders filled for the selected transaction, or for the one that makes the comment longest</source>
+        <translation>%1 der %2 Zeichen, die die Seite annimmt, gezählt mit den Platzhaltern für die gewählte Transaktion eingesetzt, oder für die, mit der der Kommentar am längsten wird</translation>
+    </message>
+    <message>
+        <source>These comments of the list %1 are never drawn, since their braces are wrong. Mend them with the ... button.
+
+%2</source>
+        <translation>Diese Kommentare der Liste %1 werden nie gezogen, da ihre Klammern falsch sind. Berichtigen Sie sie mit der Schaltfläche ....
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1046,10 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
     <message>
         <source>The setting passwordStore in %1 is &quot;%2&quot;; it can be keyring or file, so the keyring is used.</source>
         <translation>Die Einstellung passwordStore in %1 ist „%2“; möglich sind keyring oder file, daher wird der Schlüsselbund verwendet.</translation>
+    </message>
+    <message>
+        <source>The setting commentLimit in %1 is &quot;%2&quot;; it can be a whole number of characters, or 0 for no limit, so %3 is used.</source>
+        <translation>Die Einstellung commentLimit in %1 ist „%2“; möglich ist eine ganze Zahl von Zeichen, oder 0 für keine Grenze, daher wird %3 verwendet.</translation>
     </message>
 </context>
 <context>

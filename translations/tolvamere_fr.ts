@@ -59,10 +59,6 @@
         <translation>Format de sortie : %1 (par défaut %2).</translation>
     </message>
     <message>
-        <source>The one comment for every feedback.</source>
-        <translation>Le commentaire unique de chaque évaluation.</translation>
-    </message>
-    <message>
         <source>A comment drawn from the comment list for each feedback.</source>
         <translation>Un commentaire tiré de la liste des commentaires pour chaque évaluation.</translation>
     </message>
@@ -307,8 +303,79 @@
         <translation>add|remove|list</translation>
     </message>
     <message>
+        <source>The one comment for every feedback; {partner}, {title} and {item} in it are filled in for each transaction, {{ and }} write a brace.</source>
+        <translation>Le commentaire unique de chaque évaluation ; {partner}, {title} et {item} y sont remplacés pour chaque transaction, {{ et }} écrivent une accolade.</translation>
+    </message>
+    <message>
+        <source>Post the others when a comment is past the site&apos;s limit (site/commentLimit) for some transactions; otherwise nothing is posted.</source>
+        <translation>Envoyer les autres quand un commentaire dépasse la limite du site (site/commentLimit) pour certaines transactions ; sinon rien n&apos;est envoyé.</translation>
+    </message>
+    <message>
+        <source>--comment: %1</source>
+        <translation>--comment : %1</translation>
+    </message>
+    <message>
+        <source>--random: the comment list %1 holds &quot;%2&quot;: %3</source>
+        <translation>--random : la liste de commentaires %1 contient « %2 » : %3</translation>
+    </message>
+    <message>
+        <source>the comment is past the site&apos;s limit of %1 characters for: %2; nothing was posted (shorten it, or give --skip-too-long to post the others)</source>
+        <translation>le commentaire dépasse la limite du site de %1 caractères pour : %2 ; rien n&apos;a été envoyé (raccourcissez-le, ou donnez --skip-too-long pour envoyer les autres)</translation>
+    </message>
+    <message>
+        <source>%1 (item %2, %3 characters)</source>
+        <translation>%1 (objet %2, %3 caractères)</translation>
+    </message>
+    <message>
         <source>PARTNER</source>
         <translation>PARTENAIRE</translation>
+    </message>
+</context>
+<context>
+    <name>Comment</name>
+    <message>
+        <source>The comment holds %1, which is no placeholder. A comment may hold {partner}, {title} and {item}; {{ and }} write a brace.</source>
+        <translation>Le commentaire contient %1, qui n&apos;est pas un champ à remplacer. Un commentaire peut contenir {partner}, {title} et {item} ; {{ et }} écrivent une accolade.</translation>
+    </message>
+    <message>
+        <source>The comment holds a &quot;{&quot; that opens no placeholder. Write {{ for a brace, or close the placeholder with &quot;}&quot;.</source>
+        <translation>Le commentaire contient une « { » qui n&apos;ouvre aucun champ à remplacer. Écrivez {{ pour une accolade, ou fermez le champ avec « } ».</translation>
+    </message>
+    <message>
+        <source>The comment holds a &quot;}&quot; that closes no placeholder. Write }} for a brace.</source>
+        <translation>Le commentaire contient une « } » qui ne ferme aucun champ à remplacer. Écrivez }} pour une accolade.</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>too long for this transaction: %1 of %2 characters</source>
+        <translation>trop long pour cette transaction : %1 caractères sur %2</translation>
+    </message>
+    <message>
+        <source>the comment is blank for this transaction</source>
+        <translation>le commentaire est vide pour cette transaction</translation>
+    </message>
+    <message>
+        <source> could not be left (%1):</source>
+        <translation> – évaluation impossible (%1) :</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>reste %1</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 characters the site takes, counted with the placeholders filled for the selected transaction, or for the one that makes the comment longest</source>
+        <translation>%1 des %2 caractères que le site accepte, comptés avec les champs remplacés pour la transaction choisie, ou pour celle qui rend le commentaire le plus long</translation>
+    </message>
+    <message>
+        <source>These comments of the list %1 are never drawn, since their braces are wrong. Mend them with the ... button.
+
+%2</source>
+        <translation>Ces commentaires de la liste %1 ne sont jamais tirés, car leurs accolades sont fausses. Corrigez-les avec le bouton ....
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1046,10 @@ Le rapport a aussi été enregistré dans %1</translation>
     <message>
         <source>The setting passwordStore in %1 is &quot;%2&quot;; it can be keyring or file, so the keyring is used.</source>
         <translation>Le réglage passwordStore dans %1 vaut « %2 » ; il peut valoir keyring ou file : le trousseau est utilisé.</translation>
+    </message>
+    <message>
+        <source>The setting commentLimit in %1 is &quot;%2&quot;; it can be a whole number of characters, or 0 for no limit, so %3 is used.</source>
+        <translation>Le réglage commentLimit dans %1 vaut « %2 » ; il peut valoir un nombre entier de caractères, ou 0 pour aucune limite : %3 est utilisé.</translation>
     </message>
 </context>
 <context>

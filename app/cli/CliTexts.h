@@ -52,7 +52,12 @@ inline constexpr UiText kPasswordStdinHelp = TOLVAM_TEXT(
     "Cli", "Read the password from the first line of standard input (otherwise the saved password, "
            "from the keyring or the file).");
 inline constexpr UiText kFormatHelp = TOLVAM_TEXT("Cli", "Output format: %1 (default %2).");
-inline constexpr UiText kCommentHelp = TOLVAM_TEXT("Cli", "The one comment for every feedback.");
+inline constexpr UiText kCommentHelp =
+    TOLVAM_TEXT("Cli", "The one comment for every feedback; {partner}, {title} and {item} in it are filled "
+                       "in for each transaction, {{ and }} write a brace.");
+inline constexpr UiText kSkipTooLongHelp =
+    TOLVAM_TEXT("Cli", "Post the others when a comment is past the site's limit (site/commentLimit) for "
+                       "some transactions; otherwise nothing is posted.");
 inline constexpr UiText kRandomHelp =
     TOLVAM_TEXT("Cli", "A comment drawn from the comment list for each feedback.");
 inline constexpr UiText kDryRunHelp = TOLVAM_TEXT(
@@ -123,6 +128,16 @@ inline constexpr UiText kBadFormat = TOLVAM_TEXT("Cli", "--format must be one of
 inline constexpr UiText kCommentOrRandom =
     TOLVAM_TEXT("Cli", "give exactly one of --comment TEXT and --random");
 inline constexpr UiText kEmptyComment = TOLVAM_TEXT("Cli", "--comment needs a text that is not blank");
+// A comment whose braces are wrong: %1 what is wrong (the words of the window's box).
+inline constexpr UiText kBadPlaceholders = TOLVAM_TEXT("Cli", "--comment: %1");
+// %1 the list's file, %2 its entry, %3 what is wrong.
+inline constexpr UiText kBadListEntry = TOLVAM_TEXT("Cli", "--random: the comment list %1 holds \"%2\": %3");
+// Rows whose comment would be past the limit: %1 the limit, %2 the rows (kTooLongRow each).
+inline constexpr UiText kTooLongRows = TOLVAM_TEXT(
+    "Cli", "the comment is past the site's limit of %1 characters for: %2; nothing was posted (shorten "
+           "it, or give --skip-too-long to post the others)");
+// %1 the partner, %2 the item number, %3 the comment's characters there.
+inline constexpr UiText kTooLongRow = TOLVAM_TEXT("Cli", "%1 (item %2, %3 characters)");
 inline constexpr UiText kBadLimit = TOLVAM_TEXT("Cli", "--limit needs a positive number, not \"%1\"");
 inline constexpr UiText kEmptyList = TOLVAM_TEXT("Cli", "--random: the comment list %1 holds no comment");
 inline constexpr UiText kUnreadList = TOLVAM_TEXT("Cli", "--random: the comment list %1 cannot be read: %2");

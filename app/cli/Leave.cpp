@@ -11,12 +11,15 @@
 #include "history/RunHistory.h"
 #include "retrieval/GetFeedback.h"
 #include "submission/CommentFile.h"
+#include "submission/CommentLimit.h"
+#include "submission/CommentPlaceholders.h"
 #include "submission/FeedbackReport.h"
 #include "submission/LeaveFeedback.h"
 #include "submission/RandomPick.h"
 #include "submission/SubmissionTexts.h"
 
 #include <QJsonObject>
+#include <algorithm>
 #include <cstdio>
 
 namespace tolvam::cli {
@@ -73,6 +76,25 @@ QString SkippedText(const TransactionList& list, int row, Format format, const Q
                                                         list.RowLeftBeforeDate(row)));
 }
 
+// A row whose comment is past the limit, as the dry run tells it: the run would not send it. False,
+// printing nothing, for a comment the site takes.
+bool DryRunTooLong(const SiteSession& site, int row, const QString& comment, Format format) {
+    const int length = CommentLength(comment);
+    if (!PastLimit(length, site.settings.commentLimit))
+        return false;
+    const TransactionRow& transaction = site.transactions.Row(row);
+    const Words why = TooLongWords(length, site.settings.commentLimit);
+    if (format != Format::Json) {
+        Print(DryRunLine(transaction, QStringLiteral("(%1)").arg(why.Text())));
+        return true;
+    }
+    QJsonObject object =
+        RowObject(transaction, site.host.userId, comment, OutcomeTexts::kCouldNotBeLeft.Source());
+    object.insert(QStringLiteral("failure"), why.Source());
+    Print(JsonLine(object));
+    return true;
+}
+
 // What each row would get, without posting: the rows a run would skip say so; the others get the
 // fixed text or a draw from the list, drawn as a run would (a row's own comment never applies on the
 // command line). The text ends with the summary the run would print if every post went through.
@@ -86,12 +108,17 @@ void DryRun(SiteSession& site, Format format, const std::function<bool(int)>& sk
             ++(list.RowNeverListed(row) ? counts.neverListed : counts.skipped);
             continue;
         }
-        ++counts.left;
-        const QString comment =
+        const QString comment = FillComment(
             site.inputs.random
                 ? site.session.fbList.at(DrawComment(int(site.session.fbList.size()), site.session.lastPick,
                                                      site.session.randomUniform))
-                : site.inputs.fixedComment;
+                : site.inputs.fixedComment,
+            list.Row(row));
+        if (DryRunTooLong(site, row, comment, format)) {
+            ++counts.notLeft;
+            continue;
+        }
+        ++counts.left;
         if (format == Format::Json)
             Print(JsonLine(
                 RowObject(list.Row(row), site.host.userId, comment, OutcomeTexts::kDryRun.Source())));
@@ -134,9 +161,11 @@ Leave::Leave()
       randomOption(QStringLiteral("random"), kRandomHelp),
       dryRunOption(QStringLiteral("dry-run"), kDryRunHelp),
       limitOption(QStringLiteral("limit"), kLimitHelp, kNumberValue),
-      againOption(QStringLiteral("again"), kAgainHelp) {
+      againOption(QStringLiteral("again"), kAgainHelp),
+      skipTooLongOption(QStringLiteral("skip-too-long"), kSkipTooLongHelp) {
     parser.addOptions({userOption, olderThanOption, beforeOption, passwordStdinOption, commentOption,
-                       randomOption, dryRunOption, limitOption, againOption, notifyOption});
+                       randomOption, dryRunOption, limitOption, againOption, skipTooLongOption,
+                       notifyOption});
     Formats({Format::Table, Format::Json});
 }
 
@@ -147,6 +176,9 @@ int Leave::Run() {
         return Usage(kCommentOrRandom);
     if (!random && IsBlankComment(parser.value(commentOption)))
         return Usage(kEmptyComment);
+    if (const PlaceholderProblem braces = CheckPlaceholders(random ? QString() : parser.value(commentOption));
+        !braces.IsEmpty())
+        return Usage(kBadPlaceholders.arg(braces.words.Text()));
     int limit = -1;
     if (parser.isSet(limitOption)) {
         bool number = false;
@@ -163,6 +195,10 @@ int Leave::Run() {
         QStringList comments;
         if (QString error; !ReadCommentFile(path, comments, &error))
             return Usage(kUnreadList.arg(path, error));
+        // An entry with wrong braces would never be drawn: the list is mended first.
+        for (const QString& comment : comments)
+            if (const PlaceholderProblem braces = CheckPlaceholders(comment); !braces.IsEmpty())
+                return Usage(kBadListEntry.arg(path, comment, braces.words.Text()));
         // Blank entries (a hand edit leaves "Great trader~") are never drawn.
         drawable = DrawableComments(comments);
         if (drawable.isEmpty())
@@ -205,14 +241,30 @@ int Leave::Run() {
         return list.RowNeverListed(row) || (!again && LeftAlready(list, row));
     };
     const int beyondLimit = limit > 0 ? LimitPosts(list, limit, skips) : 0;
-    // A comment the site's character set cannot carry would arrive with another character in its
-    // place, published for good: nothing is posted.
+    // Each row's comment as it would be posted (a random run's may be any entry of the list): one the
+    // site's character set cannot carry would arrive with another character in its place, published
+    // for good, and one past the limit would not be sent: nothing is posted, unless --skip-too-long.
     const CodePage& codePage = site->run.transport.SiteCodePage();
-    for (const QString& comment : random ? site->session.fbList : QStringList{site->inputs.fixedComment}) {
-        const QString lost = codePage.FirstUnencodable(comment);
-        if (!lost.isEmpty())
-            return Usage(kCannotCarry.arg(lost, QString::fromLatin1(codePage.Name())));
+    const QStringList comments = random ? site->session.fbList : QStringList{site->inputs.fixedComment};
+    const int commentLimit = site->settings.commentLimit;
+    QStringList tooLong;
+    for (int row = 0; row < list.Count(); ++row) {
+        if (skips(row))
+            continue;
+        int longest = 0;
+        for (const QString& comment : comments) {
+            const QString filled = FillComment(comment, list.Row(row));
+            const QString lost = codePage.FirstUnencodable(filled);
+            if (!lost.isEmpty())
+                return Usage(kCannotCarry.arg(lost, QString::fromLatin1(codePage.Name())));
+            longest = std::max(longest, CommentLength(filled));
+        }
+        if (PastLimit(longest, commentLimit))
+            tooLong << kTooLongRow.arg(list.Row(row).userId, list.Row(row).itemNumber,
+                                       QString::number(longest));
     }
+    if (!tooLong.isEmpty() && !parser.isSet(skipTooLongOption))
+        return Usage(kTooLongRows.arg(QString::number(commentLimit), tooLong.join(QStringLiteral("; "))));
     if (parser.isSet(dryRunOption)) {
         DryRun(*site, format, skips, beyondLimit);
         return listedCode;

@@ -21,6 +21,7 @@ private:
     const QCommandLineOption dryRunOption;
     const QCommandLineOption limitOption;
     const QCommandLineOption againOption;
+    const QCommandLineOption skipTooLongOption;
 };
 
 } // namespace tolvam::cli

@@ -10,6 +10,15 @@ namespace tolvam {
 
 class Failure;
 
+// What a prompt shows under its box as the user types (a comment's counter): a short text, marked when
+// what is typed would be refused, and a tip that says more.
+struct PromptRemark {
+    QString text;
+    bool warning = false;
+    QString tip;
+};
+using PromptRemarks = std::function<PromptRemark(const QString&)>;
+
 // Everything the windows do to the outside world goes through this seam, so that every operation
 // can be driven by a test without real modal boxes and without ending the test process.
 class Desktop {
@@ -48,9 +57,12 @@ public:
     // Cancel, once the prompt closes. A window that may be opened while a run waits (the comment
     // editor, a row's comment) asks this way, so that the run goes on beneath it. The plain versions
     // here answer before they return. `answered` by value: a desktop that answers later keeps it.
+    // `remarks`, when given, says what to show under the box for the text typed so far.
     virtual void OpenPrompt(
         QWidget* owner, const QString& title, const QString& label, const QString& text,
-        std::function<void(std::optional<QString>)> answered) { // NOLINT(performance-unnecessary-value-param)
+        std::function<void(std::optional<QString>)> answered, // NOLINT(performance-unnecessary-value-param)
+        const PromptRemarks& remarks = {}) {
+        Q_UNUSED(remarks);
         QString answer = text;
         answered(Prompt(owner, title, label, answer) ? std::optional<QString>(answer) : std::nullopt);
     }

@@ -24,6 +24,7 @@ enum class FailureKind {
     Address,       // an address that is not a web address
     Busy,          // a request was still under way
     TooLarge,      // the answer was larger than the program takes
+    TooLong,       // a comment longer than the site takes, not sent
 };
 
 // Which part of an operation a failure belongs to, as the command line's line names it.

@@ -34,6 +34,10 @@ constexpr UiText kNoCaFile = TOLVAM_TEXT(
 constexpr UiText kUnknownPasswordStore =
     TOLVAM_TEXT("Settings", "The setting passwordStore in %1 is \"%2\"; it can be keyring or file, so the "
                             "keyring is used.");
+constexpr UiText kBadCommentLimit = TOLVAM_TEXT(
+    "Settings", "The setting commentLimit in %1 is \"%2\"; it can be a whole number of characters, "
+                "or 0 for no limit, so %3 is used.");
+constexpr int kLongestCommentLimit = 1000000;
 constexpr const char* kLanguageKey = "ui/language";
 
 QString IniPath(const QString& dataDirectory) {
@@ -126,6 +130,15 @@ Settings Settings::Load(const QString& dataDirectory) {
         s.charset = charset.toLatin1();
     else
         s.warnings << kBadCharset.arg(path, charset);
+    const QString limit = ReadText(ini, "site/commentLimit", QString()).trimmed();
+    if (!limit.isEmpty()) {
+        bool number = false;
+        const int characters = limit.toInt(&number);
+        if (number && characters >= 0 && characters <= kLongestCommentLimit)
+            s.commentLimit = characters;
+        else
+            s.warnings << kBadCommentLimit.arg(path, limit, QString::number(s.commentLimit));
+    }
     // A relative path is taken from the data directory, where tolvam.ini lies.
     s.caCertificates = ReadText(ini, "security/caCertificates", QString());
     if (!s.caCertificates.isEmpty())

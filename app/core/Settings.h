@@ -28,6 +28,9 @@ struct Settings {
     // The character set of the site's texts where it declares none (and of the sign-in); empty for
     // Windows-1252.
     QByteArray charset;
+    // The most characters the site takes in a comment (code points of the comment as posted, its
+    // placeholders filled); 0 for no limit. A longer comment is not posted.
+    int commentLimit = 80;
     QString bannerCaption = QStringLiteral("www.tolvamere.example");
     QString homePage = QStringLiteral("https://www.tolvamere.example/");
     QString productPage = QStringLiteral("https://www.tolvamere.example/tolvamere/");

@@ -1,17 +1,22 @@
 #include "submission/FeedbackReport.h"
 
 #include "core/OperationHost.h"
+#include "submission/CommentTexts.h"
 #include "submission/SubmissionTexts.h"
 
 namespace tolvam {
 
 using namespace SubmissionTexts;
 
-QString ReportBlock(const QString& userId, const QString& comment, BlockKind kind) {
+QString ReportBlock(const QString& userId, const QString& comment, BlockKind kind,
+                    const QString& notSentBecause) {
     const UiText& said = kind == BlockKind::Left      ? kHasBeenLeft
                          : kind == BlockKind::NotLeft ? kCouldNotBeLeft
                                                       : kAlreadyLeftBlock;
-    return userId + said.Text() + kReportLineEnd + comment + kReportLineEnd + kReportRule + kReportLineEnd;
+    const QString first = kind == BlockKind::NotLeft && !notSentBecause.isEmpty()
+                              ? CommentTexts::kNotSentBlock.arg(notSentBecause)
+                              : said.Text();
+    return userId + first + kReportLineEnd + comment + kReportLineEnd + kReportRule + kReportLineEnd;
 }
 
 QString SkippedBlock(const QString& userId, const QString& date, const QString& earlierComment) {

@@ -15,6 +15,9 @@
 #include "net/NetTexts.h"
 #include "net/OperationContext.h"
 #include "net/Transport.h"
+#include "submission/CommentLimit.h"
+#include "submission/CommentPlaceholders.h"
+#include "submission/CommentTexts.h"
 #include "submission/FeedbackBody.h"
 #include "submission/FeedbackReport.h"
 #include "submission/RandomPick.h"
@@ -228,11 +231,35 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
                 return {OperationEnd::Kind::Failed};
             }
         }
+        // Braces are checked where a comment is typed; a fixed text changed to wrong ones during the
+        // run is never posted as written: the run ends here, as for a blank one.
+        const PlaceholderProblem braces = CheckPlaceholders(comment);
+        if (run.Test([&] { return !braces.IsEmpty(); })) {
+            run.Step([&] { host.BusyOff(); });
+            run.Step([&] {
+                Warn(host, braces.words.Text(), CommentTexts::kBadCommentTitle, Desktop::Icon::Critical);
+            });
+            run.Step([&] { host.FocusFixedComment(); });
+            return {OperationEnd::Kind::Failed};
+        }
+        // The comment as this transaction gets it; one the site would not take is not sent, and the
+        // run goes on with the next row.
+        std::optional<Failure> notSent;
+        run.Step([&] {
+            comment = FillComment(comment, list.Row(row));
+            const int length = CommentLength(comment);
+            if (PastLimit(length, settings.commentLimit))
+                notSent = Failure(FailureKind::TooLong, TooLongWords(length, settings.commentLimit));
+            else if (IsBlankComment(comment))
+                notSent = Failure(FailureKind::Other, CommentTexts::kBlankFilled);
+        });
         QByteArray body;
         QString partner;
         run.Step([&] { // 6.2
             const TransactionRow& transaction = list.Row(row);
             partner = transaction.userId;
+            if (notSent)
+                return;
             const FeedbackFields fields{
                 session.userId, session.passToken,      transaction.itemNumber, partner,
                 comment,        transaction.transactId, inet.SiteCodePage()};
@@ -243,7 +270,10 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
             body = FeedbackBody(fields);
         });
         run.SetStage({FailureStage::Part::Feedback, 0, partner});
-        run.Step([&] { host.Status(kLeavingBefore + partner + kStatusAfter); }); // 6.3
+        run.Step([&] { // 6.3
+            if (!notSent)
+                host.Status(kLeavingBefore + partner + kStatusAfter);
+        });
         bool posted = false;
         run.Step([&] { // 6.4 A body that could not be built is not sent.
             if (body.isEmpty())
@@ -255,6 +285,8 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
         std::optional<PostAnswer> answer;
         std::optional<Failure> refusal;
         run.Step([&] {
+            if (!posted)
+                return;
             try {
                 answer = inet.AwaitPost();
             } catch (const Failure& failure) {
@@ -277,7 +309,8 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
             report += ReportBlock(partner, comment,
                                   wasLeft        ? BlockKind::Left
                                   : refusedAgain ? BlockKind::AlreadyLeft
-                                                 : BlockKind::NotLeft);
+                                                 : BlockKind::NotLeft,
+                                  notSent ? notSent->Message() : QString());
             ++(wasLeft ? counts.left : refusedAgain ? counts.alreadyLeft : counts.notLeft);
             // A row once left stays marked left, whatever a repeat came to.
             if (wasLeft || refusedAgain || list.RowOutcome(row) != Outcome::Left)
@@ -287,7 +320,8 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
             PostResult result{wasLeft ? Outcome::Left : Outcome::NotLeft, refused, std::nullopt,
                               refusedAgain};
             if (!wasLeft)
-                result.failure = refused ? Failure(FailureKind::RefusedBySite, kRefusedFailure)
+                result.failure = notSent   ? *notSent
+                                 : refused ? Failure(FailureKind::RefusedBySite, kRefusedFailure)
                                  : refusedAgain
                                      ? Failure(refusal->Kind(),
                                                Words(kAlreadyLeftFailure,

@@ -1,5 +1,7 @@
 #include "submission/RandomPick.h"
 
+#include "submission/CommentPlaceholders.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -21,8 +23,9 @@ bool IsBlankComment(const QString& comment) {
 
 QStringList DrawableComments(const QStringList& comments) {
     QStringList drawable;
-    std::copy_if(comments.begin(), comments.end(), std::back_inserter(drawable),
-                 [](const QString& comment) { return !IsBlankComment(comment); });
+    std::copy_if(comments.begin(), comments.end(), std::back_inserter(drawable), [](const QString& comment) {
+        return !IsBlankComment(comment) && CheckPlaceholders(comment).IsEmpty();
+    });
     return drawable;
 }
 

@@ -15,8 +15,8 @@ UniformSource ClockSeededUniform();
 
 // A comment of nothing but blanks, or none at all: never posted, never drawn.
 bool IsBlankComment(const QString& comment);
-// The entries of a comment list that can be drawn: every one that is not blank, in order. A hand-edited
-// list leaves empty ones ("Great trader~", "A~~B").
+// The entries of a comment list that can be drawn: every one that is not blank and whose braces are
+// sound (CheckPlaceholders), in order. A hand-edited list leaves empty ones ("Great trader~", "A~~B").
 QStringList DrawableComments(const QStringList& comments);
 
 // Draws the index of the next random comment out of `count` (at least 1): floor(r * count), drawn

@@ -24,6 +24,7 @@ constexpr QRect kRandomPlace(4, 3, 115, 17); // this and the next three inside F
 constexpr QRect kFeedbackListPlace(123, 5, 17, 14);
 constexpr QRect kSpecificPlace(4, 26, 66, 17);
 constexpr QRect kCommentPlace(22, 25, 204, 19);
+constexpr QRect kCommentLeftPlace(144, 5, 82, 14); // the comment's counter, ending where the box ends
 constexpr std::array<QRect, 2> kLeaveFeedbackPlaces = {QRect(293, 47, 150, 26), QRect(477, 47, 150, 26)};
 constexpr QRect kOrPlace(453, 54, 12, 13);
 constexpr QRect kGridPlace(26, 95, 739, 252);

@@ -2,6 +2,7 @@
 
 #include "core/AppInfo.h"
 #include "core/BackgroundWrites.h"
+#include "window/CommentCounter.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -147,7 +148,8 @@ bool QtDesktop::Prompt(QWidget* owner, const QString& title, const QString& labe
 }
 
 void QtDesktop::OpenPrompt(QWidget* owner, const QString& title, const QString& label, const QString& text,
-                           std::function<void(std::optional<QString>)> answered) {
+                           std::function<void(std::optional<QString>)> answered,
+                           const PromptRemarks& remarks) {
     QInputDialog* prompt = NewPrompt(owner, title, label, text);
     QObject::connect(prompt, &QDialog::finished, prompt,
                      [prompt, answered = std::move(answered)](int result) {
@@ -156,6 +158,8 @@ void QtDesktop::OpenPrompt(QWidget* owner, const QString& title, const QString& 
                                                               : std::nullopt);
                      });
     prompt->open();
+    if (remarks)
+        AddRemark(prompt, remarks);
 }
 
 void QtDesktop::OpenMessage(QWidget* owner, const QString& text, Icon icon) {

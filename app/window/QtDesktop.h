@@ -15,7 +15,8 @@ public:
                Icon icon, Answer enter, Answer escape) override;
     bool Prompt(QWidget* owner, const QString& title, const QString& label, QString& text) override;
     void OpenPrompt(QWidget* owner, const QString& title, const QString& label, const QString& text,
-                    std::function<void(std::optional<QString>)> answered) override;
+                    std::function<void(std::optional<QString>)> answered,
+                    const PromptRemarks& remarks = {}) override;
     void OpenMessage(QWidget* owner, const QString& text, Icon icon) override;
     QString SaveFileName(QWidget* owner, const QString& title, const QString& suggested,
                          const QString& filter) override;

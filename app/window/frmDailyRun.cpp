@@ -5,6 +5,7 @@
 #include "daily/DailyRunUnits.h"
 #include "daily/LastRunCounts.h"
 #include "history/HistoryTexts.h"
+#include "submission/CommentPlaceholders.h"
 #include "window/DailyRunTexts.h"
 
 #include <QCheckBox>
@@ -165,6 +166,13 @@ void frmDailyRun::cmdOK_Click() {
     }
     if (choice.on && !choice.random && choice.comment.trimmed().isEmpty()) {
         lblProblem->setText(kNoComment.Text());
+        lblProblem->show();
+        return;
+    }
+    // Every day's run would refuse it before posting anything.
+    if (const PlaceholderProblem braces = CheckPlaceholders(choice.random ? QString() : choice.comment);
+        choice.on && !braces.IsEmpty()) {
+        lblProblem->setText(braces.words.Text());
         lblProblem->show();
         return;
     }

@@ -4,6 +4,8 @@
 #include "core/Desktop.h"
 #include "core/Settings.h"
 #include "submission/CommentFile.h"
+#include "submission/CommentLimit.h"
+#include "submission/CommentPlaceholders.h"
 #include "submission/SubmissionTexts.h"
 #include "window/HoverButtons.h"
 #include "window/KeyboardAccess.h"
@@ -28,6 +30,9 @@ constexpr QRect kOkPlace(300, 200, 83, 26);
 frmFB::frmFB(Desktop& desktop, const Settings& settings, QWidget* parent)
     : QDialog(parent), desktop_(desktop), settings_(settings) {
     using namespace SubmissionTexts;
+    commentRemarks = [limit = settings.commentLimit](const QString& comment) {
+        return CommentRemark(comment, limit);
+    };
     setWindowTitle(kEditorCaption);
     setFixedSize(kClientSize);
     setFont(look::ApplicationFont());
@@ -73,6 +78,9 @@ void frmFB::LoadList() {
     unreadable_ = false;
     if (ReadCommentFile(path, comments, &error)) {
         lstFB->addItems(comments);
+        // Here they can be mended; a run never draws them.
+        if (const QString wrong = WrongListEntries(path, comments); !wrong.isEmpty())
+            Warn(wrong);
     } else if (QFileInfo::exists(path)) { // a missing file is an empty list, as on the first start
         // The empty list shown is not the user's list: it must not replace the file on closing.
         unreadable_ = true;
@@ -93,14 +101,16 @@ void frmFB::SaveList() {
 
 // The prompts are not waited for: the editor may be open while a run waits beneath it.
 void frmFB::cmdAdd_Click() {
-    desktop_.OpenPrompt(this, SubmissionTexts::kAddTitle, SubmissionTexts::kAddPrompt, QString(),
-                        [this](const std::optional<QString>& answer) {
-                            if (!answer || answer->isEmpty() || !Storable(*answer))
-                                return;
-                            lstFB->addItem(*answer);
-                            lstFB->setCurrentRow(lstFB->count() - 1);
-                            changed_ = true;
-                        });
+    desktop_.OpenPrompt(
+        this, SubmissionTexts::kAddTitle, SubmissionTexts::kAddPrompt, QString(),
+        [this](const std::optional<QString>& answer) {
+            if (!answer || answer->isEmpty() || !Storable(*answer))
+                return;
+            lstFB->addItem(*answer);
+            lstFB->setCurrentRow(lstFB->count() - 1);
+            changed_ = true;
+        },
+        commentRemarks);
 }
 
 void frmFB::cmdEdit_Click() {
@@ -108,13 +118,15 @@ void frmFB::cmdEdit_Click() {
     if (!item || !item->isSelected())
         return;
     const QPersistentModelIndex edited = lstFB->indexFromItem(item);
-    desktop_.OpenPrompt(this, SubmissionTexts::kEditTitle, SubmissionTexts::kEditPrompt, item->text(),
-                        [this, edited](const std::optional<QString>& answer) {
-                            if (!answer || answer->isEmpty() || !edited.isValid() || !Storable(*answer))
-                                return;
-                            lstFB->itemFromIndex(edited)->setText(*answer);
-                            changed_ = true;
-                        });
+    desktop_.OpenPrompt(
+        this, SubmissionTexts::kEditTitle, SubmissionTexts::kEditPrompt, item->text(),
+        [this, edited](const std::optional<QString>& answer) {
+            if (!answer || answer->isEmpty() || !edited.isValid() || !Storable(*answer))
+                return;
+            lstFB->itemFromIndex(edited)->setText(*answer);
+            changed_ = true;
+        },
+        commentRemarks);
 }
 
 void frmFB::cmdDelete_Click() {
@@ -143,9 +155,14 @@ void frmFB::done(int result) {
 bool frmFB::Storable(const QString& comment) {
     // The file holds Windows-1252 only: any other character would come back as a different one.
     const QString lost = FirstUnencodable(comment);
-    if (!lost.isEmpty())
+    if (!lost.isEmpty()) {
         Warn(SubmissionTexts::kCannotStore.arg(lost));
-    return lost.isEmpty();
+        return false;
+    }
+    const PlaceholderProblem braces = CheckPlaceholders(comment);
+    if (!braces.IsEmpty())
+        Warn(braces.words.Text());
+    return braces.IsEmpty();
 }
 
 void frmFB::Warn(const QString& text, QWidget* over) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Desktop.h"
+
 #include <QDialog>
 
 class QListWidget;
@@ -29,6 +31,11 @@ public:
     QWidget* cmdDelete = nullptr;
     QWidget* cmdOK = nullptr;
 
+    // What the Add and Edit prompts show under their box as a comment is typed: the characters left
+    // under the site's limit. The main window counts them for its selected transaction, or the one
+    // the comment is longest for; by itself the editor counts the comment as written.
+    PromptRemarks commentRemarks;
+
 public slots:
     void cmdAdd_Click();
     void cmdEdit_Click();
@@ -40,7 +47,8 @@ public slots:
     void done(int result) override;
 
 private:
-    // False, after a warning, for a comment the file's code page cannot carry.
+    // False, after a warning, for a comment the file's code page cannot carry or whose braces are
+    // wrong (its placeholders: CheckPlaceholders).
     bool Storable(const QString& comment);
     // A message box over the editor (or `over`), not waited for; the file's name and the system's
     // reason are in the text.

@@ -14,12 +14,16 @@
 #include "signin/PasswordKeeper.h"
 #include "signin/SignIn.h"
 #include "submission/CommentFile.h"
+#include "submission/CommentLimit.h"
+#include "submission/CommentPlaceholders.h"
+#include "submission/CommentTexts.h"
 #include "submission/LeaveFeedback.h"
 #include "submission/RandomPick.h"
 #include "submission/SubmissionTexts.h"
 #include "window/Accessibility.h"
 #include "window/CircleShape.h"
 #include "window/ClickLabel.h"
+#include "window/CommentCounter.h"
 #include "window/DailyRunTexts.h"
 #include "window/HistoryWindowTexts.h"
 #include "window/HoverButtons.h"
@@ -42,6 +46,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +54,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTableView>
 #include <QTimer>
 #include <algorithm>
 #include <exception>
@@ -62,6 +68,7 @@ constexpr int kTimer1IntervalMs = 1000;
 constexpr int kAllPreset = 3; // the "All" button of the date presets
 const QColor kLabelText = Qt::white;
 const QColor kBannerText = QColor(0, 0, 255);
+const QColor kPastLimitText = QColor(255, 110, 110); // red that reads on the window's dark blue
 
 QString Text(const char* text) {
     return QString::fromLatin1(text);
@@ -160,6 +167,12 @@ void frmMain::CreateControls() {
     connect(grid1, &TransactionGrid::DblClick, this, &frmMain::grid1_DblClick);
     connect(grid1, &TransactionGrid::ContextMenu, this, &frmMain::grid1_ContextMenu);
     connect(grid1, &TransactionGrid::EditKey, this, &frmMain::grid1_EditKey);
+    // The comment's counter follows the transaction it is counted for.
+    connect(grid1->Table()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &frmMain::ShowCommentLeft);
+    for (const auto changed : {&TransactionList::rowsInserted, &TransactionList::rowsRemoved})
+        connect(transactions, changed, this, &frmMain::ShowCommentLeft);
+    connect(transactions, &TransactionList::modelReset, this, &frmMain::ShowCommentLeft);
 
     status_.SetCounter(Text(texts::kFeedbacksRetrievedStart));
     lblFeedbacks = MakeLabel(this, texts::kFeedbacksRetrievedStart, kFeedbacksPlace);
@@ -258,6 +271,9 @@ void frmMain::CreateCommentChoice() {
     txtFB->setGeometry(kCommentPlace);
     // Typing or pasting into the box chooses its option, as a text box beside its option does.
     connect(txtFB, &QLineEdit::textEdited, optSpecific, [this] { optSpecific->setChecked(true); });
+    lblCommentLeft = MakeLabel(Frame1, QString(), kCommentLeftPlace);
+    lblCommentLeft->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(txtFB, &QLineEdit::textChanged, this, &frmMain::ShowCommentLeft);
 }
 
 void frmMain::CreateButtons() {
@@ -288,7 +304,12 @@ void frmMain::RunStartup() {
     session.lastPick = -1;
     Skipping([this] { Option1_Click(kAllPreset); });
     Skipping([this] { LoadSavedPassword(); });
-    Skipping([this] { LoadCommentList(); });
+    Skipping([this] {
+        // Over the window once it shows, not waited for.
+        commentListWarning_ = LoadCommentList();
+        if (!commentListWarning_.isEmpty())
+            QMetaObject::invokeMethod(this, "ShowCommentListWarning", Qt::QueuedConnection);
+    });
     Skipping([this] { LoadNeverList(); });
     Skipping([this] { frmMain::InitGrid(); });
 }
@@ -378,6 +399,7 @@ void frmMain::cmdFeedbackList_Click() {
     // Available during a run too. What the editor leaves in the file is what the random choice uses
     // from now on, in a run under way from its next transaction.
     auto* editor = new frmFB(desktop_, settings_, this);
+    editor->commentRemarks = [this](const QString& comment) { return CommentRemarkFor(comment); };
     connect(editor, &QDialog::finished, this, [this, editor] {
         editor->deleteLater();
         LoadCommentList();
@@ -493,12 +515,19 @@ void frmMain::CommentForRow(int row) {
         comment = txtFB->text();
     const QString label = Text(texts::kCommentPrompt).arg(transactions->Row(row).userId);
     // Not waited for, like the editor: a run goes on while the user types.
-    desktop_.OpenPrompt(this, Text(texts::kCommentTitle), label, comment,
-                        [this, row](const std::optional<QString>& answer) {
-                            // A blank answer keeps what the row had; a row gone since is not written.
-                            if (answer && !answer->trimmed().isEmpty())
-                                transactions->SetRowComment(row, *answer);
-                        });
+    desktop_.OpenPrompt(
+        this, Text(texts::kCommentTitle), label, comment,
+        [this, row](const std::optional<QString>& answer) {
+            // A blank answer keeps what the row had; a row gone since is not written.
+            if (!answer || answer->trimmed().isEmpty())
+                return;
+            if (const PlaceholderProblem braces = CheckPlaceholders(*answer); !braces.IsEmpty()) {
+                desktop_.OpenMessage(this, braces.words.Text(), Desktop::Icon::Exclamation);
+                return;
+            }
+            transactions->SetRowComment(row, *answer);
+        },
+        [this, row](const QString& typed) { return CommentRemarkFor(typed, row); });
 }
 
 void frmMain::NeverListFor(int row) {
@@ -546,7 +575,7 @@ void frmMain::LoadNeverList() {
         transactions->SetNeverList(*never);
 }
 
-void frmMain::LoadCommentList() {
+QString frmMain::LoadCommentList() {
     QStringList comments;
     // A missing or unreadable list leaves fbList empty, without a message now; a run that draws from
     // it says why. Blank entries are never drawn.
@@ -554,10 +583,26 @@ void frmMain::LoadCommentList() {
     QString error;
     if (!ReadCommentFile(path, comments, &error)) {
         session.fbListUnread = SubmissionTexts::kCommentListUnread.arg(path, error);
-        return;
+        return QString();
     }
     session.fbListUnread.clear();
     session.fbList = DrawableComments(comments);
+    return WrongListEntries(path, comments);
+}
+
+void frmMain::ShowCommentListWarning() {
+    desktop_.OpenMessage(this, commentListWarning_, Desktop::Icon::Exclamation);
+}
+
+// ---- The comment's counter ----
+
+PromptRemark frmMain::CommentRemarkFor(const QString& comment, int row) const {
+    return CommentRemark(comment, settings_.commentLimit, transactions, row < 0 ? grid1->CurrentRow() : row);
+}
+
+void frmMain::ShowCommentLeft() {
+    if (lblCommentLeft && txtFB)
+        ShowRemark(lblCommentLeft, CommentRemarkFor(txtFB->text()), kLabelText, kPastLimitText);
 }
 
 } // namespace tolvam

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Desktop.h"
 #include "core/OperationGate.h"
 #include "core/OperationHost.h"
 #include "core/RunInputs.h"
@@ -150,6 +151,7 @@ public:
     QWidget* cmdFeedbackList = nullptr;
     QRadioButton* optSpecific = nullptr;
     QLineEdit* txtFB = nullptr;
+    QLabel* lblCommentLeft = nullptr; // "62 left": the site's limit on the comment in txtFB
     std::array<QWidget*, 2> cmdLeaveFeedback{};
     TransactionGrid* grid1 = nullptr;
     QLabel* lblFeedbacks = nullptr;
@@ -190,6 +192,8 @@ private slots:
     // "Daily run..." (Ctrl+D): the unattended run's dialog.
     void DailyRun_Click();
     void Timer1_Timer();
+    // The list's entries with wrong braces, told over the window once it shows.
+    void ShowCommentListWarning();
 
 private:
     void CreateControls();
@@ -200,7 +204,13 @@ private:
     void RunStartup();
     // Start-up steps filled in by the saved password and the comment list.
     void LoadSavedPassword();
-    void LoadCommentList();
+    // Returns the warning for the list's entries whose braces are wrong, which are never drawn.
+    QString LoadCommentList();
+    // The counter of the comment in txtFB, for the selected transaction or the longest listed one.
+    void ShowCommentLeft();
+    // What a comment's counter shows as it is typed, counted for this transaction (-1: the selected
+    // one, or the longest listed one).
+    PromptRemark CommentRemarkFor(const QString& comment, int row = -1) const;
     // The never list, for the grid's grey rows; one that cannot be read is told by the next run.
     void LoadNeverList();
     // Serves events until no modal window of this one is open.
@@ -221,6 +231,7 @@ private:
     QString offeredPassword_; // the saved password as it last arrived
     bool busy_ = false;
     bool stopRequested_ = false;
+    QString commentListWarning_; // the start-up's warning of the list's wrong entries
 };
 
 } // namespace tolvam

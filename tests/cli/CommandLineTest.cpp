@@ -1236,6 +1236,7 @@ TEST_F(CommandLine, ASettingTheWindowWarnsOfEndsTheRunWithItsWarningBeforeAnyReq
         {QStringLiteral("proxy=127.0.0.1:38888"), {}, QStringLiteral("The setting proxy in")},
         {QStringLiteral("proxy=sytem"), {}, QStringLiteral("The setting proxy in")},
         {QStringLiteral("charset=utf-9"), {}, QStringLiteral("The setting charset in")},
+        {QStringLiteral("commentLimit=-80"), {}, QStringLiteral("The setting commentLimit in")},
         {{}, QStringLiteral("passwordStore=wallet"), QStringLiteral("The setting passwordStore in")},
         {{}, QStringLiteral("caCertificates=") + missing, missing},
         {{}, QStringLiteral("caCertificates=") + aFolder.path(), aFolder.path()},
@@ -1332,4 +1333,124 @@ TEST_F(CommandLine, ASiteSpeakingUtf8TakesANonAsciiPasswordAtTheFirstSignIn) {
     const Outcome wrong = Run(Signed({"list"}), QStringLiteral("f\u00e4lsch").toUtf8());
     EXPECT_EQ(wrong.exitCode, 2);
     EXPECT_EQ(signIns().size(), 5);
+}
+
+// A comment with placeholders, against a site that takes 80 characters: one title makes it too long.
+// Without --skip-too-long nothing is posted and the row is named; with it every other row is left
+// with its own filled comment, and the history records each comment as posted. With no limit of its
+// own the program sends that one as well, and the site refuses it.
+TEST_F(CommandLine, ACommentPastTheLimitForOneTitleIsNeverPostedAndNamedBeforeAnyPost) {
+    // Seed 2 lists one title longer than the others (53 characters as the program reads it).
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "6", "--seed", "2", "--comment-limit", "80"}));
+    const Outcome listed = Run(Signed({"list", "--format", "json"}));
+    ASSERT_EQ(listed.exitCode, 0) << listed.err.toStdString();
+    std::vector<QJsonObject> rows;
+    for (const QString& line : Lines(listed.out))
+        rows.push_back(QJsonDocument::fromJson(line.toUtf8()).object());
+    ASSERT_EQ(rows.size(), 6u);
+    const auto title = [&rows](std::size_t i) { return rows[i][QStringLiteral("title")].toString(); };
+    std::size_t longest = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        if (title(i).size() > title(longest).size())
+            longest = i;
+    // Text that brings the longest title to 81 characters and every other one to 80 at most.
+    const int text = 81 - int(title(longest).size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        ASSERT_TRUE(i == longest || text + title(i).size() <= 80) << "two titles of the longest length";
+    const QString comment = QStringLiteral("{title}: ") + QString(text - 2, QLatin1Char('+'));
+    const auto filled = [&](std::size_t i) {
+        return title(i) + QStringLiteral(": ") + QString(text - 2, QLatin1Char('+'));
+    };
+    const QString partner = rows[longest][QStringLiteral("partner")].toString();
+    const auto feedbackPosts = [this] {
+        int posts = 0;
+        for (const auto& request : SiteRequests())
+            posts += request.toObject()[QStringLiteral("body")].toString().contains(
+                QLatin1String("LeaveMultipleFeedback"));
+        return posts;
+    };
+
+    const Outcome refused = Run(Signed({"leave", "--comment", comment}));
+    EXPECT_EQ(refused.exitCode, 3);
+    ASSERT_FALSE(refused.err.isEmpty());
+    EXPECT_TRUE(Lines(refused.err)
+                    .last()
+                    .contains(partner + QStringLiteral(" (item ") +
+                              rows[longest][QStringLiteral("item")].toString() +
+                              QStringLiteral(", 81 characters)")))
+        << refused.err.toStdString();
+    EXPECT_EQ(feedbackPosts(), 0);
+
+    const Outcome run = Run(Signed({"leave", "--comment", comment, "--skip-too-long"}));
+    EXPECT_EQ(run.exitCode, 1) << "a row could not be left";
+    EXPECT_TRUE(run.out.contains(partner +
+                                 QStringLiteral(" could not be left (too long for this transaction: 81 "
+                                                "of 80 characters):\r\n") +
+                                 filled(longest) + QStringLiteral("\r\n")))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("5 left, 1 could not be left.")));
+    const QJsonArray recorded = site->Feedback();
+    ASSERT_EQ(recorded.size(), 5);
+    for (const auto& feedback : recorded) {
+        const QJsonObject object = feedback.toObject();
+        const QString posted = object[QStringLiteral("comment")].toString();
+        EXPECT_LE(posted.size(), 80);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const QJsonObject& r) {
+            return r[QStringLiteral("transaction")] == object[QStringLiteral("transaction")];
+        });
+        ASSERT_NE(row, rows.end());
+        EXPECT_EQ(posted, filled(std::size_t(row - rows.begin())));
+    }
+    const Outcome history = Run({"history", "--format", "json"});
+    ASSERT_EQ(history.exitCode, 0);
+    for (const QString& line : Lines(history.out)) {
+        const QJsonObject row = QJsonDocument::fromJson(line.toUtf8()).object();
+        EXPECT_EQ(row[QStringLiteral("comment")].toString(), row[QStringLiteral("title")].toString() +
+                                                                 QStringLiteral(": ") +
+                                                                 QString(text - 2, QLatin1Char('+')));
+        if (row[QStringLiteral("partner")].toString() == partner) {
+            EXPECT_EQ(row[QStringLiteral("failure")].toString(),
+                      QStringLiteral("too long for this transaction: 81 of 80 characters"));
+        }
+    }
+
+    // No limit of the program's own: the site meets the comment and refuses it with its own words.
+    WriteSettings(site->HostAndPort(), QStringLiteral("commentLimit=0"));
+    const Outcome sent = Run(Signed({"leave", "--comment", comment}));
+    EXPECT_EQ(sent.exitCode, 1) << sent.err.toStdString();
+    EXPECT_EQ(feedbackPosts(), 6);
+    EXPECT_EQ(site->Feedback().size(), 5);
+    EXPECT_TRUE(sent.err.contains(QStringLiteral("400"))) << sent.err.toStdString();
+}
+
+TEST_F(CommandLine, ACommentOrListEntryWithWrongBracesIsRefusedBeforeTheSiteIsAsked) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "2"}));
+    const struct {
+        const char* comment; // --comment; nullptr: --random over the list below
+        const char* list;
+        const char* named;
+    } cases[] = {
+        {"Thanks {naem}!", nullptr, "{naem}"},
+        {"Thanks {partner", nullptr, "\"{\""},
+        {nullptr, "Great {partner}!~Thanks {Partner}\r\n", "Thanks {Partner}"},
+        {nullptr, "Smile :-}\r\n", "Smile :-}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        if (c.list)
+            Write(QStringLiteral("fb.txt"), c.list);
+        const Outcome run =
+            Run(Signed(c.comment ? QStringList{"leave", "--comment", QString::fromUtf8(c.comment)}
+                                 : QStringList{"leave", "--random"}));
+        EXPECT_EQ(run.exitCode, 3);
+        ASSERT_EQ(Lines(run.err).size(), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.named))) << run.err.toStdString();
+        EXPECT_EQ(SiteRequests().size(), 0);
+    }
+    // Doubled braces write a brace: "{partner}" as text, then the partner.
+    const Outcome dry = Run(Signed({"leave", "--comment", "{{partner}} {partner}", "--dry-run"}));
+    ASSERT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+    const QString partner = site->Transactions()[0].toObject()[QStringLiteral("partner")].toString();
+    EXPECT_TRUE(dry.out.contains(QStringLiteral("\t{partner} ") + partner + QLatin1Char('\n')))
+        << dry.out.toStdString();
 }

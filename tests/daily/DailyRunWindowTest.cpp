@@ -112,4 +112,20 @@ TEST_F(DailyRunWindow, WithoutAUserSystemdTheDialogSaysSoAndShowsTheTwoCommands)
     GrabShown(*dialog, "daily-run-no-systemd.png");
 }
 
+// A comment whose braces are wrong would make every day's run end before it posts: the dialog says
+// so, naming the piece, and changes nothing.
+TEST_F(DailyRunWindow, AFixedCommentWithWrongBracesIsRefused) {
+    FakeSystemctl systemctl(FakeSystemctl::Manager::Running);
+    frmDailyRun* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    dialog->chkOn->setChecked(true);
+    dialog->txtUserId->setText(QStringLiteral("demo"));
+    dialog->optFixed->setChecked(true);
+    dialog->txtComment->setText(QStringLiteral("Thanks {naem}!"));
+    Confirm(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->lblProblem->text().contains(QStringLiteral("{naem}")));
+    EXPECT_FALSE(QFile::exists(QDir(UnitFolder()).filePath(kDailyTimer)));
+}
+
 } // namespace

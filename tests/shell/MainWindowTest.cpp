@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 #include "window/QtDesktop.h"
 #include "window/TransactionGrid.h"
+#include "window/frmFB.h"
 #include "window/frmHelp.h"
 #include "window/frmMain.h"
 
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -344,6 +346,73 @@ TEST_F(MainWindow, HelpOpensAsAModalWindowWithoutWaitingAndGoesWhenClosed) {
     QTest::mouseClick(help->cmdClose, Qt::LeftButton);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return help.isNull(); }, 5000)) << "a closed Help is discarded";
+}
+
+} // namespace
+
+namespace {
+
+// The counter beside the comment box, and under the comment editor's prompts: the characters left of
+// the site's limit, counted on the comment filled for the selected transaction, or the longest listed.
+TEST_F(MainWindow, TheCommentsCounterShowsWhatIsLeftForTheSelectedOrTheLongestTransaction) {
+    settings.commentLimit = 30;
+    FillGrid({QStringLiteral("1"), QStringLiteral("22"), QStringLiteral("333")});
+    const QColor usual = window->lblCommentLeft->palette().color(QPalette::WindowText);
+    const struct {
+        const char* name;
+        const char* typed;
+        int selected;
+        const char* shown;
+        bool red;
+    } cases[] = {
+        {"the longest item number", "Item {item} arrived", -1, "14 left", false},
+        {"the selected one", "Item {item} arrived", 0, "16 left", false},
+        {"past the limit", "Item {item} arrived and was as described", 1, "-6 left", true},
+        {"wrong braces", "Hi {naem}", -1, "{naem}?", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->grid1->SetCurrentRow(c.selected);
+        window->txtFB->clear();
+        QTest::keyClicks(window->txtFB, QLatin1String(c.typed));
+        EXPECT_EQ(window->lblCommentLeft->text(), QLatin1String(c.shown));
+        EXPECT_EQ(window->lblCommentLeft->palette().color(QPalette::WindowText) != usual, c.red);
+    }
+    EXPECT_TRUE(window->lblCommentLeft->toolTip().contains(QStringLiteral("{partner}")));
+    // The counter follows the selection and the rows listed, without a key typed.
+    window->grid1->SetCurrentRow(-1);
+    window->txtFB->setText(QStringLiteral("Item {item} arrived"));
+    EXPECT_EQ(window->lblCommentLeft->text(), QStringLiteral("14 left"));
+    window->grid1->SetCurrentRow(0);
+    EXPECT_EQ(window->lblCommentLeft->text(), QStringLiteral("16 left"));
+    window->grid1->SetCurrentRow(-1);
+    FillGrid({QStringLiteral("4444444")});
+    EXPECT_EQ(window->lblCommentLeft->text(), QStringLiteral("10 left"));
+
+    // The editor's prompts count the same way, under the box, as the comment is typed.
+    QTemporaryDir dir;
+    settings.dataDirectory = dir.path();
+    QtDesktop real;
+    frmMain shown(real, settings);
+    shown.transactions->Append({window->transactions->Row(0), window->transactions->Row(2)});
+    Invoke(&shown, "cmdFeedbackList_Click");
+    auto* editor = shown.findChild<frmFB*>();
+    ASSERT_NE(editor, nullptr);
+    editor->cmdAdd_Click();
+    auto* prompt = editor->findChild<QInputDialog*>();
+    ASSERT_NE(prompt, nullptr);
+    const auto* remark = prompt->findChild<QLabel*>(QStringLiteral("remark"));
+    ASSERT_NE(remark, nullptr);
+    EXPECT_TRUE(remark->isVisible());
+    EXPECT_EQ(remark->text(), QString()) << "nothing typed yet";
+    const QColor promptText = remark->palette().color(QPalette::WindowText);
+    QTest::keyClicks(prompt->findChild<QLineEdit*>(), QStringLiteral("Item {item} arrived"));
+    EXPECT_EQ(remark->text(), QStringLiteral("14 left"));
+    QTest::keyClicks(prompt->findChild<QLineEdit*>(), QStringLiteral(" safe and sound"));
+    EXPECT_EQ(remark->text(), QStringLiteral("-1 left"));
+    EXPECT_NE(remark->palette().color(QPalette::WindowText), promptText);
+    prompt->reject();
+    editor->reject();
 }
 
 } // namespace

@@ -12,6 +12,20 @@
 using namespace tolvam;
 using tolvam::testing::ScriptedDesktop;
 
+namespace {
+
+// The settings read from a "tolvam.ini" of these lines, in a folder of its own.
+Settings LoadedFrom(const QByteArray& lines) {
+    QTemporaryDir dir;
+    QFile ini(dir.filePath(QStringLiteral("tolvam.ini")));
+    EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(lines);
+    ini.close();
+    return Settings::Load(dir.path());
+}
+
+} // namespace
+
 TEST(Settings, MissingFileGivesDefaults) {
     QTemporaryDir dir;
     const Settings s = Settings::Load(dir.path());
@@ -101,12 +115,7 @@ TEST(Settings, ThePasswordStoreIsTheKeyringUnlessTheFileIsAskedFor) {
                  {"wallet", Place::Keyring, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);
-        QTemporaryDir dir;
-        QFile ini(dir.filePath(QStringLiteral("tolvam.ini")));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QByteArray("[security]\npasswordStore=") + c.written + "\n");
-        ini.close();
-        const Settings s = Settings::Load(dir.path());
+        const Settings s = LoadedFrom(QByteArray("[security]\npasswordStore=") + c.written + "\n");
         EXPECT_EQ(s.passwordStore, c.place);
         ASSERT_EQ(s.warnings.size(), c.warned ? 1 : 0);
         if (c.warned) {
@@ -234,5 +243,25 @@ TEST(Settings, ProxyCharsetAndTrustedAuthoritiesAreKeptOrRefusedWithAWarning) {
         // A warning never repeats a proxy's password.
         for (const QString& warning : s.warnings)
             EXPECT_FALSE(warning.contains(QStringLiteral("secret")));
+    }
+}
+
+TEST(Settings, TheCommentLimitIsAWholeNumberOfCharactersOrZeroElseEightyWithAWarning) {
+    EXPECT_EQ(Settings().commentLimit, 80);
+    const struct {
+        const char* written;
+        int limit;
+        bool warned;
+    } cases[] = {{"", 80, false},    {"0", 0, false},      {" 120 ", 120, false},    {"-1", 80, true},
+                 {"80.5", 80, true}, {"eighty", 80, true}, {"99999999999", 80, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        const Settings s = LoadedFrom(QByteArray("[site]\ncommentLimit=") + c.written + "\n");
+        EXPECT_EQ(s.commentLimit, c.limit);
+        ASSERT_EQ(s.warnings.size(), c.warned ? 1 : 0);
+        if (c.warned) {
+            EXPECT_TRUE(s.warnings[0].contains(QStringLiteral("commentLimit")) &&
+                        s.warnings[0].contains(QLatin1String(c.written)));
+        }
     }
 }

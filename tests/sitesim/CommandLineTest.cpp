@@ -15,6 +15,7 @@ TEST(SimCommandLine, DefaultsAsDocumented) {
     EXPECT_EQ(r.options.perPage, 25);
     EXPECT_EQ(r.options.seed, 1u);
     EXPECT_EQ(r.options.latencyMs, 0);
+    EXPECT_EQ(r.options.commentLimit, 0);
     EXPECT_FALSE(r.options.clock.has_value());
 }
 
@@ -45,7 +46,9 @@ TEST(SimCommandLine, EveryOptionIsRead) {
                                             "--fault",
                                             "split-not-valid",
                                             "--fault",
-                                            "session-ends:2"});
+                                            "session-ends:2",
+                                            "--comment-limit",
+                                            "80"});
     ASSERT_EQ(r.error, "");
     const Options& o = r.options;
     EXPECT_EQ(o.host, "127.0.0.2");
@@ -63,6 +66,7 @@ TEST(SimCommandLine, EveryOptionIsRead) {
     EXPECT_TRUE(o.faults.repeatPages);
     EXPECT_TRUE(o.faults.splitNotValid);
     EXPECT_EQ(o.faults.sessionEndsAfter, 2u);
+    EXPECT_EQ(o.commentLimit, 80);
 }
 
 TEST(SimCommandLine, BadArgumentsGiveOneLineErrors) {
@@ -83,6 +87,7 @@ TEST(SimCommandLine, BadArgumentsGiveOneLineErrors) {
         {"--fault", "session-ends:0"},
         {"--fault", "reset:x"},
         {"--fault", "explode:1"},
+        {"--comment-limit", "-1"},
         {"--host", "0.0.0.0"},
         {"--host", "192.168.1.5"},
         {"--host", "::"},

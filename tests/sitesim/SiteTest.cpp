@@ -436,3 +436,39 @@ TEST(SimSiteFaults, SessionEndsAfterNFeedbacksAndLaterPostsAreAnsweredNotValid) 
     }
     EXPECT_EQ(recorded().size(), 5u);
 }
+
+// --comment-limit: a comment of more characters than the limit is refused with a 4xx page giving the
+// site's reason and recorded nowhere; one at the limit is taken. Characters are code points of the
+// charset posts are read in: "é" is one in Windows-1252 (one byte) and in UTF-8 (two bytes).
+TEST(SimSiteCommentLimit, ACommentPastTheLimitIsRefusedAndOneAtItIsTaken) {
+    for (const bool utf8 : {false, true}) {
+        SCOPED_TRACE(utf8 ? "utf-8" : "windows-1252");
+        SiteConfig config;
+        config.clock = *ParseClock("2003-04-20");
+        config.transactions = 3;
+        config.commentLimit = 10;
+        config.utf8 = utf8;
+        Site site(config);
+        const std::string cookie =
+            SessionCookie(site.Handle({"POST", kIsapi, "", SignInBody("demo", "demo")}));
+        const std::string page = site.Handle({"GET", PagePath(1), cookie, ""}).body;
+        const std::string pass = cutreader::ReadPassToken(page).token;
+        const std::vector<cutreader::Row> rows = cutreader::ReadRecords(page);
+        ASSERT_EQ(rows.size(), 3u);
+        const std::string e = utf8 ? "\xC3\xA9" : "\xE9";
+        const auto post = [&](std::size_t row, const std::string& comment) {
+            return site.Handle({"POST", kIsapi, cookie,
+                                FeedbackBody({"demo", pass, rows[row].item, rows[row].user, comment,
+                                              rows[row].transactId})});
+        };
+        const SimResponse refused = post(0, "Caf" + e + " 123456");
+        EXPECT_EQ(refused.status, 400);
+        EXPECT_NE(refused.body.find("The comment is longer than the 10 characters this site takes."),
+                  std::string::npos);
+        EXPECT_EQ(refused.body.find("not valid"), std::string::npos);
+        EXPECT_EQ(post(1, "Caf" + e + " 12345").status, 200) << "ten characters";
+        const auto recorded = nlohmann::json::parse(site.Handle({"GET", "/_sim/feedback", "", ""}).body);
+        ASSERT_EQ(recorded.size(), 1u);
+        EXPECT_EQ(recorded[0]["transaction"], rows[1].transactId);
+    }
+}

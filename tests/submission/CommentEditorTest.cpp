@@ -364,4 +364,32 @@ TEST_F(CommentEditor, ACommentTheFileCannotStoreIsRefusedWithAWarning) {
     EXPECT_EQ(FileContent(), QByteArray("A\r\n"));
 }
 
+// Add and Edit refuse a comment whose braces are wrong, naming the piece; entries of the file with
+// wrong braces (never drawn) are named when the editor opens, where they can be mended.
+TEST_F(CommentEditor, ACommentWithWrongBracesIsRefusedAndTheFilesOwnAreNamedOnOpening) {
+    WriteFile("Thanks {partner}!~Thanks {Partner}\r\n");
+    frmFB editor(desktop, settings);
+    editor.show();
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_TRUE(desktop.boxes[0].text.contains(QStringLiteral("Thanks {Partner}\n")))
+        << desktop.boxes[0].text.toStdString();
+    EXPECT_FALSE(desktop.boxes[0].text.contains(QStringLiteral("Thanks {partner}!")));
+    desktop.boxes.clear();
+    desktop.promptAnswers = {QStringLiteral("Smile :-}"), QStringLiteral("For {item}: {{ok}}"),
+                             QStringLiteral("Thanks {naem}")};
+    editor.cmdAdd_Click();
+    editor.cmdAdd_Click();
+    Select(editor, 1);
+    editor.cmdEdit_Click();
+    EXPECT_EQ(Entries(editor),
+              (QStringList{QStringLiteral("Thanks {partner}!"), QStringLiteral("Thanks {Partner}"),
+                           QStringLiteral("For {item}: {{ok}}")}));
+    ASSERT_EQ(desktop.boxes.size(), 2u);
+    EXPECT_TRUE(desktop.boxes[0].text.contains(QStringLiteral("\"}\"")))
+        << desktop.boxes[0].text.toStdString();
+    EXPECT_TRUE(desktop.boxes[1].text.contains(QStringLiteral("{naem}")));
+    editor.cmdOK_Click();
+    EXPECT_EQ(FileContent(), QByteArray("Thanks {partner}!~Thanks {Partner}~For {item}: {{ok}}\r\n"));
+}
+
 } // namespace

@@ -4,15 +4,22 @@
 #include "ScriptedDesktop.h"
 #include "core/Settings.h"
 #include "window/HoverButtons.h"
+#include "window/Look.h"
+#include "window/QtDesktop.h"
+#include "window/TransactionGrid.h"
 #include "window/frmFB.h"
+#include "window/frmMain.h"
 #include "window/frmResults.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFontInfo>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -98,6 +105,56 @@ TEST_F(SubmissionScreenshots, TheEditorListsTheDefaultComments) {
     EXPECT_EQ(shot.pixelColor(editor.width() - 4, editor.height() - 40), kBackground);
     EXPECT_EQ(shot.pixelColor(editor.cmdAdd->geometry().topLeft() + QPoint(3, 3)), QColor(64, 64, 64));
     editor.hide(); // closing would save the list into the temporary folder; nothing to see there
+}
+
+// The comment's counter beside the comment box, counted for the selected row, and under the editor's
+// prompt, past the limit for the longest listed title.
+TEST_F(SubmissionScreenshots, TheCommentsCounterShowsWhatIsLeftAndTurnsRedPastTheLimit) {
+    look::ApplyApplicationFont(); // as the program does before its first window
+    QTemporaryDir dir;
+    Settings settings;
+    settings.dataDirectory = dir.path();
+    QtDesktop desktop;
+    frmMain main(desktop, settings);
+    std::vector<TransactionRow> rows;
+    const char* const listed[][3] = {
+        {"bargain_hunter", "Vintage Hummel figurine: Apple Tree Girl w/ box", "3925554800"},
+        {"mia.k", "Signed Pyrex \"Gooseberry\" 2-qt casserole dish !!WOW!!", "3925554801"},
+        {"retro-games-uk", "NEW Brass ship's clock * working *", "3925554802"}};
+    for (const auto& values : listed) {
+        TransactionRow row;
+        row.type = QStringLiteral("Seller");
+        row.userId = QLatin1String(values[0]);
+        row.title = QLatin1String(values[1]);
+        row.itemNumber = QLatin1String(values[2]);
+        row.endTime = QStringLiteral("12/14/2026 18:30:00 PST");
+        row.transactId = QLatin1String(values[2]) + QStringLiteral("7");
+        rows.push_back(row);
+    }
+    main.transactions->Append(std::move(rows));
+    main.optSpecific->setChecked(true);
+    main.grid1->SetCurrentRow(0);
+    QTest::keyClicks(main.txtFB, QStringLiteral("Thanks {partner}, a pleasure!"));
+    const QImage shot = GrabShown(main, "comment-counter.png");
+    EXPECT_EQ(main.lblCommentLeft->text(), QStringLiteral("46 left"));
+    EXPECT_TRUE(main.lblCommentLeft->isVisible());
+
+    QMetaObject::invokeMethod(&main, "cmdFeedbackList_Click", Qt::DirectConnection);
+    auto* editor = main.findChild<frmFB*>();
+    ASSERT_NE(editor, nullptr);
+    main.grid1->SetCurrentRow(-1); // the longest listed title counts
+    editor->cmdAdd_Click();
+    auto* prompt = editor->findChild<QInputDialog*>();
+    ASSERT_NE(prompt, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(prompt)); // typed after it selects its text on showing
+    QTest::keyClicks(prompt->findChild<QLineEdit*>(),
+                     QStringLiteral("{title} arrived safe and sound, thank you!"));
+    const QImage promptShot = GrabShown(*prompt, "comment-prompt-counter.png");
+    const auto* remark = prompt->findChild<QLabel*>(QStringLiteral("remark"));
+    ASSERT_NE(remark, nullptr);
+    EXPECT_EQ(remark->text(), QStringLiteral("-8 left"));
+    prompt->reject();
+    editor->hide(); // closing would save the list into the temporary folder
 }
 
 } // namespace

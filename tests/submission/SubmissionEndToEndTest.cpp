@@ -293,3 +293,89 @@ TEST_F(SubmissionEndToEnd, TheCommentListEditedDuringARunIsUsedFromTheNextTransa
 }
 
 } // namespace
+
+namespace {
+
+// Against a site that takes 80 characters: the comment filled with one title is 81, and that row
+// alone is not posted; the report says why, the run goes on, and the site records no comment past 80.
+// With no limit of the program's own, the post goes and the site itself refuses it.
+TEST_F(SubmissionEndToEnd, ACommentPastTheLimitForOneTitleIsNotPostedAndTheRunGoesOn) {
+    // Seed 2 lists one title longer than the others (53 characters).
+    ASSERT_NO_FATAL_FAILURE(Retrieve(6, {QStringLiteral("--seed"), QStringLiteral("2"),
+                                         QStringLiteral("--comment-limit"), QStringLiteral("80")}));
+    const auto title = [this](int row) { return main->transactions->Row(row).title; };
+    int longest = 0;
+    for (int row = 1; row < 6; ++row)
+        if (title(row).size() > title(longest).size())
+            longest = row;
+    const QString tail =
+        QStringLiteral(", thanks!") + QString(81 - int(title(longest).size()) - 9, QLatin1Char('*'));
+    for (int row = 0; row < 6; ++row)
+        ASSERT_TRUE(row == longest || (title(row) + tail).size() <= 80) << "two titles of the longest length";
+    FixedComment(QStringLiteral("{title}") + tail);
+    Click("cmdLeaveFeedback_Click", 0);
+
+    QString report;
+    for (int row = 0; row < 6; ++row)
+        report += row == longest
+                      ? Partner(row) +
+                            QStringLiteral(" could not be left (too long for this transaction: 81 of 80 "
+                                           "characters):\r\n") +
+                            title(row) + tail + QStringLiteral("\r\n") + kRule + QStringLiteral("\r\n")
+                      : Block(Partner(row), title(row) + tail);
+    ASSERT_EQ(results.shown.size(), 1u);
+    EXPECT_EQ(results.shown[0].report, report);
+    EXPECT_EQ(results.shown[0].summary, QStringLiteral("5 left, 1 could not be left."));
+    EXPECT_TRUE(desktop.boxes.empty()) << "no error report: nothing failed";
+    EXPECT_EQ(main->transactions->RowOutcome(longest), Outcome::NotLeft);
+    EXPECT_EQ(PostedBodies().size(), 5);
+    const QJsonArray recorded = simulator->Feedback();
+    ASSERT_EQ(recorded.size(), 5);
+    for (const QJsonValue& feedback : recorded)
+        EXPECT_LE(feedback[QStringLiteral("comment")].toString().size(), 80);
+
+    settings.commentLimit = 0;
+    LeaveForSelected(longest);
+    EXPECT_EQ(PostedBodies().size(), 6);
+    EXPECT_EQ(simulator->Feedback().size(), 5) << "the site refused it";
+    EXPECT_EQ(main->transactions->RowOutcome(longest), Outcome::NotLeft);
+    ASSERT_EQ(results.shown.size(), 2u);
+    EXPECT_EQ(results.shown[1].report, Block(Partner(longest), title(longest) + tail, false));
+}
+
+// A fixed comment whose braces are wrong is refused at the run's start, naming the piece; the comment
+// list's wrong entries are named once the window shows, and never drawn.
+TEST_F(SubmissionEndToEnd, WrongBracesAreNeverPostedAsTyped) {
+    QFile list(dir.filePath(QStringLiteral("fb.txt")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("Thanks {partner}!~Thanks {Partner}\r\n");
+    list.close();
+    ASSERT_NO_FATAL_FAILURE(Open({QStringLiteral("--transactions"), QStringLiteral("2")}));
+    QApplication::processEvents();
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_TRUE(desktop.boxes[0].text.contains(QStringLiteral("Thanks {Partner}")));
+    EXPECT_EQ(main->session.fbList, QStringList{QStringLiteral("Thanks {partner}!")});
+    SignIn();
+    Click("cmdGetFeedback_Click");
+    desktop.boxes.clear();
+
+    FixedComment(QStringLiteral("Thanks {naem}"));
+    Click("cmdLeaveFeedback_Click", 0);
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_TRUE(desktop.boxes[0].text.contains(QStringLiteral("{naem}")));
+    EXPECT_EQ(desktop.boxes[0].title, QStringLiteral("Comment"));
+    EXPECT_TRUE(PostedBodies().isEmpty());
+    EXPECT_TRUE(results.shown.empty());
+    EXPECT_FALSE(main->IsBusy());
+
+    // The random draw has the sound entry alone, filled for each partner.
+    main->optRandom->setChecked(true);
+    Click("cmdLeaveFeedback_Click", 0);
+    const QJsonArray recorded = simulator->Feedback();
+    ASSERT_EQ(recorded.size(), 2);
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(recorded[row][QStringLiteral("comment")].toString(),
+                  QStringLiteral("Thanks ") + Partner(row) + '!');
+}
+
+} // namespace

@@ -17,9 +17,11 @@ inline QString ScreenshotPath(const char* fileName) {
         .filePath(QLatin1String(fileName));
 }
 
-// Shows the window, grabs what the X server shows of it and saves it under the file name.
+// Shows the window, grabs what the X server shows of it and saves it under the file name. A window
+// shown already is not shown again (a prompt would select its text again).
 inline QImage GrabShown(QWidget& window, const char* fileName) {
-    window.show();
+    if (!window.isVisible())
+        window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     QTest::qWait(200); // let the server finish drawing what the window has painted
     const QImage shot =

@@ -1,0 +1,56 @@
+#include "submission/CommentLimit.h"
+
+#include "core/TransactionList.h"
+#include "core/TransactionRow.h"
+#include "submission/CommentPlaceholders.h"
+#include "submission/CommentTexts.h"
+
+#include <algorithm>
+
+namespace tolvam {
+
+using namespace CommentTexts;
+
+int CommentLength(const QString& comment) {
+    int length = 0;
+    for (qsizetype i = 0; i < comment.size(); ++i)
+        if (!(comment[i].isLowSurrogate() && i > 0 && comment[i - 1].isHighSurrogate()))
+            ++length;
+    return length;
+}
+
+Words TooLongWords(int length, int limit) {
+    return Words(kTooLong, {Words::Number(length), Words::Number(limit)});
+}
+
+int FilledLength(const QString& comment, const TransactionList* list, int row) {
+    if (!list || list->Count() == 0 || !HasBraces(comment))
+        return CommentLength(comment);
+    if (list->IsRow(row))
+        return CommentLength(FillComment(comment, list->Row(row)));
+    // Counted from the shape, not filled for each row: the counter is kept while rows come in.
+    const CommentShape shape = ShapeOf(comment);
+    const int text = CommentLength(shape.text);
+    int longest = text;
+    for (int each = 0; each < list->Count(); ++each) {
+        const TransactionRow& transaction = list->Row(each);
+        const int length = text + shape.partners * CommentLength(transaction.userId) +
+                           shape.titles * CommentLength(transaction.title) +
+                           shape.items * CommentLength(transaction.itemNumber);
+        longest = std::max(longest, length);
+    }
+    return longest;
+}
+
+PromptRemark CommentRemark(const QString& comment, int limit, const TransactionList* list, int row) {
+    const PlaceholderProblem problem = CheckPlaceholders(comment);
+    if (!problem.IsEmpty())
+        return {problem.piece + kPieceMark, true, problem.words.Text()};
+    if (limit <= 0 || comment.isEmpty()) // nothing typed: nothing to count yet
+        return {};
+    const int length = FilledLength(comment, list, row);
+    return {kCharactersLeft.arg(limit - length), PastLimit(length, limit),
+            kCounterTip.arg(length).arg(limit)};
+}
+
+} // namespace tolvam
