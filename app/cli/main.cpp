@@ -12,15 +12,6 @@
 
 using namespace tolvam::cli;
 
-namespace {
-
-bool IsHelpOption(const QString& argument) {
-    return argument == QLatin1String("--help") || argument == QLatin1String("-h") ||
-           argument == QLatin1String("--help-all");
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
     tolvam::NeverLaunchASessionBus();
     QCoreApplication app(argc, argv);
@@ -41,11 +32,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(CliTexts::kUsage));
         return kExitUsage;
     }
-    if (IsHelpOption(arguments.first())) {
-        std::fputs(qUtf8Printable(Command::ProgramHelp(commands)), stdout);
-        return kExitDone;
-    }
-    if (arguments.first() == QLatin1String("--version")) {
+    if (arguments.first() == QLatin1String("--version") && !Command::HelpAsked(arguments)) {
         std::printf("%s\n", qUtf8Printable(CliTexts::kVersion.arg(QString::fromLatin1(tolvam::kProductName))
                                                .arg(tolvam::kVersionMajor)
                                                .arg(tolvam::kVersionMinor)));
@@ -56,6 +43,11 @@ int main(int argc, char* argv[]) {
         if (command->Name() == arguments.first())
             return command->Execute(arguments);
         names << command->Name();
+    }
+    // A help option anywhere on a line without a command asks for the program's help.
+    if (Command::HelpAsked(arguments)) {
+        std::fputs(qUtf8Printable(Command::ProgramHelp(commands)), stdout);
+        return kExitDone;
     }
     std::fprintf(
         stderr, "tolvam-cli: %s\n",
