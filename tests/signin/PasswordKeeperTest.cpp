@@ -2,6 +2,7 @@
 // file, the move of an old file, the fall back when no keyring answers, and the waits' limits, the file
 // and the keyring looked at after every wait has run out.
 #include "signin/PasswordKeeper.h"
+#include "Eventually.h"
 #include "ScriptedKeyring.h"
 #include "core/Remembered.h"
 #include "core/Settings.h"
@@ -76,7 +77,7 @@ TEST_F(PasswordKeeping, SavingMovesAnOldFileIntoTheKeyringOnlyOnceTheKeyringConf
     EXPECT_EQ(InFile(), QStringLiteral("old")) << "the file stays while the keyring has not answered";
 
     keyring->Release();
-    QTRY_VERIFY(!FileExists());
+    ASSERT_EVENTUALLY(!FileExists());
     EXPECT_EQ(keyring->entry, QStringLiteral("new"));
     EXPECT_TRUE(statuses.isEmpty());
     EXPECT_TRUE(problems.isEmpty());
@@ -121,7 +122,7 @@ TEST_F(PasswordKeeping, EachSaveEndsInOnePlaceTheKeyringWhereOneIsThereTheFileOn
         if (c.silent) {
             // A keyring that confirms the write after all takes over from the file.
             keyring->Release();
-            QTRY_VERIFY(!FileExists());
+            ASSERT_EVENTUALLY(!FileExists());
             EXPECT_EQ(keyring->entry, QStringLiteral("abcdefgh"));
             EXPECT_EQ(statuses.size(), c.savedInFileStatus ? 1 : 0);
         }
@@ -163,7 +164,7 @@ TEST_F(PasswordKeeping, StartUpNeverWaitsAndThePasswordArrivesWhenTheKeyringAnsw
         QTest::qWait(2 * keeper->keyringWait.count());
         if (c.silent)
             keyring->Release();
-        QTRY_COMPARE(*loads.back(), c.arrived);
+        ASSERT_EVENTUALLY_EQ(*loads.back(), c.arrived);
         EXPECT_EQ(statuses, c.status ? QStringList{kKeyringSilent} : QStringList{});
         EXPECT_EQ(keyring->calls, c.place == file ? QStringList{} : QStringList{QStringLiteral("Read")});
     }
@@ -175,7 +176,7 @@ TEST_F(PasswordKeeping, EachUserIdHasItsOwnPasswordAndTheFileIsReadOnlyForTheOne
     keeper->Save(QStringLiteral("seller"), QStringLiteral("sellers"));
     Loaded(QStringLiteral("seller"));
     Loaded(QStringLiteral("other"));
-    QTRY_COMPARE(*loads[0], QStringList{QStringLiteral("sellers")});
+    ASSERT_EVENTUALLY_EQ(*loads[0], QStringList{QStringLiteral("sellers")});
     QTest::qWait(50);
     EXPECT_TRUE(loads[1]->isEmpty());
     EXPECT_TRUE(keeper->LoadUnattended(QStringLiteral("other")).password.isEmpty());
@@ -188,7 +189,7 @@ TEST_F(PasswordKeeping, EachUserIdHasItsOwnPasswordAndTheFileIsReadOnlyForTheOne
     Make();
     keyring->entry = QStringLiteral("k");
     Loaded(QStringLiteral("other"));
-    QTRY_COMPARE(keyring->calls, QStringList{QStringLiteral("Read")});
+    ASSERT_EVENTUALLY_EQ(keyring->calls, QStringList{QStringLiteral("Read")});
     QTest::qWait(50);
     EXPECT_TRUE(loads.back()->isEmpty()) << "neither the keyring's entry of demo nor seller's file";
 }
@@ -209,7 +210,7 @@ TEST_F(PasswordKeeping, ForgettingRemovesTheKeyringEntryAndTheFile) {
         keyring->answer = c.answer;
         keeper->Forget(kUser);
         EXPECT_FALSE(FileExists());
-        QTRY_COMPARE(keyring->calls, QStringList{QStringLiteral("Remove")});
+        ASSERT_EVENTUALLY_EQ(keyring->calls, QStringList{QStringLiteral("Remove")});
         QTest::qWait(50);
         if (c.answer == Answer::Done) {
             EXPECT_FALSE(keyring->entry);
@@ -244,7 +245,7 @@ TEST_F(PasswordKeeping, AForgetAfterASaveTheKeyringHasNotAnsweredLeavesNoFile) {
     EXPECT_FALSE(FileExists()) << "the silent save's fall back came after the forget";
     EXPECT_TRUE(statuses.isEmpty());
     keyring->Release();
-    QTRY_COMPARE(keyring->calls, (QStringList{QStringLiteral("Write"), QStringLiteral("Remove")}));
+    ASSERT_EVENTUALLY_EQ(keyring->calls, (QStringList{QStringLiteral("Write"), QStringLiteral("Remove")}));
     QTest::qWait(50);
     EXPECT_FALSE(keyring->entry);
     EXPECT_FALSE(FileExists());
