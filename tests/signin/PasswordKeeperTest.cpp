@@ -129,6 +129,30 @@ TEST_F(PasswordKeeping, EachSaveEndsInOnePlaceTheKeyringWhereOneIsThereTheFileOn
     }
 }
 
+// A keyring stopped for longer than its library waits: the library gives the write up, the keyring
+// may still take it once it runs again. Awake, it is asked once more and alone keeps the password.
+TEST_F(PasswordKeeping, AKeyringThatWakesAfterItsLibraryGaveUpTheWriteEndsUpTheOnlyPlace) {
+    Make();
+    keyring->silent = true;
+    keyring->there = false;
+    keeper->Save(kUser, QStringLiteral("abcdefgh"));
+    QTest::qWait(4 * keeper->keyringWait.count());
+    EXPECT_EQ(InFile(), QStringLiteral("abcdefgh"));
+
+    keyring->answer = Answer::Unavailable; // the library's own time-out, the keyring still stopped
+    keyring->Release();
+    QTest::qWait(4 * keeper->keyringWait.count());
+    EXPECT_EQ(InFile(), QStringLiteral("abcdefgh")) << "while no keyring answers, the file keeps it";
+
+    keyring->answer = Answer::Done;
+    keyring->there = true;
+    ASSERT_EVENTUALLY(!FileExists());
+    EXPECT_EQ(keyring->entry, QStringLiteral("abcdefgh"));
+    EXPECT_EQ(keyring->calls.count(QStringLiteral("Write")), 2) << keyring->calls.join(" ").toStdString();
+    EXPECT_EQ(statuses, QStringList{kSavedInFile});
+    EXPECT_TRUE(problems.isEmpty());
+}
+
 TEST_F(PasswordKeeping, StartUpNeverWaitsAndThePasswordArrivesWhenTheKeyringAnswers) {
     struct Case {
         const char* name;
