@@ -19,13 +19,15 @@ int main(int argc, char* argv[]) {
     CliHost::CatchStopSignals();
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
-    // The language is the data folder's: the one --data-dir names (no other is read or created), else
-    // the window's.
+    // The language is the data folder's: the one --data-dir names (no other is read or created; one
+    // that is not there, none), else the window's.
     const std::optional<QString> dataDirectory = Command::TakeLeadingDataDir(arguments);
-    tolvam::Language::Install(
-        tolvam::Language::Choose(dataDirectory ? tolvam::Settings::LanguageIn(*dataDirectory)
-                                               : tolvam::Settings::LanguageIn(tolvam::DefaultDataDirectory()),
-                                 QLocale::system()));
+    QString language;
+    if (!dataDirectory)
+        language = tolvam::Settings::LanguageIn(tolvam::DefaultDataDirectory());
+    else if (!dataDirectory->isEmpty())
+        language = tolvam::Settings::LanguageIn(*dataDirectory);
+    tolvam::Language::Install(tolvam::Language::Choose(language, QLocale::system()));
 
     const std::vector<std::unique_ptr<Command>> commands = Command::All();
     if (arguments.isEmpty()) {

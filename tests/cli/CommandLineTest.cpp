@@ -1284,6 +1284,13 @@ TEST_F(CommandLine, TheDataDirChosenBeforeOrAfterTheCommandSetsTheLanguageAndIsT
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+
+    // A folder that is not there is read for nothing: not the settings of the folder the program runs in.
+    ASSERT_TRUE(ini.copy(folder.filePath(QStringLiteral("tolvam.ini"))));
+    const QString missing = other.filePath(QStringLiteral("missing"));
+    const Outcome run = Run({"list", "--data-dir", missing});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.err, QStringLiteral("tolvam-cli: --data-dir: \"%1\" is not a folder\n").arg(missing));
 }
 
 TEST_F(CommandLine, TheSiteOnThisMachineIsNeverSentToAProxy) {
