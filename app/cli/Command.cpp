@@ -120,6 +120,17 @@ std::optional<QString> Command::TakeLeadingDataDir(QStringList& arguments) {
     return std::nullopt;
 }
 
+bool Command::HelpAsked(const QStringList& arguments) {
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--"))
+            return false;
+        if (argument == QLatin1String("-h") || argument == QLatin1String("--help") ||
+            argument == QLatin1String("--help-all"))
+            return true;
+    }
+    return false;
+}
+
 std::vector<std::unique_ptr<Command>> Command::All() {
     std::vector<std::unique_ptr<Command>> commands;
     commands.push_back(std::make_unique<List>());
@@ -145,8 +156,11 @@ int Command::Usage(const QString& problem) {
 int Command::Execute(const QStringList& arguments) {
     // The program's name stands first for the parser; the command's name is the one positional. A
     // help option wins over everything else on the line, a wrong option included: it runs nothing.
+    // The parser would take "--comment --help" for a comment: that too is a wish for help, never a
+    // comment to post.
     const bool parsed = parser.parse(QStringList{QStringLiteral("tolvam-cli")} + arguments);
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+    if (HelpAsked(arguments) || parser.isSet(QStringLiteral("help")) ||
+        parser.isSet(QStringLiteral("help-all"))) {
         std::fputs(qUtf8Printable(HelpText()), stdout);
         return kExitDone;
     }

@@ -36,6 +36,10 @@ public:
     // that exists; nothing without the option.
     static std::optional<QString> TakeLeadingDataDir(QStringList& arguments);
 
+    // Whether the line asks for help: -h, --help or --help-all as an argument of its own, before any
+    // "--", wherever it stands; also where it would otherwise be taken as an option's value.
+    static bool HelpAsked(const QStringList& arguments);
+
     // All commands, in the order --help lists them.
     static std::vector<std::unique_ptr<Command>> All();
     // What `tolvam-cli --help` prints, and what `tolvam-cli COMMAND --help` prints for this command.

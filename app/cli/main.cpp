@@ -12,15 +12,6 @@
 
 using namespace tolvam::cli;
 
-namespace {
-
-bool IsHelpOption(const QString& argument) {
-    return argument == QLatin1String("--help") || argument == QLatin1String("-h") ||
-           argument == QLatin1String("--help-all");
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
     tolvam::NeverLaunchASessionBus();
     QCoreApplication app(argc, argv);
@@ -28,24 +19,22 @@ int main(int argc, char* argv[]) {
     CliHost::CatchStopSignals();
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
-    // The language is the data folder's: the one --data-dir names (no other is read or created), else
-    // the window's.
+    // The language is the data folder's: the one --data-dir names (no other is read or created; one
+    // that is not there, none), else the window's.
     const std::optional<QString> dataDirectory = Command::TakeLeadingDataDir(arguments);
-    tolvam::Language::Install(
-        tolvam::Language::Choose(dataDirectory ? tolvam::Settings::LanguageIn(*dataDirectory)
-                                               : tolvam::Settings::LanguageIn(tolvam::DefaultDataDirectory()),
-                                 QLocale::system()));
+    QString language;
+    if (!dataDirectory)
+        language = tolvam::Settings::LanguageIn(tolvam::DefaultDataDirectory());
+    else if (!dataDirectory->isEmpty())
+        language = tolvam::Settings::LanguageIn(*dataDirectory);
+    tolvam::Language::Install(tolvam::Language::Choose(language, QLocale::system()));
 
     const std::vector<std::unique_ptr<Command>> commands = Command::All();
     if (arguments.isEmpty()) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(CliTexts::kUsage));
         return kExitUsage;
     }
-    if (IsHelpOption(arguments.first())) {
-        std::fputs(qUtf8Printable(Command::ProgramHelp(commands)), stdout);
-        return kExitDone;
-    }
-    if (arguments.first() == QLatin1String("--version")) {
+    if (arguments.first() == QLatin1String("--version") && !Command::HelpAsked(arguments)) {
         std::printf("%s\n", qUtf8Printable(CliTexts::kVersion.arg(QString::fromLatin1(tolvam::kProductName))
                                                .arg(tolvam::kVersionMajor)
                                                .arg(tolvam::kVersionMinor)));
@@ -56,6 +45,11 @@ int main(int argc, char* argv[]) {
         if (command->Name() == arguments.first())
             return command->Execute(arguments);
         names << command->Name();
+    }
+    // A help option anywhere on a line without a command asks for the program's help.
+    if (Command::HelpAsked(arguments)) {
+        std::fputs(qUtf8Printable(Command::ProgramHelp(commands)), stdout);
+        return kExitDone;
     }
     std::fprintf(
         stderr, "tolvam-cli: %s\n",

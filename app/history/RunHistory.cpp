@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <cstdio>
 #include <utility>
 
@@ -119,11 +120,40 @@ QString UnwrittenRowsText(const HistoryWriter::Unwritten& unwritten) {
     return text;
 }
 
+namespace {
+
+QString TransactionKey(const QString& itemNumber, const QString& transactionId) {
+    return itemNumber + QLatin1Char('\n') + transactionId;
+}
+
+// The latest feedback this user left by the account of the rows kept beside the history, by item and
+// transaction.
+QHash<QString, EarlierFeedback> KeptLeft(const QString& keptFile, const QString& userId) {
+    QHash<QString, EarlierFeedback> left;
+    for (const FeedbackAttempt& row : KeptRows::Read(keptFile)) {
+        if (row.outcome != FeedbackOutcome::Left || row.userId != userId)
+            continue;
+        EarlierFeedback& latest = left[TransactionKey(row.itemNumber, row.transactionId)];
+        if (!latest.time.isValid() || row.time > latest.time)
+            latest = {row.time, row.comment};
+    }
+    return left;
+}
+
+} // namespace
+
 int RunHistory::MarkLeftBefore(TransactionList& list, const QString& userId) {
     const FeedbackHistory& history = Store();
+    // Rows the history could not take yet were left all the same: a run while it is held must not
+    // thank the same partners again.
+    const QHash<QString, EarlierFeedback> kept = KeptLeft(KeptFile(), userId);
     int marked = 0;
     for (int row = 0; row < list.Count(); ++row) {
-        const auto earlier = history.LeftBefore(userId, list.Row(row).itemNumber, list.Row(row).transactId);
+        auto earlier = history.LeftBefore(userId, list.Row(row).itemNumber, list.Row(row).transactId);
+        const auto keptRow =
+            kept.constFind(TransactionKey(list.Row(row).itemNumber, list.Row(row).transactId));
+        if (keptRow != kept.constEnd() && (!earlier || keptRow->time > earlier->time))
+            earlier = *keptRow;
         list.SetRowLeftBefore(row, earlier ? HistoryDateText(earlier->time) : QString(),
                               earlier ? earlier->comment : QString());
         marked += earlier ? 1 : 0;

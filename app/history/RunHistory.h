@@ -41,8 +41,9 @@ public:
     // reason, then where the rows are kept; and how many rows kept by earlier runs went in meanwhile.
     // Empty when every row was written and none kept earlier went in.
     QString FinishPosts(Deadline deadline = BackgroundWrites::EndDeadline());
-    // Marks every listed row whose item and transaction userId left feedback for before (and unmarks
-    // the others); returns how many are marked.
+    // Marks every listed row whose item and transaction userId left feedback for before, by the
+    // history's account or by the rows kept beside it for a later run to write in (and unmarks the
+    // others); returns how many are marked.
     int MarkLeftBefore(TransactionList& list, const QString& userId);
 
     // Where the rows not written are kept; where they are listed when even that file cannot be written.

@@ -132,6 +132,7 @@ Transport::Transport(const Settings& settings, QObject* parent)
     manager_.setProxyFactory(proxies_);
     configuredCodePage_ = CodePage::Named(settings.charset).value_or(CodePage());
     codePage_ = configuredCodePage_;
+    codePageKnown_ = !settings.charset.isEmpty();
     answerCodePage_ = configuredCodePage_;
     if (!settings.caCertificates.isEmpty()) {
         // Added to the system's, as curl's --cacert adds one; Qt would otherwise trust only these.

@@ -92,7 +92,13 @@ public:
     // the configured one, or the one the site is remembered to declare, until the sign-in's answer fixes
     // it (UseSiteCodePage).
     const CodePage& SiteCodePage() const { return codePage_; }
-    void UseSiteCodePage(const CodePage& codePage) { codePage_ = codePage; }
+    void UseSiteCodePage(const CodePage& codePage) {
+        codePage_ = codePage;
+        codePageKnown_ = true;
+    }
+    // Whether that charset is the site's own (configured, remembered for the site, or fixed by a
+    // sign-in's answer) rather than the default a first sign-in on a site starts with.
+    const bool& SiteCodePageKnown() const { return codePageKnown_; }
     // The character set of the latest complete answer, which its text is read in: the one it declared
     // (header, then meta tag), or the configured one when it declared none.
     const CodePage& AnswerCodePage() const { return answerCodePage_; }
@@ -132,6 +138,7 @@ private:
     std::optional<Failure> caProblem_;     // why those could not be read; every request fails with it
     CodePage configuredCodePage_;
     CodePage codePage_;
+    bool codePageKnown_ = false;
     CodePage answerCodePage_;
     std::optional<CodePage> answerDeclared_;
     QTimer deadline_;

@@ -51,13 +51,14 @@ std::optional<Result> AnswerBefore(const QDeadlineTimer& deadline,
 } // namespace
 
 // One save the keyring has been asked for: answered once the keyring's answer is in, inFile once the
-// file holds the password instead.
+// file holds the password instead, askedAgain once the keyring, awake again, was asked once more.
 struct PasswordKeeper::PendingSave {
     quint64 number = 0;
     QString userId;
     QString password;
     bool answered = false;
     bool inFile = false;
+    bool askedAgain = false;
 };
 
 PasswordKeeper::PasswordKeeper(const Settings& settings, std::unique_ptr<PasswordStore> keyring,
@@ -156,29 +157,56 @@ void PasswordKeeper::Save(const QString& userId, const QString& password) {
         return;
     }
     auto save = std::make_shared<PendingSave>(PendingSave{number, userId, password});
-    keyring->Write(userId, password, [this, save](const Result& result) {
-        save->answered = true;
-        if (save->number != latest_)
-            return;
-        switch (result.answer) {
-        case Answer::Done:
-            // The keyring holds it now: a file from before, or one written while the keyring was
-            // silent, would only be an older, weaker copy.
-            if (FileIsFor(save->userId))
-                RemoveFile();
-            return;
-        case Answer::Locked:
-            // A keyring is there and keeps nothing: the file would be a second place the command line
-            // never reads while the keyring stays locked.
-            Tell(notices_.problem, SignInTexts::kPasswordNotSaved.arg(SignInTexts::kKeyring, result.detail));
-            return;
-        case Answer::NotFound:
-        case Answer::Unavailable:
-            FallBackToFile(save);
+    keyring->Write(userId, password, [this, save](const Result& result) { SaveAnswered(save, result); });
+    WaitForKeyring(save);
+}
+
+void PasswordKeeper::SaveAnswered(const std::shared_ptr<PendingSave>& save, const Result& result) {
+    save->answered = true;
+    if (save->number != latest_)
+        return;
+    switch (result.answer) {
+    case Answer::Done:
+        // The keyring holds it now: a file from before, or one written while the keyring was
+        // silent, would only be an older, weaker copy.
+        if (FileIsFor(save->userId))
+            RemoveFile();
+        return;
+    case Answer::Locked:
+        // A keyring is there and keeps nothing: the file would be a second place the command line
+        // never reads while the keyring stays locked.
+        Tell(notices_.problem, SignInTexts::kPasswordNotSaved.arg(SignInTexts::kKeyring, result.detail));
+        return;
+    case Answer::NotFound:
+    case Answer::Unavailable:
+        if (save->inFile && !save->askedAgain) {
+            // Given up on by the keyring's library after it had gone silent: the keyring may have
+            // taken the password all the same once it woke, beside the file. It is asked once more
+            // when it answers, so that one place keeps it; a refusal then leaves the file.
+            WriteAgainWhenTheKeyringAnswers(save);
             return;
         }
+        FallBackToFile(save);
+        return;
+    }
+}
+
+void PasswordKeeper::WriteAgainWhenTheKeyringAnswers(const std::shared_ptr<PendingSave>& save) {
+    After(keyringWait, [this, save] {
+        if (save->number != latest_)
+            return;
+        keyring_->Answers(keyringWait, [this, save](const Result& result) {
+            if (save->number != latest_)
+                return;
+            if (result.answer != Answer::Done) {
+                WriteAgainWhenTheKeyringAnswers(save);
+                return;
+            }
+            save->askedAgain = true;
+            keyring_->Write(save->userId, save->password,
+                            [this, save](const Result& again) { SaveAnswered(save, again); });
+        });
     });
-    WaitForKeyring(save);
 }
 
 void PasswordKeeper::WaitForKeyring(const std::shared_ptr<PendingSave>& save) {

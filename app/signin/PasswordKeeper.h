@@ -69,6 +69,11 @@ private:
     // gives way to the file.
     void WaitForKeyring(const std::shared_ptr<PendingSave>& save);
     void FallBackToFile(const std::shared_ptr<PendingSave>& save);
+    // The keyring's answer to a save's write decides where the password stays.
+    void SaveAnswered(const std::shared_ptr<PendingSave>& save, const PasswordStore::Result& result);
+    // A keyring that went silent past its library's own limit: once it answers again, the write goes
+    // again, so that the keyring alone keeps the password (and the file goes) rather than both.
+    void WriteAgainWhenTheKeyringAnswers(const std::shared_ptr<PendingSave>& save);
     // The file's password when the file is this user's (or nobody's known); empty otherwise.
     QString FilePasswordOf(const QString& userId) const;
     bool FileIsFor(const QString& userId) const;

@@ -108,6 +108,8 @@ void frmLogin::ForgetPasswordIfUnticked() {
 
 bool frmLogin::TypedTextFitsTheSite() {
     using namespace SignInTexts;
+    if (codePageKnown_ && !*codePageKnown_)
+        return true;
     for (const auto& [box, name] : {std::pair{txtUID, kUserIdName}, std::pair{txtPS, kPasswordName}}) {
         const QString character =
             codePage_ ? codePage_->FirstUnencodable(box->text()) : FirstUnencodable(box->text());

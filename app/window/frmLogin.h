@@ -39,9 +39,13 @@ public:
     // With "Save Password" ticked, replaces the saved password by the typed one (in the keyring, or
     // the file where none answers). Called once the site has answered and not refused the sign-in.
     void SavePasswordIfTicked() override;
-    // The typed text is checked against the run's charset (Windows-1252 until this is called); the
-    // code page must outlive the dialog.
-    void CheckAgainst(const CodePage& codePage) { codePage_ = &codePage; }
+    // The typed text is checked against the run's charset (Windows-1252 until this is called) once it
+    // is the site's own (`known`). Before, nothing is refused: the first sign-in's answer tells the
+    // site's charset, and a refused sign-in goes once more in it. Both must outlive the dialog.
+    void CheckAgainst(const CodePage& codePage, const bool& known) {
+        codePage_ = &codePage;
+        codePageKnown_ = &known;
+    }
 
     QLabel* Label1 = nullptr;
     QLineEdit* txtUID = nullptr;
@@ -69,6 +73,7 @@ private:
     Desktop& desktop_;
     PasswordKeeper& savedPassword_;
     const CodePage* codePage_ = nullptr;
+    const bool* codePageKnown_ = nullptr;
 };
 
 } // namespace tolvam

@@ -206,7 +206,7 @@ CredentialsDialog& frmMain::LoginDialog() {
     if (auto* dialog = findChild<frmLogin*>(QString(), Qt::FindDirectChildrenOnly))
         return *dialog;
     auto* dialog = new frmLogin(desktop_, *savedPassword_, this);
-    dialog->CheckAgainst(Inet1->SiteCodePage());
+    dialog->CheckAgainst(Inet1->SiteCodePage(), Inet1->SiteCodePageKnown());
     return *dialog;
 }
 

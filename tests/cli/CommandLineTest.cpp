@@ -1042,6 +1042,9 @@ TEST_F(CommandLine, EveryHelpOptionOfEveryCommandPrintsHelpAndReachesNoSite) {
         Signed({"leave", "--random", "--no-such-option"}),
         {"history", "--data-dir", folder.path()},
         {"history", "--format", "nonsense"},
+        // Where the help option stands as an option's value: not a comment to post, nor a user id.
+        {"leave", "--user", "demo", "--password-stdin", "--comment"},
+        {"list", "--password-stdin", "--user"},
     };
     for (const QStringList& line : lines) {
         const QString usual = Run({line.first(), "--help"}).out;
@@ -1054,8 +1057,15 @@ TEST_F(CommandLine, EveryHelpOptionOfEveryCommandPrintsHelpAndReachesNoSite) {
             EXPECT_TRUE(run.out.contains(QStringLiteral("--data-dir")));
         }
     }
-    for (const char* help : {"-h", "--help", "--help-all"})
-        EXPECT_EQ(Run({QLatin1String(help), "leave", "--random"}).exitCode, 0) << help;
+    const QString programHelp = Run({"--help"}).out;
+    for (const char* help : {"-h", "--help", "--help-all"}) {
+        const Outcome first = Run({QLatin1String(help), "leave", "--random"});
+        EXPECT_EQ(first.exitCode, 0) << help;
+        EXPECT_EQ(first.out, programHelp) << help;
+        const Outcome noCommand = Run({"--user", "demo", "--version", QLatin1String(help)});
+        EXPECT_EQ(noCommand.exitCode, 0) << help;
+        EXPECT_EQ(noCommand.out, programHelp) << help;
+    }
     EXPECT_EQ(SiteRequests().size(), 0) << "a help option reached the site";
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("history.sqlite"))));
 
@@ -1275,6 +1285,13 @@ TEST_F(CommandLine, TheDataDirChosenBeforeOrAfterTheCommandSetsTheLanguageAndIsT
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+
+    // A folder that is not there is read for nothing: not the settings of the folder the program runs in.
+    ASSERT_TRUE(ini.copy(folder.filePath(QStringLiteral("tolvam.ini"))));
+    const QString missing = other.filePath(QStringLiteral("missing"));
+    const Outcome run = Run({"list", "--data-dir", missing});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.err, QStringLiteral("tolvam-cli: --data-dir: \"%1\" is not a folder\n").arg(missing));
 }
 
 TEST_F(CommandLine, TheSiteOnThisMachineIsNeverSentToAProxy) {

@@ -1,8 +1,11 @@
 // The rows kept beside the history: they come back whole, go into the history each once (a row
-// committed before it was kept is not doubled), and the file is emptied only when all went in.
+// committed before it was kept is not doubled), the file is emptied only when all went in, and while
+// they wait they count as left before.
 #include "history/KeptRows.h"
 #include "HeldHistory.h"
 #include "HistoryFixture.h"
+#include "core/TransactionList.h"
+#include "history/RunHistory.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -42,6 +45,38 @@ TEST(KeptRows, AreWrittenInOnceAndTheFileEmptiedOnlyWhenTheHistoryTookThemAll) {
     std::reverse(inHistory.begin(), inHistory.end()); // newest first
     EXPECT_EQ(inHistory, rows);
     EXPECT_EQ(KeptRows::WriteInto(history, kept).rows, 0);
+}
+
+// A run while another program holds the history: what the earlier run kept beside it was left all the
+// same, and is marked as the history's own rows are (the latest of either), for the user who left it.
+TEST(KeptRows, CountAsLeftBeforeWhileTheHistoryIsHeld) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString historyPath = dir.filePath(QStringLiteral("history.sqlite"));
+    RunHistory run(historyPath);
+    ASSERT_EQ(run.Open().state, FeedbackHistory::OpenState::Opened);
+    ASSERT_TRUE(run.Store().Record(Attempt(1)).isEmpty());
+    FeedbackAttempt again = Attempt(1);
+    again.time = again.time.addDays(1);
+    again.comment = QStringLiteral("Kept later");
+    FeedbackAttempt otherUser = Attempt(4);
+    otherUser.userId = QStringLiteral("seller2");
+    ASSERT_TRUE(KeptRows::Append(
+        run.KeptFile(), {again, Attempt(2), Attempt(3, FeedbackOutcome::CouldNotBeLeft), otherUser}));
+
+    std::vector<TransactionRow> rows;
+    for (int n = 1; n <= 5; ++n)
+        rows.push_back({QStringLiteral("Seller"), Attempt(n).partner, Attempt(n).title, Attempt(n).itemNumber,
+                        QString(), Attempt(n).transactionId});
+    TransactionList list;
+    list.Append(rows);
+    HeldHistory held(historyPath);
+    ASSERT_TRUE(held.Holding());
+    EXPECT_EQ(run.MarkLeftBefore(list, QStringLiteral("seller1")), 2);
+    EXPECT_EQ(list.RowLeftBeforeComment(0), QStringLiteral("Kept later"));
+    EXPECT_EQ(list.RowLeftBeforeComment(1), Attempt(2).comment);
+    for (const int row : {2, 3, 4})
+        EXPECT_TRUE(list.RowLeftBeforeDate(row).isEmpty()) << row;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The saved password in a real Secret Service (gnome-keyring-daemon on the test's own session bus),
 // saved by the window's sign-in against the auction-site simulator and read by tolvam-cli.
 #include "CommandLineRun.h"
+#include "Eventually.h"
 #include "KeyringDaemon.h"
 #include "SiteFixture.h"
 #include "signin/KeyringPasswordStore.h"
@@ -52,7 +53,7 @@ TEST_F(KeyringEndToEnd, ASavedPasswordLivesInTheKeyringForTheWindowAndTheCommand
     ASSERT_TRUE(daemon.Start(kLoginPassword)) << daemon.Problem().toStdString();
     ASSERT_NO_FATAL_FAILURE(Open({QStringLiteral("--password"), password}));
     SignIn(QStringLiteral("demo"), password, DialogAnswer::Ok, true);
-    QTRY_COMPARE_WITH_TIMEOUT(KeyringDaemon::Lookup(), password, kKeyringAnswersMs);
+    ASSERT_EVENTUALLY_EQ_WITH_TIMEOUT(KeyringDaemon::Lookup(), password, kKeyringAnswersMs);
     // Past the keyring's wait: the keyring answered, so no file follows.
     QTest::qWait(int(kKeyringWait.count()) + 1000);
     EXPECT_FALSE(QFile::exists(PasswordFile()));
@@ -73,11 +74,11 @@ TEST_F(KeyringEndToEnd, ASavedPasswordLivesInTheKeyringForTheWindowAndTheCommand
     // The next start shows it in the sign-in dialog; unticked there, it goes from the keyring.
     Close();
     ASSERT_NO_FATAL_FAILURE(Open({QStringLiteral("--password"), password}));
-    QTRY_COMPARE(main->session.userPassword, password);
+    ASSERT_EVENTUALLY_EQ(main->session.userPassword, password);
     SignIn(QStringLiteral("demo"), password, DialogAnswer::Ok, false);
     EXPECT_EQ(shownPassword, password);
     EXPECT_TRUE(shownTick);
-    QTRY_COMPARE_WITH_TIMEOUT(KeyringDaemon::Lookup(), QString(), kKeyringAnswersMs);
+    ASSERT_EVENTUALLY_EQ_WITH_TIMEOUT(KeyringDaemon::Lookup(), QString(), kKeyringAnswersMs);
     EXPECT_FALSE(QFile::exists(PasswordFile()));
 }
 
@@ -88,15 +89,19 @@ TEST_F(KeyringEndToEnd, AnOldPasswordFileMovesIntoTheKeyringAtTheNextSave) {
         SavedPassword::Save(PasswordFile(), QStringLiteral("demo"), settings.passwordFileKey, nullptr));
     Close();
     ASSERT_NO_FATAL_FAILURE(Open({}));
-    QTRY_COMPARE(main->session.userPassword, QStringLiteral("demo")); // from the file: the keyring has none
+    ASSERT_EVENTUALLY_EQ(main->session.userPassword,
+                         QStringLiteral("demo")); // from the file: the keyring has none
 
     SignIn(QStringLiteral("demo"), QStringLiteral("demo"), DialogAnswer::Ok, true);
-    QTRY_COMPARE_WITH_TIMEOUT(KeyringDaemon::Lookup(), QStringLiteral("demo"), kKeyringAnswersMs);
-    QTRY_VERIFY(!QFile::exists(PasswordFile()));
+    ASSERT_EVENTUALLY_EQ_WITH_TIMEOUT(KeyringDaemon::Lookup(), QStringLiteral("demo"), kKeyringAnswersMs);
+    ASSERT_EVENTUALLY(!QFile::exists(PasswordFile()));
     EXPECT_EQ(main->StatusText(), kLoginComplete);
 }
 
-TEST_F(KeyringEndToEnd, AKeyringThatCannotTakeThePasswordLeavesItInTheFile) {
+// A keyring is there: the password never goes to the file, not even when the keyring stays locked
+// because no unlock prompt can be shown. It keeps nothing, the user is told so once, and the file from
+// before stays as it was.
+TEST_F(KeyringEndToEnd, ALockedKeyringThatCannotPromptKeepsNothingAndSaysSo) {
     // The login keyring exists but stays locked, and no prompt can be shown to unlock it.
     ASSERT_TRUE(daemon.Start(kLoginPassword)) << daemon.Problem().toStdString();
     daemon.Stop();
@@ -106,9 +111,14 @@ TEST_F(KeyringEndToEnd, AKeyringThatCannotTakeThePasswordLeavesItInTheFile) {
         SavedPassword::Save(PasswordFile(), QStringLiteral("old"), settings.passwordFileKey, nullptr));
 
     SignIn(QStringLiteral("demo"), QStringLiteral("demo"), DialogAnswer::Ok, true);
-    QTRY_COMPARE_WITH_TIMEOUT(main->StatusText(), kSavedInFile, kKeyringAnswersMs);
-    EXPECT_EQ(SavedPassword::LoadSaved(settings), QStringLiteral("demo"));
-    EXPECT_TRUE(desktop.boxes.empty());
+    // Past the keyring's wait, twice: a keyring that answers is waited for.
+    QTest::qWait(2 * int(kKeyringWait.count()) + 1000);
+    EXPECT_EQ(SavedPassword::LoadSaved(settings), QStringLiteral("old"));
+    EXPECT_EQ(main->StatusText(), kLoginComplete);
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_TRUE(
+        desktop.boxes[0].text.startsWith(QStringLiteral("The password could not be saved in the keyring")))
+        << desktop.boxes[0].text.toStdString();
 }
 
 TEST_F(KeyringEndToEnd, ALockedOrSilentKeyringEndsTheCommandLineWithinSixSeconds) {
@@ -143,10 +153,12 @@ TEST_F(KeyringEndToEnd, ALockedOrSilentKeyringEndsTheCommandLineWithinSixSeconds
 
 TEST_F(KeyringEndToEnd, TheWindowShowsAtOnceAndTheSavedPasswordComesWhenASilentKeyringAnswers) {
     ASSERT_TRUE(daemon.Start(kLoginPassword)) << daemon.Problem().toStdString();
-    ASSERT_NO_FATAL_FAILURE(Open({}));
-    SignIn(QStringLiteral("demo"), QStringLiteral("demo"), DialogAnswer::Ok, false); // remembers demo
+    // The window saves it, and remembers demo as the user id last signed in with.
+    ASSERT_NO_FATAL_FAILURE(Open({QStringLiteral("--password"), QStringLiteral("fromTheKeyring")}));
+    SignIn(QStringLiteral("demo"), QStringLiteral("fromTheKeyring"), DialogAnswer::Ok, true);
+    ASSERT_EVENTUALLY_EQ_WITH_TIMEOUT(KeyringDaemon::Lookup(), QStringLiteral("fromTheKeyring"),
+                                      kKeyringAnswersMs);
     Close();
-    ASSERT_TRUE(KeyringDaemon::Store("fromTheKeyring"));
 
     ASSERT_EQ(::kill(static_cast<pid_t>(daemon.ProcessId()), SIGSTOP), 0);
     QElapsedTimer started;
@@ -156,6 +168,6 @@ TEST_F(KeyringEndToEnd, TheWindowShowsAtOnceAndTheSavedPasswordComesWhenASilentK
     QTest::qWait(int(kKeyringWait.count()) + 500);
     EXPECT_TRUE(main->session.userPassword.isEmpty());
     ::kill(static_cast<pid_t>(daemon.ProcessId()), SIGCONT);
-    QTRY_COMPARE_WITH_TIMEOUT(main->session.userPassword, QStringLiteral("fromTheKeyring"),
-                              kKeyringAnswersMs);
+    ASSERT_EVENTUALLY_EQ_WITH_TIMEOUT(main->session.userPassword, QStringLiteral("fromTheKeyring"),
+                                      kKeyringAnswersMs);
 }

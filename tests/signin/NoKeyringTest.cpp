@@ -1,6 +1,7 @@
 // The saved password where no session bus is: the window's sign-in keeps it in "qlux.pwd" as it always
 // did, and tolvam-cli finds it there.
 #include "CommandLineRun.h"
+#include "Eventually.h"
 #include "SiteFixture.h"
 #include "signin/KeyringPasswordStore.h"
 #include "signin/SavedPassword.h"
@@ -36,7 +37,7 @@ TEST_F(NoSessionBus, TheSavedPasswordGoesToTheFileWithItsOwnBytesAndTheStatusLin
     const QString password = QStringLiteral("abcdefgh");
     ASSERT_NO_FATAL_FAILURE(Open({QStringLiteral("--password"), password}));
     SignIn(QStringLiteral("demo"), password, DialogAnswer::Ok, true);
-    QTRY_COMPARE(main->StatusText(), kSavedInFile);
+    ASSERT_EVENTUALLY_EQ(main->StatusText(), kSavedInFile);
     // An 8-character password: the 24-byte ciphertext and CR LF.
     EXPECT_EQ(QFile(SavedPassword::FilePath(settings)).size(), 26);
     EXPECT_EQ(SavedPassword::LoadSaved(settings), password);
@@ -44,7 +45,7 @@ TEST_F(NoSessionBus, TheSavedPasswordGoesToTheFileWithItsOwnBytesAndTheStatusLin
 
     Close();
     ASSERT_NO_FATAL_FAILURE(Open({QStringLiteral("--password"), password}));
-    QTRY_COMPARE(main->session.userPassword, password);
+    ASSERT_EVENTUALLY_EQ(main->session.userPassword, password);
     const auto run = RunCommandLine(
         dir.path(), {QStringLiteral("list"), QStringLiteral("--user"), QStringLiteral("demo")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -53,7 +54,7 @@ TEST_F(NoSessionBus, TheSavedPasswordGoesToTheFileWithItsOwnBytesAndTheStatusLin
 TEST_F(NoSessionBus, TheCommandLineSaysSoWithExitCodeTwoWhenTheFileHoldsNoPasswordForItsUser) {
     ASSERT_NO_FATAL_FAILURE(Open({QStringLiteral("--password"), QStringLiteral("abcdefgh")}));
     SignIn(QStringLiteral("demo"), QStringLiteral("abcdefgh"), DialogAnswer::Ok, true);
-    QTRY_COMPARE(main->StatusText(), kSavedInFile);
+    ASSERT_EVENTUALLY_EQ(main->StatusText(), kSavedInFile);
     // The file is demo's: another user id finds no password, and nothing is sent.
     const int before = int(SiteRequests().size());
     qputenv("DISPLAY", ":987"); // no bus is launched on a display either

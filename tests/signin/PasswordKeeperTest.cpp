@@ -2,6 +2,7 @@
 // file, the move of an old file, the fall back when no keyring answers, and the waits' limits, the file
 // and the keyring looked at after every wait has run out.
 #include "signin/PasswordKeeper.h"
+#include "Eventually.h"
 #include "ScriptedKeyring.h"
 #include "core/Remembered.h"
 #include "core/Settings.h"
@@ -76,7 +77,7 @@ TEST_F(PasswordKeeping, SavingMovesAnOldFileIntoTheKeyringOnlyOnceTheKeyringConf
     EXPECT_EQ(InFile(), QStringLiteral("old")) << "the file stays while the keyring has not answered";
 
     keyring->Release();
-    QTRY_VERIFY(!FileExists());
+    ASSERT_EVENTUALLY(!FileExists());
     EXPECT_EQ(keyring->entry, QStringLiteral("new"));
     EXPECT_TRUE(statuses.isEmpty());
     EXPECT_TRUE(problems.isEmpty());
@@ -121,11 +122,35 @@ TEST_F(PasswordKeeping, EachSaveEndsInOnePlaceTheKeyringWhereOneIsThereTheFileOn
         if (c.silent) {
             // A keyring that confirms the write after all takes over from the file.
             keyring->Release();
-            QTRY_VERIFY(!FileExists());
+            ASSERT_EVENTUALLY(!FileExists());
             EXPECT_EQ(keyring->entry, QStringLiteral("abcdefgh"));
             EXPECT_EQ(statuses.size(), c.savedInFileStatus ? 1 : 0);
         }
     }
+}
+
+// A keyring stopped for longer than its library waits: the library gives the write up, the keyring
+// may still take it once it runs again. Awake, it is asked once more and alone keeps the password.
+TEST_F(PasswordKeeping, AKeyringThatWakesAfterItsLibraryGaveUpTheWriteEndsUpTheOnlyPlace) {
+    Make();
+    keyring->silent = true;
+    keyring->there = false;
+    keeper->Save(kUser, QStringLiteral("abcdefgh"));
+    QTest::qWait(4 * keeper->keyringWait.count());
+    EXPECT_EQ(InFile(), QStringLiteral("abcdefgh"));
+
+    keyring->answer = Answer::Unavailable; // the library's own time-out, the keyring still stopped
+    keyring->Release();
+    QTest::qWait(4 * keeper->keyringWait.count());
+    EXPECT_EQ(InFile(), QStringLiteral("abcdefgh")) << "while no keyring answers, the file keeps it";
+
+    keyring->answer = Answer::Done;
+    keyring->there = true;
+    ASSERT_EVENTUALLY(!FileExists());
+    EXPECT_EQ(keyring->entry, QStringLiteral("abcdefgh"));
+    EXPECT_EQ(keyring->calls.count(QStringLiteral("Write")), 2) << keyring->calls.join(" ").toStdString();
+    EXPECT_EQ(statuses, QStringList{kSavedInFile});
+    EXPECT_TRUE(problems.isEmpty());
 }
 
 TEST_F(PasswordKeeping, StartUpNeverWaitsAndThePasswordArrivesWhenTheKeyringAnswers) {
@@ -163,7 +188,7 @@ TEST_F(PasswordKeeping, StartUpNeverWaitsAndThePasswordArrivesWhenTheKeyringAnsw
         QTest::qWait(2 * keeper->keyringWait.count());
         if (c.silent)
             keyring->Release();
-        QTRY_COMPARE(*loads.back(), c.arrived);
+        ASSERT_EVENTUALLY_EQ(*loads.back(), c.arrived);
         EXPECT_EQ(statuses, c.status ? QStringList{kKeyringSilent} : QStringList{});
         EXPECT_EQ(keyring->calls, c.place == file ? QStringList{} : QStringList{QStringLiteral("Read")});
     }
@@ -175,7 +200,7 @@ TEST_F(PasswordKeeping, EachUserIdHasItsOwnPasswordAndTheFileIsReadOnlyForTheOne
     keeper->Save(QStringLiteral("seller"), QStringLiteral("sellers"));
     Loaded(QStringLiteral("seller"));
     Loaded(QStringLiteral("other"));
-    QTRY_COMPARE(*loads[0], QStringList{QStringLiteral("sellers")});
+    ASSERT_EVENTUALLY_EQ(*loads[0], QStringList{QStringLiteral("sellers")});
     QTest::qWait(50);
     EXPECT_TRUE(loads[1]->isEmpty());
     EXPECT_TRUE(keeper->LoadUnattended(QStringLiteral("other")).password.isEmpty());
@@ -188,7 +213,7 @@ TEST_F(PasswordKeeping, EachUserIdHasItsOwnPasswordAndTheFileIsReadOnlyForTheOne
     Make();
     keyring->entry = QStringLiteral("k");
     Loaded(QStringLiteral("other"));
-    QTRY_COMPARE(keyring->calls, QStringList{QStringLiteral("Read")});
+    ASSERT_EVENTUALLY_EQ(keyring->calls, QStringList{QStringLiteral("Read")});
     QTest::qWait(50);
     EXPECT_TRUE(loads.back()->isEmpty()) << "neither the keyring's entry of demo nor seller's file";
 }
@@ -209,7 +234,7 @@ TEST_F(PasswordKeeping, ForgettingRemovesTheKeyringEntryAndTheFile) {
         keyring->answer = c.answer;
         keeper->Forget(kUser);
         EXPECT_FALSE(FileExists());
-        QTRY_COMPARE(keyring->calls, QStringList{QStringLiteral("Remove")});
+        ASSERT_EVENTUALLY_EQ(keyring->calls, QStringList{QStringLiteral("Remove")});
         QTest::qWait(50);
         if (c.answer == Answer::Done) {
             EXPECT_FALSE(keyring->entry);
@@ -244,7 +269,7 @@ TEST_F(PasswordKeeping, AForgetAfterASaveTheKeyringHasNotAnsweredLeavesNoFile) {
     EXPECT_FALSE(FileExists()) << "the silent save's fall back came after the forget";
     EXPECT_TRUE(statuses.isEmpty());
     keyring->Release();
-    QTRY_COMPARE(keyring->calls, (QStringList{QStringLiteral("Write"), QStringLiteral("Remove")}));
+    ASSERT_EVENTUALLY_EQ(keyring->calls, (QStringList{QStringLiteral("Write"), QStringLiteral("Remove")}));
     QTest::qWait(50);
     EXPECT_FALSE(keyring->entry);
     EXPECT_FALSE(FileExists());

@@ -1,4 +1,5 @@
 // The sign-in driven through the real main window against the auction-site simulator on loopback.
+#include "Eventually.h"
 #include "SiteFixture.h"
 #include "core/Settings.h"
 #include "net/ResponseCache.h"
@@ -71,7 +72,7 @@ TEST_F(SignInEndToEnd, ARightSignInSendsTheEncodedFormAndKeepsTheSiteCookie) {
     EXPECT_EQ(requests[0][QStringLiteral("body")].toString().toLatin1(),
               SignInBody(kAccountHost, QStringLiteral("demo user"), password));
     EXPECT_EQ(main->session.userId, QStringLiteral("demo user"));
-    QTRY_COMPARE(main->session.userPassword, password);
+    ASSERT_EVENTUALLY_EQ(main->session.userPassword, password);
     EXPECT_EQ(main->StatusText(), kLoginComplete);
     EXPECT_FALSE(main->IsBusy());
     EXPECT_EQ(desktop.beeps, 1);
@@ -246,7 +247,7 @@ TEST_F(SignInEndToEnd, ASavedPasswordIsReadBackAtTheNextStart) {
     EXPECT_EQ(QFile(settings.FilePath(QStringLiteral("qlux.pwd"))).size(), 26);
     main.reset();
     main = std::make_unique<frmMain>(desktop, settings);
-    QTRY_COMPARE(main->session.userPassword, QStringLiteral("abcdefgh"));
+    ASSERT_EVENTUALLY_EQ(main->session.userPassword, QStringLiteral("abcdefgh"));
 
     // Unticked: the file goes, and the next start has no password.
     SignIn(QStringLiteral("demo"), QStringLiteral("abcdefgh"), DialogAnswer::Ok, false);
@@ -303,7 +304,7 @@ TEST_F(SignInEndToEnd, APasswordFileUnderAnotherKeyGivesAMeaninglessPasswordAndN
                                     QByteArrayLiteral("some other key"), nullptr));
     main.reset();
     main = std::make_unique<frmMain>(desktop, settings);
-    QTRY_VERIFY(!main->session.userPassword.isEmpty());
+    ASSERT_EVENTUALLY(!main->session.userPassword.isEmpty());
     EXPECT_NE(main->session.userPassword, QStringLiteral("abcdefgh"));
     EXPECT_TRUE(desktop.boxes.empty());
 }

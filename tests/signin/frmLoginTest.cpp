@@ -1,5 +1,6 @@
 #include "window/frmLogin.h"
 #include "ScriptedDesktop.h"
+#include "core/CodePage.h"
 #include "core/Settings.h"
 #include "signin/PasswordKeeper.h"
 #include "signin/SavedPassword.h"
@@ -185,6 +186,24 @@ TEST_F(SignInDialog, OkTakesEveryCharacterOfTheSitesCodePage) {
     dialog.cmdLogin_Click();
     EXPECT_FALSE(dialog.loginCancelled);
     EXPECT_TRUE(desktop.boxes.empty());
+}
+
+// On a site met for the first time the charset is a guess until the sign-in's answer declares the
+// site's own: a password Windows-1252 cannot carry is refused only once the site is known to speak it.
+TEST_F(SignInDialog, OkRefusesACharacterOnlyOnceTheSitesCharsetIsKnown) {
+    const CodePage windows1252;
+    for (const bool known : {false, true}) {
+        SCOPED_TRACE(known ? "known" : "not known yet");
+        desktop.boxes.clear();
+        frmLogin dialog(desktop, keeper);
+        dialog.CheckAgainst(windows1252, known);
+        dialog.Prepare(QString());
+        dialog.txtUID->setText(QStringLiteral("demo"));
+        dialog.txtPS->setText(QString::fromUtf16(u"has\u0142o"));
+        dialog.cmdLogin_Click();
+        EXPECT_EQ(dialog.loginCancelled, known);
+        EXPECT_EQ(desktop.boxes.size(), known ? 1u : 0u);
+    }
 }
 
 TEST_F(SignInDialog, OkWithTheBoxUntickedForgetsThePassword) {
