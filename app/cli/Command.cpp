@@ -148,19 +148,23 @@ int Command::Execute(const QStringList& arguments) {
         return Usage(kUnexpectedArgument.arg(parser.positionalArguments().at(1)));
     if (!ReadSharedOptions())
         return kExitUsage;
-    const QDateTime started = QDateTime::currentDateTimeUtc();
+    started_ = QDateTime::currentDateTimeUtc();
     const int exitCode = Run();
-    // Found among the options given only where the command takes it.
-    if (parser.optionNames().contains(notifyOption.names().first()))
-        NotifyEnd(exitCode, started);
+    if (Notifies())
+        NotifyEnd(exitCode);
     return exitCode;
 }
 
-void Command::NotifyEnd(int exitCode, const QDateTime& started) {
+bool Command::Notifies() const {
+    // Found among the options given only where the command takes it.
+    return parser.optionNames().contains(notifyOption.names().first());
+}
+
+void Command::NotifyEnd(int exitCode) {
     runEnd.exitCode = exitCode;
     // The report is named when this run wrote it.
     const QFileInfo report(QDir(DataDirectory()).filePath(ErrorReportTexts::kReportFile));
-    if (report.exists() && report.lastModified().toUTC() >= started.addSecs(-1))
+    if (report.exists() && report.lastModified().toUTC() >= started_.addSecs(-1))
         runEnd.reportPath = report.absoluteFilePath();
     QString problem;
     if (!SendDesktopNotification(NoticeOf(runEnd), &problem))
@@ -212,6 +216,9 @@ std::unique_ptr<SiteSession> Command::SignedInSite(int* exitCode) {
         return nullptr;
     }
     auto site = std::make_unique<SiteSession>(std::move(settings));
+    // A failed page or sign-in ends the program from inside the run: it is told as well.
+    if (Notifies())
+        site->desktop.beforeEnd = [this](int code) { NotifyEnd(code); };
     site->host.userId = parser.value(userOption);
     site->inputs.dateText = *threshold;
     site->session.randomUniform = ClockSeededUniform();

@@ -5,6 +5,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -72,8 +73,10 @@ private:
     std::optional<QString> Threshold();
     // Reads --format and --data-dir; false after the usage message.
     bool ReadSharedOptions();
+    // Whether --notify was given.
+    bool Notifies() const;
     // With --notify: the desktop notification of how the run ended, or one line on stderr why none.
-    void NotifyEnd(int exitCode, const QDateTime& started);
+    void NotifyEnd(int exitCode);
 
     QString name_;
     QString description_;
@@ -82,6 +85,8 @@ private:
     std::vector<Format> formats_;
     Format format_ = Format::Text;
     QString dataDirectory_;
+    // When the run started: the error report is named in the notification when this run wrote it.
+    QDateTime started_;
 };
 
 } // namespace tolvam::cli

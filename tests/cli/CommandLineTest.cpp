@@ -1007,6 +1007,36 @@ TEST_F(NotifyingCommandLine, AFailedPostEndsInOneCriticalNotificationWithTheCoun
               QStringLiteral("Tolvamere: 1 transactions await feedback"));
 }
 
+// A failed sign-in or page ends the run from inside it; the notification still goes, critical, naming
+// the exit code and the report.
+TEST_F(NotifyingCommandLine, ARunEndedByAFailedSignInOrPageStillNotifies) {
+    struct Case {
+        const char* fault;
+        QStringList command;
+    };
+    // Request 1 signs in, 3 fetches the second page.
+    const Case cases[] = {
+        {"status500:1", {"leave", "--comment", "Thanks", "--notify"}},
+        {"status500:3", {"list", "--notify"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        ASSERT_NO_FATAL_FAILURE(Reopen({"--transactions", "30", "--fault", c.fault}));
+        ASSERT_NO_FATAL_FAILURE(StartBus(Service::Recording));
+        const Outcome run = Run(Signed(c.command));
+        EXPECT_EQ(run.exitCode, 4) << run.err.toStdString();
+        const QList<QJsonObject> sent = Calls();
+        ASSERT_EQ(sent.size(), 1) << run.err.toStdString();
+        EXPECT_EQ(sent[0].value(QStringLiteral("summary")).toString(),
+                  QStringLiteral("Tolvamere: the run failed (exit code 4)"));
+        EXPECT_EQ(sent[0].value(QStringLiteral("urgency")).toInt(), 2);
+        EXPECT_TRUE(
+            sent[0].value(QStringLiteral("body")).toString().contains(QStringLiteral("error-report.txt")));
+        TearDown();
+        QFile::remove(calls.filePath(QStringLiteral("calls.jsonl")));
+    }
+}
+
 // No service, or one that never answers: one line says so, the exit code is the run's (here a refused
 // sign-in), and the end comes at most 2 s (and a little) after the same run's without --notify.
 TEST_F(NotifyingCommandLine, WithoutAServiceOneLineSaysSoAndTheRunEndsWithItsOwnCodeWithinTwoSeconds) {
