@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -934,7 +935,8 @@ TEST_F(CommandLine, OnATerminalAFailureLineNeverRunsIntoTheProgressBar) {
 // A session bus of the test's own, and on it (or not) a notification service that records the calls.
 class NotifyingCommandLine : public CommandLine {
 protected:
-    enum class Service { Recording, Silent, None };
+    // StoppedBus: the bus daemon itself takes connections and never answers (stopped by SIGSTOP).
+    enum class Service { Recording, Silent, None, StoppedBus };
 
     void StartBus(Service service) {
         const QString config =
@@ -946,7 +948,10 @@ protected:
         const QString address = QString::fromUtf8(bus.readLine()).trimmed();
         ASSERT_FALSE(address.isEmpty());
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
-        if (service == Service::None)
+        if (service == Service::StoppedBus) {
+            ASSERT_EQ(::kill(pid_t(bus.processId()), SIGSTOP), 0);
+        }
+        if (service == Service::None || service == Service::StoppedBus)
             return;
         server.setProcessEnvironment(environment);
         QStringList arguments{calls.filePath(QStringLiteral("calls.jsonl"))};
@@ -1037,11 +1042,12 @@ TEST_F(NotifyingCommandLine, ARunEndedByAFailedSignInOrPageStillNotifies) {
     }
 }
 
-// No service, or one that never answers: one line says so, the exit code is the run's (here a refused
-// sign-in), and the end comes at most 2 s (and a little) after the same run's without --notify.
+// No service, one that never answers, or a bus that never answers: one line says so, the exit code is the
+// run's (here a refused sign-in), and the end comes at most 2 s (and a little) after the same run's without
+// --notify.
 TEST_F(NotifyingCommandLine, WithoutAServiceOneLineSaysSoAndTheRunEndsWithItsOwnCodeWithinTwoSeconds) {
     ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "4"}));
-    for (const Service service : {Service::None, Service::Silent}) {
+    for (const Service service : {Service::None, Service::Silent, Service::StoppedBus}) {
         SCOPED_TRACE(int(service));
         ASSERT_NO_FATAL_FAILURE(StartBus(service));
         QElapsedTimer clock;
