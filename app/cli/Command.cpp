@@ -150,11 +150,15 @@ int Command::Execute(const QStringList& arguments) {
         return Usage(kUnexpectedArgument.arg(parser.positionalArguments().at(1)));
     if (!ReadSharedOptions())
         return kExitUsage;
-    started_ = QDateTime::currentDateTimeUtc();
+    reportBefore_ = ReportFile().lastModified();
     const int exitCode = Run();
     if (Notifies())
         NotifyEnd(exitCode);
     return exitCode;
+}
+
+QFileInfo Command::ReportFile() const {
+    return QFileInfo(QDir(DataDirectory()).filePath(ErrorReportTexts::kReportFile));
 }
 
 bool Command::Notifies() const {
@@ -164,9 +168,10 @@ bool Command::Notifies() const {
 
 void Command::NotifyEnd(int exitCode) {
     runEnd.exitCode = exitCode;
-    // The report is named when this run wrote it.
-    const QFileInfo report(QDir(DataDirectory()).filePath(ErrorReportTexts::kReportFile));
-    if (report.exists() && report.lastModified().toUTC() >= started_.addSecs(-1))
+    // The report is named when this run wrote it: the file's time is not the one it had at the start
+    // (an earlier run's report may be younger than a second).
+    const QFileInfo report = ReportFile();
+    if (report.exists() && report.lastModified() != reportBefore_)
         runEnd.reportPath = report.absoluteFilePath();
     const NotificationResult notified = SendDesktopNotification(NoticeOf(runEnd));
     if (!notified.sent)

@@ -6,6 +6,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -73,6 +74,7 @@ private:
     std::optional<QString> Threshold();
     // Reads --format and --data-dir; false after the usage message.
     bool ReadSharedOptions();
+    QFileInfo ReportFile() const;
     // Whether --notify was given.
     bool Notifies() const;
     // With --notify: the desktop notification of how the run ended, or one line on stderr why none.
@@ -85,8 +87,9 @@ private:
     std::vector<Format> formats_;
     Format format_ = Format::Text;
     QString dataDirectory_;
-    // When the run started: the error report is named in the notification when this run wrote it.
-    QDateTime started_;
+    // The error report's time as the run started (invalid: none): the notification names the report
+    // when this run wrote it.
+    QDateTime reportBefore_;
 };
 
 } // namespace tolvam::cli

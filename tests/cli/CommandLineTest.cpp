@@ -1010,6 +1010,9 @@ TEST_F(NotifyingCommandLine, AFailedPostEndsInOneCriticalNotificationWithTheCoun
     EXPECT_EQ(Calls()[1].value(QStringLiteral("urgency")).toInt(), 1);
     EXPECT_EQ(Calls()[1].value(QStringLiteral("summary")).toString(),
               QStringLiteral("Tolvamere: 1 transactions await feedback"));
+    // The report is the failed run's, written a moment ago: this run names none.
+    EXPECT_FALSE(Calls()[1].value(QStringLiteral("body")).toString().contains(QStringLiteral("error-report")))
+        << Calls()[1].value(QStringLiteral("body")).toString().toStdString();
 }
 
 // A failed sign-in or page ends the run from inside it; the notification still goes, critical, naming
