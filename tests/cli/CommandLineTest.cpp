@@ -999,7 +999,11 @@ TEST_F(NotifyingCommandLine, AFailedPostEndsInOneCriticalNotificationWithTheCoun
     EXPECT_EQ(sent[0].value(QStringLiteral("desktopEntry")).toString(),
               QStringLiteral("example.tolvamere.Tolvamere"));
     const QString body = sent[0].value(QStringLiteral("body")).toString();
-    const QString partner = site->Transactions()[1].toObject().value(QStringLiteral("partner")).toString();
+    // The transaction not left is the one the site still lists (asked only now: the site counts the
+    // test's questions among the requests its fault numbers).
+    const QJsonArray awaiting = site->Transactions();
+    ASSERT_EQ(awaiting.size(), 1);
+    const QString partner = awaiting[0].toObject().value(QStringLiteral("partner")).toString();
     EXPECT_TRUE(body.contains(partner.toHtmlEscaped())) << body.toStdString();
     EXPECT_TRUE(body.contains(folder.filePath(QStringLiteral("error-report.txt")))) << body.toStdString();
 
