@@ -441,8 +441,8 @@
         <translation>Der Lauf meldet sich mit dem für %1 gespeicherten Passwort an.</translation>
     </message>
     <message>
-        <source>No password is saved for this user id: sign in once with &quot;Save Password&quot; ticked. Where no keyring answers when nobody is there, set security/passwordStore=file in tolvam.ini first.</source>
-        <translation>Für diese Nutzer-ID ist kein Passwort gespeichert: einmal mit angekreuztem „Save Password“ anmelden. Wo kein Schlüsselbund antwortet, wenn niemand da ist, zuerst security/passwordStore=file in tolvam.ini setzen.</translation>
+        <source>No password is saved for this user id: sign in once with &quot;%1&quot; ticked. Where no keyring answers when nobody is there, set security/passwordStore=file in tolvam.ini first.</source>
+        <translation>Für diese Nutzer-ID ist kein Passwort gespeichert: einmal mit angekreuztem „%1“ anmelden. Wo kein Schlüsselbund antwortet, wenn niemand da ist, zuerst security/passwordStore=file in tolvam.ini setzen.</translation>
     </message>
     <message>
         <source>The daily run needs a user id.</source>

@@ -441,8 +441,8 @@
         <translation>L&apos;exécution se connecte avec le mot de passe enregistré pour %1.</translation>
     </message>
     <message>
-        <source>No password is saved for this user id: sign in once with &quot;Save Password&quot; ticked. Where no keyring answers when nobody is there, set security/passwordStore=file in tolvam.ini first.</source>
-        <translation>Aucun mot de passe n&apos;est enregistré pour cet identifiant : connectez-vous une fois avec « Save Password » coché. Là où aucun trousseau ne répond en votre absence, réglez d&apos;abord security/passwordStore=file dans tolvam.ini.</translation>
+        <source>No password is saved for this user id: sign in once with &quot;%1&quot; ticked. Where no keyring answers when nobody is there, set security/passwordStore=file in tolvam.ini first.</source>
+        <translation>Aucun mot de passe n&apos;est enregistré pour cet identifiant : connectez-vous une fois avec « %1 » coché. Là où aucun trousseau ne répond en votre absence, réglez d&apos;abord security/passwordStore=file dans tolvam.ini.</translation>
     </message>
     <message>
         <source>The daily run needs a user id.</source>

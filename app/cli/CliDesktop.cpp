@@ -99,9 +99,12 @@ void CliDesktop::EndProgram(int exitCode) {
     // As the window does: files being written in the background (the response cache, the history) are
     // finished.
     BackgroundWrites::FinishAll();
+    const int code = declined_ ? declineExitCode : exitCode;
+    if (beforeEnd)
+        beforeEnd(code);
     std::fflush(stdout);
     std::fflush(stderr);
-    ::_exit(declined_ ? declineExitCode : exitCode);
+    ::_exit(code);
 }
 
 } // namespace tolvam::cli

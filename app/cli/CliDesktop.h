@@ -34,6 +34,9 @@ public:
     bool TellFailure(const Failure& failure, const QString& statusText) override;
     // Called before a line goes to stderr: a progress bar drawn there ends its line first.
     std::function<void()> beforeLine;
+    // Called with the exit code as the program ends here: a run that asked to be told how it ended
+    // (--notify) is told also when a failed page or sign-in ends it.
+    std::function<void(int)> beforeEnd;
     [[noreturn]] void EndProgram(int exitCode) override;
 
     // Which part of the run a failure belongs to, for its line: "sign-in", "page 2", "feedback".

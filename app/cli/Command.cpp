@@ -8,6 +8,7 @@
 #include "cli/Never.h"
 #include "cli/NotifyTexts.h"
 #include "cli/SiteSession.h"
+#include "core/BackgroundWrites.h"
 #include "core/ErrorReport.h"
 #include "core/Settings.h"
 #include "retrieval/DatePresets.h"
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
+#include <unistd.h>
 
 namespace tolvam::cli {
 
@@ -170,23 +172,39 @@ int Command::Execute(const QStringList& arguments) {
         return Usage(kUnexpectedArgument.arg(parser.positionalArguments().at(1 + arguments_)));
     if (!ReadSharedOptions())
         return kExitUsage;
-    const QDateTime started = QDateTime::currentDateTimeUtc();
+    reportBefore_ = ReportFile().lastModified();
     const int exitCode = Run();
-    // Found among the options given only where the command takes it.
-    if (parser.optionNames().contains(notifyOption.names().first()))
-        NotifyEnd(exitCode, started);
+    if (Notifies())
+        NotifyEnd(exitCode);
     return exitCode;
 }
 
-void Command::NotifyEnd(int exitCode, const QDateTime& started) {
+QFileInfo Command::ReportFile() const {
+    return QFileInfo(QDir(DataDirectory()).filePath(ErrorReportTexts::kReportFile));
+}
+
+bool Command::Notifies() const {
+    // Found among the options given only where the command takes it.
+    return parser.optionNames().contains(notifyOption.names().first());
+}
+
+void Command::NotifyEnd(int exitCode) {
     runEnd.exitCode = exitCode;
-    // The report is named when this run wrote it.
-    const QFileInfo report(QDir(DataDirectory()).filePath(ErrorReportTexts::kReportFile));
-    if (report.exists() && report.lastModified().toUTC() >= started.addSecs(-1))
+    // The report is named when this run wrote it: the file's time is not the one it had at the start
+    // (an earlier run's report may be younger than a second).
+    const QFileInfo report = ReportFile();
+    if (report.exists() && report.lastModified() != reportBefore_)
         runEnd.reportPath = report.absoluteFilePath();
-    QString problem;
-    if (!SendDesktopNotification(NoticeOf(runEnd), &problem))
-        std::fprintf(stderr, "tolvam-cli: %s\n", qUtf8Printable(NotifyTexts::kNotSent.arg(problem)));
+    const NotificationResult notified = SendDesktopNotification(NoticeOf(runEnd));
+    if (!notified.sent)
+        std::fprintf(stderr, "tolvam-cli: %s\n", qUtf8Printable(NotifyTexts::kNotSent.arg(notified.problem)));
+    if (notified.busHeld) {
+        // The run's files are written; only Qt's teardown would wait for the held thread.
+        BackgroundWrites::FinishAll();
+        std::fflush(stdout);
+        std::fflush(stderr);
+        ::_exit(exitCode);
+    }
 }
 
 std::optional<QString> Command::Threshold() {
@@ -234,6 +252,9 @@ std::unique_ptr<SiteSession> Command::SignedInSite(int* exitCode) {
         return nullptr;
     }
     auto site = std::make_unique<SiteSession>(std::move(settings));
+    // A failed page or sign-in ends the program from inside the run: it is told as well.
+    if (Notifies())
+        site->desktop.beforeEnd = [this](int code) { NotifyEnd(code); };
     site->host.userId = parser.value(userOption);
     site->inputs.dateText = *threshold;
     site->session.randomUniform = ClockSeededUniform();

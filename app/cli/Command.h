@@ -5,6 +5,8 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -81,8 +83,11 @@ private:
     std::optional<QString> Threshold();
     // Reads --format and --data-dir; false after the usage message.
     bool ReadSharedOptions();
+    QFileInfo ReportFile() const;
+    // Whether --notify was given.
+    bool Notifies() const;
     // With --notify: the desktop notification of how the run ended, or one line on stderr why none.
-    void NotifyEnd(int exitCode, const QDateTime& started);
+    void NotifyEnd(int exitCode);
 
     QString name_;
     QString description_;
@@ -92,6 +97,9 @@ private:
     Format format_ = Format::Text;
     int arguments_ = 0;
     QString dataDirectory_;
+    // The error report's time as the run started (invalid: none): the notification names the report
+    // when this run wrote it.
+    QDateTime reportBefore_;
 };
 
 } // namespace tolvam::cli

@@ -25,8 +25,9 @@ inline constexpr UiText kLastRun =
 inline constexpr UiText kNoLastRun = TOLVAM_TEXT("DailyRun", "Last run: none yet");
 inline constexpr UiText kPasswordSaved =
     TOLVAM_TEXT("DailyRun", "The run signs in with the password saved for %1.");
+// %1: the sign-in dialog's caption of the box to tick, in the language shown.
 inline constexpr UiText kNoPassword = TOLVAM_TEXT(
-    "DailyRun", "No password is saved for this user id: sign in once with \"Save Password\" ticked. Where no "
+    "DailyRun", "No password is saved for this user id: sign in once with \"%1\" ticked. Where no "
                 "keyring answers when nobody is there, set security/passwordStore=file in tolvam.ini first.");
 inline constexpr UiText kNoUser = TOLVAM_TEXT("DailyRun", "The daily run needs a user id.");
 inline constexpr UiText kNoComment = TOLVAM_TEXT("DailyRun", "The daily run needs a comment.");

@@ -5,6 +5,7 @@
 #include "daily/DailyRunUnits.h"
 #include "daily/LastRunCounts.h"
 #include "history/HistoryTexts.h"
+#include "signin/SignInTexts.h"
 #include "submission/CommentPlaceholders.h"
 #include "window/DailyRunTexts.h"
 
@@ -145,7 +146,7 @@ void frmDailyRun::ShowSchedule() {
 
 void frmDailyRun::CheckPassword() {
     const QString userId = txtUserId->text().trimmed();
-    lblPassword->setText(kNoPassword.Text());
+    lblPassword->setText(kNoPassword.arg(SignInTexts::kSavePassword.Text()));
     if (userId.isEmpty() || !checkPassword_)
         return;
     const int check = ++check_;

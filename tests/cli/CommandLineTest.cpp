@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -934,7 +935,8 @@ TEST_F(CommandLine, OnATerminalAFailureLineNeverRunsIntoTheProgressBar) {
 // A session bus of the test's own, and on it (or not) a notification service that records the calls.
 class NotifyingCommandLine : public CommandLine {
 protected:
-    enum class Service { Recording, Silent, None };
+    // StoppedBus: the bus daemon itself takes connections and never answers (stopped by SIGSTOP).
+    enum class Service { Recording, Silent, None, StoppedBus };
 
     void StartBus(Service service) {
         const QString config =
@@ -946,7 +948,10 @@ protected:
         const QString address = QString::fromUtf8(bus.readLine()).trimmed();
         ASSERT_FALSE(address.isEmpty());
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
-        if (service == Service::None)
+        if (service == Service::StoppedBus) {
+            ASSERT_EQ(::kill(pid_t(bus.processId()), SIGSTOP), 0);
+        }
+        if (service == Service::None || service == Service::StoppedBus)
             return;
         server.setProcessEnvironment(environment);
         QStringList arguments{calls.filePath(QStringLiteral("calls.jsonl"))};
@@ -994,7 +999,11 @@ TEST_F(NotifyingCommandLine, AFailedPostEndsInOneCriticalNotificationWithTheCoun
     EXPECT_EQ(sent[0].value(QStringLiteral("desktopEntry")).toString(),
               QStringLiteral("example.tolvamere.Tolvamere"));
     const QString body = sent[0].value(QStringLiteral("body")).toString();
-    const QString partner = site->Transactions()[1].toObject().value(QStringLiteral("partner")).toString();
+    // The transaction not left is the one the site still lists (asked only now: the site counts the
+    // test's questions among the requests its fault numbers).
+    const QJsonArray awaiting = site->Transactions();
+    ASSERT_EQ(awaiting.size(), 1);
+    const QString partner = awaiting[0].toObject().value(QStringLiteral("partner")).toString();
     EXPECT_TRUE(body.contains(partner.toHtmlEscaped())) << body.toStdString();
     EXPECT_TRUE(body.contains(folder.filePath(QStringLiteral("error-report.txt")))) << body.toStdString();
 
@@ -1005,13 +1014,47 @@ TEST_F(NotifyingCommandLine, AFailedPostEndsInOneCriticalNotificationWithTheCoun
     EXPECT_EQ(Calls()[1].value(QStringLiteral("urgency")).toInt(), 1);
     EXPECT_EQ(Calls()[1].value(QStringLiteral("summary")).toString(),
               QStringLiteral("Tolvamere: 1 transactions await feedback"));
+    // The report is the failed run's, written a moment ago: this run names none.
+    EXPECT_FALSE(Calls()[1].value(QStringLiteral("body")).toString().contains(QStringLiteral("error-report")))
+        << Calls()[1].value(QStringLiteral("body")).toString().toStdString();
 }
 
-// No service, or one that never answers: one line says so, the exit code is the run's (here a refused
-// sign-in), and the end comes at most 2 s (and a little) after the same run's without --notify.
+// A failed sign-in or page ends the run from inside it; the notification still goes, critical, naming
+// the exit code and the report.
+TEST_F(NotifyingCommandLine, ARunEndedByAFailedSignInOrPageStillNotifies) {
+    struct Case {
+        const char* fault;
+        QStringList command;
+    };
+    // Request 1 signs in, 3 fetches the second page.
+    const Case cases[] = {
+        {"status500:1", {"leave", "--comment", "Thanks", "--notify"}},
+        {"status500:3", {"list", "--notify"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        ASSERT_NO_FATAL_FAILURE(Reopen({"--transactions", "30", "--fault", c.fault}));
+        ASSERT_NO_FATAL_FAILURE(StartBus(Service::Recording));
+        const Outcome run = Run(Signed(c.command));
+        EXPECT_EQ(run.exitCode, 4) << run.err.toStdString();
+        const QList<QJsonObject> sent = Calls();
+        ASSERT_EQ(sent.size(), 1) << run.err.toStdString();
+        EXPECT_EQ(sent[0].value(QStringLiteral("summary")).toString(),
+                  QStringLiteral("Tolvamere: the run failed (exit code 4)"));
+        EXPECT_EQ(sent[0].value(QStringLiteral("urgency")).toInt(), 2);
+        EXPECT_TRUE(
+            sent[0].value(QStringLiteral("body")).toString().contains(QStringLiteral("error-report.txt")));
+        TearDown();
+        QFile::remove(calls.filePath(QStringLiteral("calls.jsonl")));
+    }
+}
+
+// No service, one that never answers, or a bus that never answers: one line says so, the exit code is the
+// run's (here a refused sign-in), and the end comes at most 2 s (and a little) after the same run's without
+// --notify.
 TEST_F(NotifyingCommandLine, WithoutAServiceOneLineSaysSoAndTheRunEndsWithItsOwnCodeWithinTwoSeconds) {
     ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "4"}));
-    for (const Service service : {Service::None, Service::Silent}) {
+    for (const Service service : {Service::None, Service::Silent, Service::StoppedBus}) {
         SCOPED_TRACE(int(service));
         ASSERT_NO_FATAL_FAILURE(StartBus(service));
         QElapsedTimer clock;

@@ -4,8 +4,11 @@
 #include "FakeSystemctl.h"
 #include "ScreenGrab.h"
 #include "ShellFixture.h"
+#include "core/Language.h"
 #include "daily/DailyRunUnits.h"
+#include "signin/PasswordKeeper.h"
 #include "window/frmDailyRun.h"
+#include "window/frmLogin.h"
 #include "window/frmMain.h"
 
 #include <QCheckBox>
@@ -126,6 +129,22 @@ TEST_F(DailyRunWindow, AFixedCommentWithWrongBracesIsRefused) {
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(dialog->lblProblem->text().contains(QStringLiteral("{naem}")));
     EXPECT_FALSE(QFile::exists(QDir(UnitFolder()).filePath(kDailyTimer)));
+}
+
+// Without a saved password the dialog names the sign-in's box to tick as that box reads, in every
+// language.
+TEST_F(DailyRunWindow, TheHintWithoutASavedPasswordNamesTheSignInBoxAsItReads) {
+    FakeSystemctl systemctl(FakeSystemctl::Manager::Running);
+    for (const char* language : {"en", "de", "fr"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(Language::Install(QLatin1String(language)));
+        PasswordKeeper keeper(settings, nullptr);
+        const frmLogin login(desktop, keeper);
+        const frmDailyRun dialog(settings, QStringLiteral("nobody-saved"), {});
+        EXPECT_TRUE(dialog.lblPassword->text().contains(login.chkPW->text()))
+            << dialog.lblPassword->text().toStdString();
+    }
+    Language::Install(Language::kEnglish);
 }
 
 } // namespace
