@@ -240,13 +240,22 @@ int Leave::Run() {
     const std::function<bool(int)> skips = [&list, again](int row) {
         return list.RowNeverListed(row) || (!again && LeftAlready(list, row));
     };
-    const int beyondLimit = limit > 0 ? LimitPosts(list, limit, skips) : 0;
+    const int commentLimit = site->settings.commentLimit;
+    const bool skipTooLong = parser.isSet(skipTooLongOption);
+    // A row the fixed comment is too long for is never sent under --skip-too-long, so it takes no post
+    // of --limit: those rows stay listed, and a daily run would spend its posts on them every day.
+    // (A draw from the list may fit, so such a row counts.)
+    const std::function<bool(int)> sendsNothing = [&](int row) {
+        return skips(row) || (skipTooLong && !random &&
+                              PastLimit(CommentLength(FillComment(site->inputs.fixedComment, list.Row(row))),
+                                        commentLimit));
+    };
+    const int beyondLimit = limit > 0 ? LimitPosts(list, limit, sendsNothing) : 0;
     // Each row's comment as it would be posted (a random run's may be any entry of the list): one the
     // site's character set cannot carry would arrive with another character in its place, published
     // for good, and one past the limit would not be sent: nothing is posted, unless --skip-too-long.
     const CodePage& codePage = site->run.transport.SiteCodePage();
     const QStringList comments = random ? site->session.fbList : QStringList{site->inputs.fixedComment};
-    const int commentLimit = site->settings.commentLimit;
     QStringList tooLong;
     for (int row = 0; row < list.Count(); ++row) {
         if (skips(row))
@@ -263,7 +272,7 @@ int Leave::Run() {
             tooLong << kTooLongRow.arg(list.Row(row).userId, list.Row(row).itemNumber,
                                        QString::number(longest));
     }
-    if (!tooLong.isEmpty() && !parser.isSet(skipTooLongOption))
+    if (!tooLong.isEmpty() && !skipTooLong)
         return Usage(kTooLongRows.arg(QString::number(commentLimit), tooLong.join(QStringLiteral("; "))));
     if (parser.isSet(dryRunOption)) {
         DryRun(*site, format, skips, beyondLimit);

@@ -33,6 +33,8 @@ int FilledLength(const QString& comment, const TransactionList* list, int row) {
     const int text = CommentLength(shape.text);
     int longest = text;
     for (int each = 0; each < list->Count(); ++each) {
+        if (list->RowNeverListed(each)) // a run over the list never posts for them
+            continue;
         const TransactionRow& transaction = list->Row(each);
         const int length = text + shape.partners * CommentLength(transaction.userId) +
                            shape.titles * CommentLength(transaction.title) +

@@ -25,8 +25,8 @@ constexpr bool PastLimit(int length, int limit) {
 Words TooLongWords(int length, int limit);
 
 // The characters `comment` has filled for the transaction at `row`; with no such row, the most it has
-// filled for any listed transaction (a run may post it for each of them); as written when none is
-// listed or its braces are wrong.
+// filled for any listed transaction a run over the list would post it for (partners on the never list
+// left out); as written when none is listed or its braces are wrong.
 int FilledLength(const QString& comment, const TransactionList* list, int row);
 
 // The counter beside a comment being typed: "62 left", marked past the limit, with a tip saying what

@@ -548,8 +548,10 @@ void frmMain::NeverListFor(int row) {
                             Desktop::Buttons::Ok, Desktop::Icon::Exclamation);
         return;
     }
-    // The file as it is now, hand edits since start-up included.
+    // The file as it is now, hand edits since start-up included; the counter leaves out the rows a run
+    // over the list skips.
     transactions->SetNeverList(after);
+    ShowCommentLeft();
 }
 
 // ---- Start-up steps of the saved password, the comment list and the never list ----

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace tolvam {
 namespace {
@@ -31,6 +32,7 @@ frmResults::frmResults(QWidget* parent) : QDialog(parent) {
 
     lblSummary = new QLabel(this);
     lblSummary->setTextFormat(Qt::PlainText);
+    lblSummary->setWordWrap(true);
     look::PlaceLabel(lblSummary, kSummaryPlace);
     look::SetTextColour(lblSummary, Qt::white);
 
@@ -62,6 +64,11 @@ void frmResults::SetText(const QString& report) {
 
 void frmResults::SetSummary(const FeedbackCounts& counts) {
     lblSummary->setText(SummaryLine(counts));
+    // With every count (skipped rows of both kinds, a stop) the line is longer than the window is wide:
+    // it wraps, and the report starts below it.
+    const int taller = std::max(0, lblSummary->heightForWidth(lblSummary->width()) - kSummaryPlace.height());
+    lblSummary->resize(lblSummary->width(), kSummaryPlace.height() + taller);
+    txtResults->setGeometry(kTextPlace.adjusted(0, taller, 0, 0));
 }
 
 void frmResults::cmdLogin_Click() {

@@ -1483,6 +1483,36 @@ TEST_F(CommandLine, ACommentPastTheLimitForOneTitleIsNeverPostedAndNamedBeforeAn
     EXPECT_TRUE(sent.err.contains(QStringLiteral("400"))) << sent.err.toStdString();
 }
 
+// --skip-too-long with --limit: a row the comment is too long for is not sent, so it takes none of the
+// posts; a daily run whose oldest rows are too long would otherwise post nothing, day after day.
+TEST_F(CommandLine, RowsTooLongToSendTakeNoPostOfTheLimit) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "6", "--seed", "2", "--comment-limit", "80"}));
+    const Outcome listed = Run(Signed({"list", "--format", "json"}));
+    ASSERT_EQ(listed.exitCode, 0) << listed.err.toStdString();
+    QStringList titles, partners;
+    for (const QString& line : Lines(listed.out)) {
+        const QJsonObject row = QJsonDocument::fromJson(line.toUtf8()).object();
+        titles << row[QStringLiteral("title")].toString();
+        partners << row[QStringLiteral("partner")].toString();
+    }
+    ASSERT_EQ(titles.size(), 6);
+    // 81 characters for the first row, and for every row with a title as long; the others fit.
+    const QString comment = QStringLiteral("{title}") + QString(81 - titles[0].size(), QLatin1Char('+'));
+    QStringList expected;
+    for (int i = 1; i < titles.size() && expected.size() < 2; ++i)
+        if (titles[i].size() < titles[0].size())
+            expected << partners[i];
+    ASSERT_EQ(expected.size(), 2) << "seed 2 lists shorter titles after the first";
+
+    const Outcome run = Run(Signed({"leave", "--comment", comment, "--skip-too-long", "--limit", "2"}));
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    QStringList posted;
+    for (const auto& feedback : site->Feedback())
+        posted << feedback.toObject()[QStringLiteral("partner")].toString();
+    EXPECT_EQ(posted, expected) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(partners[0] + QStringLiteral(" could not be left (too long")));
+}
+
 TEST_F(CommandLine, ACommentOrListEntryWithWrongBracesIsRefusedBeforeTheSiteIsAsked) {
     ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "2"}));
     const struct {

@@ -388,6 +388,12 @@ TEST_F(MainWindow, TheCommentsCounterShowsWhatIsLeftForTheSelectedOrTheLongestTr
     window->grid1->SetCurrentRow(-1);
     FillGrid({QStringLiteral("4444444")});
     EXPECT_EQ(window->lblCommentLeft->text(), QStringLiteral("10 left"));
+    // A partner put on the never list is left out of the longest: a run over the list skips it.
+    QTemporaryDir neverDir;
+    settings.dataDirectory = neverDir.path();
+    Invoke(window.get(), "NeverListFor", Q_ARG(int, 3));
+    ASSERT_TRUE(window->transactions->RowNeverListed(3));
+    EXPECT_EQ(window->lblCommentLeft->text(), QStringLiteral("14 left"));
 
     // The editor's prompts count the same way, under the box, as the comment is typed.
     QTemporaryDir dir;

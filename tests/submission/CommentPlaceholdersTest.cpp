@@ -1,6 +1,7 @@
 // A comment's placeholders filled for each transaction, its braces checked, and its length counted
 // against the site's limit as the site counts it.
 #include "submission/CommentPlaceholders.h"
+#include "core/NeverList.h"
 #include "core/TransactionList.h"
 #include "core/TransactionRow.h"
 #include "submission/CommentLimit.h"
@@ -96,6 +97,10 @@ TEST(CommentLimit, TheCounterCountsForTheSelectedRowOrTheLongestListedOne) {
     TransactionList list;
     list.Append({kPlain, kOdd});
     const QString comment = QStringLiteral("Thanks for {title}!"); // 12 characters and the title
+    // The longer title's partner on the never list: a run over the list never posts its comment.
+    TransactionList neverOdd;
+    neverOdd.Append({kPlain, kOdd});
+    neverOdd.SetNeverList(NeverList::Parse(kOdd.userId.toUtf8() + '\n'));
     const struct {
         const char* name;
         const TransactionList* list;
@@ -110,6 +115,8 @@ TEST(CommentLimit, TheCounterCountsForTheSelectedRowOrTheLongestListedOne) {
         {"past the limit", &list, -1, 28, "-1 left", true},
         {"at the limit", &list, -1, 29, "0 left", false},
         {"no limit", &list, -1, 0, "", false},
+        {"the longest left out: never listed", &neverOdd, -1, 28, "12 left", false},
+        {"a never-listed row selected", &neverOdd, 1, 28, "-1 left", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

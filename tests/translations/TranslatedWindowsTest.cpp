@@ -216,6 +216,27 @@ TEST_F(Translated, EveryTextShowsWholeInEveryLanguage) {
     }
 }
 
+// The results' summary with every count a run can give wraps under itself, and the report starts
+// below it, in every language.
+TEST_F(Translated, TheResultsSummaryWithEveryCountShowsWhole) {
+    FeedbackCounts counts;
+    counts.left = 120;
+    counts.notLeft = 3;
+    counts.alreadyLeft = 2;
+    counts.skipped = 14;
+    counts.neverListed = 5;
+    counts.notAttempted = 40;
+    counts.beyondLimit = 7;
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr")}) {
+        SCOPED_TRACE(language.toStdString());
+        ASSERT_TRUE(Language::Install(language));
+        frmResults results;
+        results.SetSummary(counts);
+        ExpectWhole(&results);
+        EXPECT_GE(results.txtResults->y(), results.lblSummary->geometry().bottom());
+    }
+}
+
 // A German run posts exactly what an English run posts: the forms' fields and values never depend on
 // the language the program speaks.
 TEST_F(Translated, AGermanRunSendsTheSiteWhatAnEnglishRunSends) {
