@@ -909,6 +909,34 @@ TEST_F(CommandLine, TheSameRunsEndTheSameInEveryLanguage) {
     }
 }
 
+// A German run whose history and kept-rows file cannot be written: the terminal is told in German,
+// error-report.txt lists the rows under their reason in English, as support reads them.
+TEST_F(CommandLine, TheRowsAGermanRunCouldNotWriteAreListedInEnglish) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "2"}));
+    QFile ini(folder.filePath(QStringLiteral("tolvam.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("[ui]\nlanguage=de\n");
+    ini.close();
+    for (const char* name : {"history.sqlite", "history-kept.jsonl"})
+        ASSERT_TRUE(QDir(folder.path()).mkpath(QLatin1String(name)));
+
+    const Outcome run = Run(Signed({"leave", "--comment", "Danke"}));
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(site->Feedback().size(), 2);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Der Bewertungsverlauf konnte nicht geschrieben werden: ")))
+        << run.err.toStdString();
+    const QStringList lines = ReportFile().split(QStringLiteral("\r\n"));
+    const qsizetype heading =
+        lines.lastIndexOf(QStringLiteral("Rows not written (time, partner, item, outcome):"));
+    ASSERT_GT(heading, 0) << ReportFile().toStdString();
+    EXPECT_EQ(lines[heading - 1],
+              QStringLiteral("The feedback history could not be written: unable to open database file."));
+    const QStringList rows = lines.mid(heading + 1);
+    ASSERT_EQ(rows.size(), 2) << ReportFile().toStdString();
+    for (const QString& row : rows)
+        EXPECT_TRUE(row.endsWith(QStringLiteral("\tleft"))) << row.toStdString();
+}
+
 // On a terminal the progress bar is redrawn in place; a failure told meanwhile starts a line of its own.
 TEST_F(CommandLine, OnATerminalAFailureLineNeverRunsIntoTheProgressBar) {
     // Request 1 signs in, 2 and 3 fetch the pages, 4 posts the first feedback: 5 is the second.
