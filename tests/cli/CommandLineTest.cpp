@@ -819,7 +819,9 @@ TEST_F(CommandLine, EveryJsonRowOfLeaveHasTheHistorysKeys) {
     ASSERT_EQ(Run(Signed({"leave", "--comment", "First", "--limit", "2"})).exitCode, 0);
     QStringList lines = Lines(Run({"history", "--format", "json"}).out);
     ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(QJsonDocument::fromJson(lines.first().toUtf8()).object().keys(), historyKeys);
+    const QJsonObject posted = QJsonDocument::fromJson(lines.first().toUtf8()).object();
+    EXPECT_EQ(posted.keys(), historyKeys);
+    EXPECT_TRUE(posted.value(QStringLiteral("failure")).isNull()) << "none is null, as in leave's rows";
 
     ASSERT_NO_FATAL_FAILURE(Reopen({"--transactions", "4", "--seed", "3"}));
     for (const QStringList& extra : {QStringList{"--dry-run"}, QStringList{}}) {
@@ -834,9 +836,10 @@ TEST_F(CommandLine, EveryJsonRowOfLeaveHasTheHistorysKeys) {
             EXPECT_EQ(row.keys(), historyKeys) << line.toStdString();
             EXPECT_EQ(row.value(QStringLiteral("user")).toString(), QStringLiteral("demo"));
             outcomes << row.value(QStringLiteral("outcome")).toString();
+            // Nothing failed: posted, skipped and dry-run rows alike have no failure.
+            EXPECT_TRUE(row.value(QStringLiteral("failure")).isNull()) << line.toStdString();
             if (row.value(QStringLiteral("outcome")).toString() != QLatin1String("left")) {
                 EXPECT_TRUE(row.value(QStringLiteral("time")).isNull()) << line.toStdString();
-                EXPECT_TRUE(row.value(QStringLiteral("failure")).isNull()) << line.toStdString();
             }
         }
         EXPECT_EQ(outcomes.count(QStringLiteral("skipped as left before")), 2)
