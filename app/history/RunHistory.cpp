@@ -26,8 +26,17 @@ RunHistory::~RunHistory() {
 
 void RunHistory::FinishAtEnd(Deadline deadline) {
     // No window or run is left to tell it: the rows are listed, and the terminal (if any) says where.
-    if (const QString told = FinishPosts(deadline); !told.isEmpty())
+    const QString told = FinishPosts(deadline);
+    if (told.isEmpty())
+        return;
+    if (tellAtEnd_)
+        tellAtEnd_(told);
+    else
         std::fprintf(stderr, "%s\n", qUtf8Printable(told));
+}
+
+void RunHistory::TellAtEndWith(std::function<void(const QString& told)> tell) {
+    tellAtEnd_ = std::move(tell);
 }
 
 FeedbackHistory::OpenResult RunHistory::Open() {

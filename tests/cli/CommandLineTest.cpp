@@ -754,7 +754,8 @@ TEST_F(CommandLine, SigtermDuringAPageThatNeverComesEndsWithinASecond) {
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 143);
     err += process.readAllStandardError();
-    EXPECT_TRUE(err.contains("Retrieval stopped.")) << err.toStdString();
+    EXPECT_TRUE(Lines(QString::fromUtf8(err)).contains(QStringLiteral("tolvam-cli: Retrieval stopped.")))
+        << err.toStdString();
 }
 
 TEST_F(CommandLine, AFailedPageIsOneLineOnTheTerminalAndTheWholeReportInItsFile) {
@@ -1304,6 +1305,35 @@ TEST_F(CommandLine, ASecondSigtermEndsAtOnceAndKeepsTheRowsNotCommitted) {
         EXPECT_TRUE(recorded.contains(left[i][QStringLiteral("partner")].toString()))
             << i << " " << left[i][QStringLiteral("partner")].toString().toStdString();
     EXPECT_GE(recorded.size(), left.size() - 1);
+}
+
+// The second signal comes while a post never answers, so the program ends before the run can tell the
+// history's failure: the line the end tells it in is the program's own, like every other.
+TEST_F(CommandLine, TheHistorysLineAtASecondSigtermHasTheProgramsName) {
+    // Request 1 signs in, 2 and 3 fetch the pages, 4 and 5 post: 6, the third post, never comes. The
+    // simulator is not asked meanwhile (its questions would count as requests).
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "4", "--fault", "hang:6"}));
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("history.sqlite")));
+    QProcess process;
+    ASSERT_NO_FATAL_FAILURE(Start(process, Signed({"leave", "--comment", "Thanks"})));
+    QByteArray err;
+    process.setReadChannel(QProcess::StandardError);
+    const QDeadlineTimer deadline(60000);
+    while (!err.contains("2 of 4: ") && !deadline.hasExpired() && process.waitForReadyRead(1000))
+        err += process.readAllStandardError();
+    ASSERT_TRUE(err.contains("2 of 4: ")) << err.toStdString();
+    QThread::msleep(300); // the third post is on its way
+    process.terminate();
+    QThread::msleep(50);
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 143);
+    EXPECT_EQ(site->Feedback().size(), 2);
+    err += process.readAllStandardError();
+    const QStringList told = Lines(QString::fromUtf8(err)).filter(QStringLiteral("could not be written"));
+    ASSERT_EQ(told.size(), 1) << err.toStdString();
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("tolvam-cli: The feedback history could not be written: ")))
+        << told[0].toStdString();
 }
 
 TEST_F(CommandLine, ASettingTheWindowWarnsOfEndsTheRunWithItsWarningBeforeAnyRequest) {
