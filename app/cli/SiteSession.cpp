@@ -17,6 +17,11 @@ SiteSession::SiteSession(Settings loaded)
     if (opened.state == FeedbackHistory::OpenState::StartedAfresh)
         std::fprintf(stderr, "tolvam-cli: %s\n", qUtf8Printable(opened.message));
     host.history = &history;
+    // A second stop signal ends the program before the run can tell the history's failure.
+    history.TellAtEndWith([](const QString& told) {
+        std::fprintf(stderr, "tolvam-cli: %s\n", qUtf8Printable(told));
+        std::fflush(stderr);
+    });
     desktop.beforeLine = [this] { host.BreakBar(); };
     // A stop signal cancels a page in flight at once (it changes nothing on the site); a post in
     // flight is finished, and the run stops after it.
@@ -46,9 +51,7 @@ OperationEnd SiteSession::Retrieve() {
 void SiteSession::TellRetrievalEnd(const OperationEnd& end) {
     host.BreakBar();
     // The list is not whole: a line says why.
-    if (end.Stopped())
-        std::fprintf(stderr, "%s\n", qUtf8Printable(RetrievalEndText(end)));
-    else if (end.CutShortBySite())
+    if (end.Stopped() || end.CutShortBySite())
         std::fprintf(stderr, "tolvam-cli: %s\n", qUtf8Printable(RetrievalEndText(end)));
     std::fflush(stderr);
 }

@@ -79,6 +79,10 @@ QJsonObject AttemptObject(const FeedbackAttempt& attempt) {
     QJsonObject object;
     for (qsizetype i = 0; i < cells.size(); ++i)
         object.insert(QLatin1String(kAttemptKeys.at(std::size_t(i))), cells[i]);
+    // A row that was left has no failure: null, as every row without a value says it (CSV and the table
+    // leave the cell empty).
+    if (attempt.failureText.isEmpty())
+        object.insert(QStringLiteral("failure"), QJsonValue::Null);
     return object;
 }
 

@@ -17,8 +17,6 @@ namespace {
 const QString kDriver = QStringLiteral("QSQLITE");
 
 // SQLite's primary result codes for a file that is not, or no longer, a database.
-constexpr int kSqliteBusy = 5;
-constexpr int kSqliteLocked = 6;
 constexpr int kSqliteCorrupt = 11;
 // Between two tries of an open that found the file held by another program.
 constexpr int kBusyRetryMs = 20;
@@ -27,12 +25,6 @@ constexpr int kSqliteNotADatabase = 26;
 QString NewConnectionName() {
     static std::atomic<int> next{0};
     return QStringLiteral("tolvam-history-%1").arg(next++);
-}
-
-// SQLITE_BUSY and SQLITE_LOCKED: another connection holds what this one needs.
-bool IsBusy(const QSqlError& error) {
-    const int code = error.nativeErrorCode().toInt() & 0xff;
-    return code == kSqliteBusy || code == kSqliteLocked;
 }
 
 bool IsBrokenFile(const QSqlError& error) {
@@ -64,7 +56,7 @@ FeedbackAttempt ReadAttempt(const QSqlQuery& query) {
 
 FeedbackHistory::FeedbackHistory(QString filePath, std::vector<SchemaMigration> migrations)
     : filePath_(std::move(filePath)), migrations_(std::move(migrations)),
-      connectionName_(NewConnectionName()), unavailableReason_(HistoryTexts::kNotOpened) {}
+      connectionName_(NewConnectionName()), unavailableReason_(Words(HistoryTexts::kNotOpened)) {}
 
 FeedbackHistory::~FeedbackHistory() {
     Disconnect();
@@ -77,13 +69,10 @@ FeedbackHistory::OpenResult FeedbackHistory::Open() {
     turn.tryLock(kBusyTimeoutMs);
     OpenResult result;
     OpenStep step = OpenFile();
-    // Some of SQLite's set-up steps answer "locked" at once instead of waiting for the other program
-    // (some in their own words only): they are tried again for as long as a write would wait.
-    const auto held = [](const OpenStep& tried) {
-        return tried.busy || tried.reason.contains(QLatin1String("locked"));
-    };
+    // Some of SQLite's set-up steps answer "locked" (SQLITE_BUSY or SQLITE_LOCKED) at once instead of
+    // waiting for the other program: they are tried again for as long as a write would wait.
     const QDeadlineTimer patience(kBusyTimeoutMs);
-    while (held(step) && !patience.hasExpired()) {
+    while (step.reason.busy && !patience.hasExpired()) {
         Disconnect();
         QThread::msleep(kBusyRetryMs);
         step = OpenFile();
@@ -94,15 +83,17 @@ FeedbackHistory::OpenResult FeedbackHistory::Open() {
         Disconnect();
         result.setAsidePath = HistoryFile::SetAside(filePath_, QDateTime::currentDateTimeUtc());
         if (result.setAsidePath.isEmpty())
-            step.reason = HistoryTexts::kCannotSetAside.arg(QDir::toNativeSeparators(filePath_));
+            step.reason =
+                Words(HistoryTexts::kCannotSetAside, {Words::Plain(QDir::toNativeSeparators(filePath_))});
         else
             step = OpenFile();
     }
-    if (!step.reason.isEmpty()) {
+    if (!step.reason.IsEmpty()) {
         Disconnect();
-        unavailableReason_ = step.reason;
+        unavailableReason_ = step.reason.words;
         result.state = OpenState::Unavailable;
-        result.message = step.reason;
+        result.reason = step.reason.words;
+        result.message = result.reason.Text();
         return result;
     }
     open_ = true;
@@ -118,25 +109,25 @@ FeedbackHistory::OpenResult FeedbackHistory::Open() {
 
 FeedbackHistory::OpenStep FeedbackHistory::OpenFile() {
     if (!QSqlDatabase::isDriverAvailable(kDriver))
-        return {HistoryTexts::kNoDriver, false};
+        return {Words(HistoryTexts::kNoDriver)};
     if (!HistoryFile::MayBeDatabase(filePath_))
-        return {QStringLiteral("file is not a database"), true};
-    const QString prepared = HistoryFile::PreparePrivate(filePath_);
-    if (!prepared.isEmpty())
-        return {prepared, false};
+        return {Words::Plain(QStringLiteral("file is not a database")), true};
+    Words prepared = HistoryFile::PreparePrivate(filePath_);
+    if (!prepared.IsEmpty())
+        return {std::move(prepared)};
 
     QSqlDatabase database = QSqlDatabase::addDatabase(kDriver, connectionName_);
     database.setDatabaseName(filePath_);
     database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!database.open())
-        return {ErrorReason(database.lastError()), false, IsBusy(database.lastError())};
+        return {ErrorReason(database.lastError())};
 
     // SQLite reads the file only when asked something: this is where random bytes show.
     {
         QSqlQuery probe(database);
         if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !probe.next()) {
             const QSqlError error = probe.lastError();
-            return {ErrorReason(error), IsBrokenFile(error), IsBusy(error)};
+            return {ErrorReason(error), IsBrokenFile(error)};
         }
     }
     // WAL: readers never wait for the writer, and a write appends instead of rewriting pages. With
@@ -147,29 +138,29 @@ FeedbackHistory::OpenStep FeedbackHistory::OpenFile() {
     {
         QSqlQuery journal(database);
         if (!journal.exec(QStringLiteral("PRAGMA journal_mode")) || !journal.next())
-            return {ErrorReason(journal.lastError()), false, IsBusy(journal.lastError())};
+            return {ErrorReason(journal.lastError())};
         if (journal.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0 &&
             (!journal.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !journal.next()))
-            return {ErrorReason(journal.lastError()), false, IsBusy(journal.lastError())};
+            return {ErrorReason(journal.lastError())};
         const QString mode = journal.value(0).toString();
         if (mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
-            return {HistoryTexts::kNotWal.arg(mode), false};
+            return {Words(HistoryTexts::kNotWal, {Words::Plain(mode)})};
     }
-    QString failure = ExecuteAll(database, {QStringLiteral("PRAGMA synchronous = NORMAL")});
-    if (failure.isEmpty())
+    HistoryReason failure = ExecuteAll(database, {QStringLiteral("PRAGMA synchronous = NORMAL")});
+    if (failure.IsEmpty())
         failure = MigrateSchema(database, migrations_);
-    if (!failure.isEmpty()) // these steps report SQLite's own text, "database is locked" when held
-        return {failure, false, failure.contains(QLatin1String("locked"))};
+    if (!failure.IsEmpty())
+        return {std::move(failure)};
     // SQLite made its companions with the database's mode; files left by an older run are narrowed.
     HistoryFile::PreparePrivate(filePath_);
 
     insert_ = std::make_unique<QSqlQuery>(database);
     if (!insert_->prepare(InsertAttemptSql()))
-        return {ErrorReason(insert_->lastError()), false, IsBusy(insert_->lastError())};
+        return {ErrorReason(insert_->lastError())};
     leftBefore_ = std::make_unique<QSqlQuery>(database);
     leftBefore_->setForwardOnly(true);
     if (!leftBefore_->prepare(SelectLatestLeft({}, {}, {}).sql))
-        return {ErrorReason(leftBefore_->lastError()), false, IsBusy(leftBefore_->lastError())};
+        return {ErrorReason(leftBefore_->lastError())};
     return {};
 }
 
@@ -184,7 +175,8 @@ void FeedbackHistory::Disconnect() {
 }
 
 QString FeedbackHistory::Record(const FeedbackAttempt& attempt) {
-    return Write(attempt).reason;
+    const HistoryReason reason = Write(attempt).reason;
+    return reason.IsEmpty() ? QString() : reason.words.Text();
 }
 
 void FeedbackHistory::SetBusyTimeout(int milliseconds) {
@@ -206,7 +198,7 @@ FeedbackHistory::WriteResult FeedbackHistory::Write(const FeedbackAttempt& attem
     for (int i = 0; i < values.size(); ++i)
         insert_->bindValue(i, values[i]);
     if (!insert_->exec())
-        return {ErrorReason(insert_->lastError()), IsBusy(insert_->lastError())};
+        return {ErrorReason(insert_->lastError())};
     insert_->finish();
     return {};
 }
@@ -216,9 +208,9 @@ FeedbackHistory::WriteResult FeedbackHistory::WriteNew(const FeedbackAttempt& at
         return {unavailableReason_};
     QSqlQuery same = Run(SelectSameAttempt(attempt), true);
     if (same.lastError().isValid())
-        return {ErrorReason(same.lastError()), IsBusy(same.lastError())};
+        return {ErrorReason(same.lastError())};
     if (same.next())
-        return {QString(), false, true};
+        return {{}, true};
     same.finish();
     return Write(attempt);
 }
@@ -249,13 +241,13 @@ bool FeedbackHistory::SearchIndexReady(const HistoryFilter& filter) const {
     }
     // The rows written since the last search join the index in one transaction: a few milliseconds
     // after a run, once. Should that fail (a full disk), the search reads the rows instead.
-    if (!ExecuteAll(database, {QStringLiteral("BEGIN IMMEDIATE")}).isEmpty())
+    if (!ExecuteAll(database, {QStringLiteral("BEGIN IMMEDIATE")}).IsEmpty())
         return false;
-    if (!ExecuteAll(database, CatchUpSearchIndexSql()).isEmpty()) {
+    if (!ExecuteAll(database, CatchUpSearchIndexSql()).IsEmpty()) {
         ExecuteAll(database, {QStringLiteral("ROLLBACK")});
         return false;
     }
-    return ExecuteAll(database, {QStringLiteral("COMMIT")}).isEmpty();
+    return ExecuteAll(database, {QStringLiteral("COMMIT")}).IsEmpty();
 }
 
 QList<FeedbackAttempt> FeedbackHistory::Attempts(const HistoryFilter& filter) const {

@@ -15,7 +15,7 @@ namespace tolvam {
 
 // The record of every attempted feedback post, in an SQLite file (Qt SQL's QSQLITE driver): owner-only,
 // WAL journal, a busy time-out so that the window and the command line can write at the same time.
-// Nothing here throws or stops a run: a failure comes back as a reason text for one message.
+// Nothing here throws or stops a run: a failure comes back as a reason (HistoryReason) for one message.
 //
 // Each object has a connection of its own, under a name no other object uses, so several may be open
 // in one process. Like every Qt SQL connection it belongs to the thread that opened it. A query handed
@@ -30,7 +30,8 @@ public:
     struct OpenResult {
         OpenState state = OpenState::Unavailable;
         QString setAsidePath; // StartedAfresh: where the old file went
-        QString message;      // StartedAfresh: the warning to show once; Unavailable: the reason
+        QString message;      // StartedAfresh: the warning to show once; Unavailable: the reason's text
+        Words reason;         // Unavailable: the reason, as a value
     };
 
     // A busy file is waited for this long before a write gives up.
@@ -46,14 +47,14 @@ public:
     bool IsOpen() const { return open_; }
 
     // Adds one row (an attempt without a time gets the present); returns an empty text, or the reason it
-    // could not be written (for HistoryTexts::kWriteFailed).
+    // could not be written as the user reads it (for HistoryTexts::kWriteFailed).
     QString Record(const FeedbackAttempt& attempt);
     struct WriteResult {
-        QString reason;           // empty: written
-        bool busy = false;        // another connection held the file for longer than the busy time-out
+        // Empty: written. Busy: another connection held the file for longer than the busy time-out.
+        HistoryReason reason;
         bool heldAlready = false; // WriteNew: the history held the row; nothing was written
     };
-    // Record, telling a held file from other failures.
+    // Record, with the reason as a value.
     WriteResult Write(const FeedbackAttempt& attempt);
     // Write, unless the history holds this attempt already (same time, user, item, transaction and
     // outcome): then nothing is written and the result is a success.
@@ -76,9 +77,8 @@ public:
 
 private:
     struct OpenStep {
-        QString reason;          // empty: opened
+        HistoryReason reason;    // empty: opened; busy: another program held the file, worth another try
         bool brokenFile = false; // the file is not a database
-        bool busy = false;       // another program held the file; worth another try
     };
     OpenStep OpenFile();
     void Disconnect();
@@ -90,7 +90,7 @@ private:
     std::vector<SchemaMigration> migrations_;
     QString connectionName_;
     bool open_ = false;
-    QString unavailableReason_;
+    Words unavailableReason_;
     // Prepared once: a write is on the path of every post, and the question whether a row was left
     // before is asked for every row of the grid.
     std::unique_ptr<QSqlQuery> insert_;

@@ -38,15 +38,15 @@ bool MayBeDatabase(const QString& databasePath) {
     return file.read(kHeader.size()) == kHeader;
 }
 
-QString PreparePrivate(const QString& databasePath) {
+Words PreparePrivate(const QString& databasePath) {
     const QString folder = QFileInfo(databasePath).absolutePath();
     if (!QDir().mkpath(folder))
-        return HistoryTexts::kNoFolder.arg(QDir::toNativeSeparators(folder));
+        return Words(HistoryTexts::kNoFolder, {Words::Plain(QDir::toNativeSeparators(folder))});
     QFile file(databasePath);
     if (!file.exists()) {
         // Created with its final mode, so that no other user can open it between creation and chmod.
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append, kOwnerOnly))
-            return file.errorString();
+            return Words::Plain(file.errorString());
         file.close();
     } else {
         // Fails on a file of another owner; SQLite then decides whether it can be used.
@@ -55,7 +55,7 @@ QString PreparePrivate(const QString& databasePath) {
     for (const QString& companion : CompanionFiles(databasePath))
         if (QFileInfo::exists(companion))
             QFile::setPermissions(companion, kOwnerOnly);
-    return QString();
+    return {};
 }
 
 QString SetAside(const QString& databasePath, const QDateTime& now) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Words.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -18,8 +20,8 @@ bool MayBeDatabase(const QString& databasePath);
 
 // Makes sure the folder exists and the database file is readable and writable by its owner only,
 // creating it empty (a new database) when missing; the companion files that exist are narrowed too.
-// SQLite gives the companions it creates the database file's mode. Returns an empty text or the reason.
-QString PreparePrivate(const QString& databasePath);
+// SQLite gives the companions it creates the database file's mode. Returns no words or the reason.
+Words PreparePrivate(const QString& databasePath);
 
 // Renames the database and its companions to a name beside it that carries the time
 // ("history.sqlite.broken-20240501T123456Z"), never over an existing file. Returns the new name of

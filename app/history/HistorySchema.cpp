@@ -9,14 +9,18 @@
 namespace tolvam {
 namespace {
 
-QString ReadSchemaVersion(QSqlDatabase& database, int& version) {
+// SQLite's primary result codes for a file another connection holds.
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
+
+HistoryReason ReadSchemaVersion(QSqlDatabase& database, int& version) {
     QSqlQuery query(database);
     if (!query.exec(QStringLiteral("PRAGMA user_version")))
         return ErrorReason(query.lastError());
     if (!query.next())
         return ErrorReason(query.lastError());
     version = query.value(0).toInt();
-    return QString();
+    return {};
 }
 
 // Version 1: the attempts, their two indexes and the search index.
@@ -45,7 +49,7 @@ const char* const kVersion1[] = {
     "INSERT INTO search_progress (indexed_through) VALUES (0)",
 };
 
-QString Version1(QSqlDatabase& database) {
+HistoryReason Version1(QSqlDatabase& database) {
     QStringList statements;
     for (const char* statement : kVersion1)
         statements << QLatin1String(statement);
@@ -54,49 +58,52 @@ QString Version1(QSqlDatabase& database) {
 
 } // namespace
 
-QString ErrorReason(const QSqlError& error) {
+HistoryReason ErrorReason(const QSqlError& error) {
     // The database's own words ("database or disk is full") read best after "could not be written:".
-    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    // Held or not is told by the code, never by those words.
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return {Words::Plain(error.databaseText().isEmpty() ? error.text() : error.databaseText()),
+            code == kSqliteBusy || code == kSqliteLocked};
 }
 
 std::vector<SchemaMigration> HistoryMigrations() {
     return {Version1};
 }
 
-QString ExecuteAll(QSqlDatabase& database, const QStringList& statements) {
+HistoryReason ExecuteAll(QSqlDatabase& database, const QStringList& statements) {
     for (const QString& sql : statements) {
         QSqlQuery query(database);
         if (!query.exec(sql))
             return ErrorReason(query.lastError());
     }
-    return QString();
+    return {};
 }
 
 int SchemaVersion(QSqlDatabase& database) {
     int version = -1;
-    return ReadSchemaVersion(database, version).isEmpty() ? version : -1;
+    return ReadSchemaVersion(database, version).IsEmpty() ? version : -1;
 }
 
-QString MigrateSchema(QSqlDatabase& database, const std::vector<SchemaMigration>& migrations) {
+HistoryReason MigrateSchema(QSqlDatabase& database, const std::vector<SchemaMigration>& migrations) {
     const int latest = static_cast<int>(migrations.size());
     // Read outside a transaction first: an up-to-date file (every start but the first) takes no
     // write lock at all.
     int version = -1;
-    if (ReadSchemaVersion(database, version).isEmpty() && version == latest)
-        return QString();
-    QString failure = ExecuteAll(database, {QStringLiteral("BEGIN IMMEDIATE")});
-    if (!failure.isEmpty())
+    if (ReadSchemaVersion(database, version).IsEmpty() && version == latest)
+        return {};
+    HistoryReason failure = ExecuteAll(database, {QStringLiteral("BEGIN IMMEDIATE")});
+    if (!failure.IsEmpty())
         return failure;
     // Another program may have migrated the file between the read and the lock.
     failure = ReadSchemaVersion(database, version);
-    if (failure.isEmpty() && version > latest)
-        failure = HistoryTexts::kNewerSchema.arg(version).arg(latest);
-    for (int step = version; failure.isEmpty() && step < latest; ++step) {
+    if (failure.IsEmpty() && version > latest)
+        failure = Words(HistoryTexts::kNewerSchema, {Words::Number(version), Words::Number(latest)});
+    for (int step = version; failure.IsEmpty() && step < latest; ++step) {
         failure = migrations[static_cast<std::size_t>(step)](database);
-        if (failure.isEmpty())
+        if (failure.IsEmpty())
             failure = ExecuteAll(database, {QStringLiteral("PRAGMA user_version = %1").arg(step + 1)});
     }
-    if (!failure.isEmpty()) {
+    if (!failure.IsEmpty()) {
         ExecuteAll(database, {QStringLiteral("ROLLBACK")});
         return failure;
     }

@@ -42,7 +42,8 @@ inline constexpr UiText kKeptRowsWrittenIn =
 inline constexpr UiText kRowListed = TOLVAM_TEXT("History", " The row not written is listed in %1.");
 inline constexpr UiText kRowsListed = TOLVAM_TEXT("History", " The %1 rows not written are listed in %2.");
 // The list in the error report: kWriteFailed, this line, then a line per row (time, partner, item,
-// outcome, separated by tabs). The file is read by support: its heading stays in English.
+// outcome, separated by tabs). The file is read by support: the list stays in English, kWriteFailed and
+// its reason too.
 inline const QString kUnwrittenHeading = QStringLiteral("Rows not written (time, partner, item, outcome):");
 
 // Reasons.

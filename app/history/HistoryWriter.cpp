@@ -45,8 +45,8 @@ bool HistoryWriter::Finish(Deadline deadline) {
     for (auto& [id, row] : waiting_)
         unwritten_.rows.append(std::move(row));
     waiting_.clear();
-    if (unwritten_.reason.isEmpty())
-        unwritten_.reason = HistoryTexts::kNotInTime;
+    if (unwritten_.reason.IsEmpty())
+        unwritten_.reason = Words(HistoryTexts::kNotInTime);
     return false;
 }
 
@@ -70,10 +70,10 @@ bool HistoryWriter::Connect() {
         history_ = std::make_unique<FeedbackHistory>(filePath_);
         const FeedbackHistory::OpenResult opened = history_->Open();
         if (opened.state == FeedbackHistory::OpenState::Unavailable)
-            unavailable_ = opened.message;
+            unavailable_ = opened.reason;
         history_->SetBusyTimeout(kBusySliceMs);
     }
-    return unavailable_.isEmpty();
+    return unavailable_.IsEmpty();
 }
 
 void HistoryWriter::WriteKeptIn() {
@@ -82,7 +82,7 @@ void HistoryWriter::WriteKeptIn() {
     if (!keptPending_.exchange(false) || QFileInfo(kept).size() == 0 || !Connect())
         return;
     const KeptRows::WrittenIn written = KeptRows::WriteInto(*history_, kept);
-    if (!written.reason.isEmpty())
+    if (!written.reason.IsEmpty())
         keptPending_ = true; // not free now: after a row of this run goes through
     std::lock_guard<std::mutex> lock(mutex_);
     writtenIn_ += written.rows;
@@ -101,9 +101,9 @@ void HistoryWriter::WriteRow(std::uint64_t id, const std::atomic<bool>& givenUp)
     Settle(id, WriteWaiting(row, givenUp));
 }
 
-QString HistoryWriter::WriteWaiting(const FeedbackAttempt& row, const std::atomic<bool>& givenUp) {
+Words HistoryWriter::WriteWaiting(const FeedbackAttempt& row, const std::atomic<bool>& givenUp) {
     if (givenUp)
-        return HistoryTexts::kNotInTime;
+        return Words(HistoryTexts::kNotInTime);
     if (!Connect())
         return unavailable_;
     // A row waits for a held file as long as a write would, unless the row before it already did so
@@ -113,29 +113,29 @@ QString HistoryWriter::WriteWaiting(const FeedbackAttempt& row, const std::atomi
         std::chrono::milliseconds(lastTimedOut_ ? 0 : FeedbackHistory::kBusyTimeoutMs - kBusySliceMs);
     for (;;) {
         const FeedbackHistory::WriteResult written = history_->Write(row);
-        if (!written.busy) {
-            if (written.reason.isEmpty()) {
+        if (!written.reason.busy) {
+            if (written.reason.IsEmpty()) {
                 lastTimedOut_ = false;
                 WriteKeptIn(); // the file is free
             }
-            return written.reason;
+            return written.reason.words;
         }
         if (givenUp || std::chrono::steady_clock::now() >= patience) {
             lastTimedOut_ = true;
-            return written.reason;
+            return written.reason.words;
         }
     }
 }
 
-void HistoryWriter::Settle(std::uint64_t id, const QString& reason) {
+void HistoryWriter::Settle(std::uint64_t id, const Words& reason) {
     std::lock_guard<std::mutex> lock(mutex_);
     const auto it =
         std::find_if(waiting_.begin(), waiting_.end(), [id](const auto& w) { return w.first == id; });
     if (it == waiting_.end())
         return; // told as not written already
-    if (!reason.isEmpty()) {
+    if (!reason.IsEmpty()) {
         unwritten_.rows.append(std::move(it->second));
-        if (unwritten_.reason.isEmpty())
+        if (unwritten_.reason.IsEmpty())
             unwritten_.reason = reason;
     }
     waiting_.erase(it);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BackgroundWrites.h"
+#include "core/Words.h"
 #include "history/FeedbackAttempt.h"
 
 #include <QList>
@@ -40,7 +41,7 @@ public:
     bool Finish(Deadline deadline);
 
     struct Unwritten {
-        QString reason; // the first reason
+        Words reason; // the first reason
         QList<FeedbackAttempt> rows;
     };
     // The rows that could not be written since the last call, in the order handed over.
@@ -55,13 +56,13 @@ private:
     // On the writer's thread: writes the row handed over as number `id`.
     void WriteRow(std::uint64_t id, const std::atomic<bool>& givenUp);
     // On the writer's thread: the reason the row could not be written; empty when it was.
-    QString WriteWaiting(const FeedbackAttempt& row, const std::atomic<bool>& givenUp);
+    Words WriteWaiting(const FeedbackAttempt& row, const std::atomic<bool>& givenUp);
     // On the writer's thread: its connection, opened on first use; false when it cannot be.
     bool Connect();
     // On the writer's thread: writes the kept rows in, when the file is free.
     void WriteKeptIn();
     // Moves the row handed over as `id` from the waiting rows to the unwritten ones.
-    void Settle(std::uint64_t id, const QString& reason);
+    void Settle(std::uint64_t id, const Words& reason);
 
     const QString filePath_;
     std::mutex mutex_; // guards the rows and the unwritten ones
@@ -72,7 +73,7 @@ private:
     std::atomic<bool> keptPending_{true}; // rows may be kept beside the file
     // The writer thread's own: its connection, why it could not open, whether the last row timed out.
     std::unique_ptr<FeedbackHistory> history_;
-    QString unavailable_;
+    Words unavailable_;
     bool lastTimedOut_ = false;
     BackgroundWriter writer_; // last: its thread ends before the rest goes
 };

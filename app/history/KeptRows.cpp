@@ -148,15 +148,15 @@ WrittenIn WriteInto(FeedbackHistory& history, const QString& path) {
     WrittenIn result;
     for (const FeedbackAttempt& row : RowsOf(ReadAll(file.fd()))) {
         const FeedbackHistory::WriteResult written = history.WriteNew(row);
-        if (!written.reason.isEmpty()) {
+        if (!written.reason.IsEmpty()) {
             // Rows written already stay in the file too; the next pass finds them held and skips them.
-            result.reason = written.reason;
+            result.reason = written.reason.words;
             return result;
         }
         result.rows += written.heldAlready ? 0 : 1;
     }
     if (::ftruncate(file.fd(), 0) != 0)
-        result.reason = QString::fromLocal8Bit(std::strerror(errno));
+        result.reason = Words::Plain(QString::fromLocal8Bit(std::strerror(errno)));
     return result;
 }
 

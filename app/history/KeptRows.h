@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Words.h"
 #include "history/FeedbackAttempt.h"
 
 #include <QList>
@@ -25,8 +26,8 @@ bool Append(const QString& path, const QList<FeedbackAttempt>& rows);
 QList<FeedbackAttempt> Read(const QString& path);
 
 struct WrittenIn {
-    int rows = 0;   // the rows written into the history (those it held already not counted)
-    QString reason; // why not all could be: the file then keeps every row
+    int rows = 0; // the rows written into the history (those it held already not counted)
+    Words reason; // why not all could be: the file then keeps every row
 };
 // Writes the kept rows into the open history, each once, and empties the file when all went in.
 WrittenIn WriteInto(FeedbackHistory& history, const QString& path);

@@ -26,8 +26,17 @@ RunHistory::~RunHistory() {
 
 void RunHistory::FinishAtEnd(Deadline deadline) {
     // No window or run is left to tell it: the rows are listed, and the terminal (if any) says where.
-    if (const QString told = FinishPosts(deadline); !told.isEmpty())
+    const QString told = FinishPosts(deadline);
+    if (told.isEmpty())
+        return;
+    if (tellAtEnd_)
+        tellAtEnd_(told);
+    else
         std::fprintf(stderr, "%s\n", qUtf8Printable(told));
+}
+
+void RunHistory::TellAtEndWith(std::function<void(const QString& told)> tell) {
+    tellAtEnd_ = std::move(tell);
 }
 
 FeedbackHistory::OpenResult RunHistory::Open() {
@@ -60,8 +69,8 @@ void RunHistory::RecordPost(const TransactionRow& transaction, const QString& us
         return;
     }
     const std::lock_guard<std::mutex> lock(mutex_);
-    if (notOpen_.reason.isEmpty())
-        notOpen_.reason = history_.Record(attempt); // why the file could not be opened
+    if (notOpen_.reason.IsEmpty())
+        notOpen_.reason = history_.Write(attempt).reason.words; // why the file could not be opened
     notOpen_.rows.append(std::move(attempt));
 }
 
@@ -76,7 +85,7 @@ QString RunHistory::FinishPosts(Deadline deadline) {
     if (writer_) {
         HistoryWriter::Unwritten more = writer_->TakeUnwritten();
         unwritten.rows += more.rows;
-        if (unwritten.reason.isEmpty())
+        if (unwritten.reason.IsEmpty())
             unwritten.reason = more.reason;
         writtenIn = writer_->TakeWrittenIn();
     }
@@ -89,7 +98,7 @@ QString RunHistory::FinishPosts(Deadline deadline) {
 }
 
 QString RunHistory::Tell(const HistoryWriter::Unwritten& unwritten) {
-    QString told = HistoryTexts::kWriteFailed.arg(unwritten.reason);
+    QString told = Words(HistoryTexts::kWriteFailed, {unwritten.reason}).Text();
     // Kept where the next report does not replace them, for the next run to write in.
     const QString kept = KeptFile();
     if (KeptRows::Append(kept, unwritten.rows)) {
@@ -112,8 +121,9 @@ QString RunHistory::Tell(const HistoryWriter::Unwritten& unwritten) {
 
 QString UnwrittenRowsText(const HistoryWriter::Unwritten& unwritten) {
     const QLatin1String lineEnd("\r\n");
-    QString text =
-        HistoryTexts::kWriteFailed.arg(unwritten.reason) + lineEnd + HistoryTexts::kUnwrittenHeading;
+    // Read by support, as its heading and rows are: in English whatever the user's language.
+    QString text = Words(HistoryTexts::kWriteFailed, {unwritten.reason}).Source() + lineEnd +
+                   HistoryTexts::kUnwrittenHeading;
     for (const FeedbackAttempt& row : unwritten.rows)
         text += lineEnd + HistoryTimeText(row.time) + QLatin1Char('\t') + row.partner + QLatin1Char('\t') +
                 row.itemNumber + QLatin1Char('\t') + OutcomeText(row.outcome);

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -46,6 +47,11 @@ public:
     // others); returns how many are marked.
     int MarkLeftBefore(TransactionList& list, const QString& userId);
 
+    // How the end of the program (a second stop signal, or the end without a run's end) tells what
+    // FinishPosts returned, when there is no run left to show it: a line on stderr as it is, unless
+    // set (the command line puts its name before it). Set before rows are recorded.
+    void TellAtEndWith(std::function<void(const QString& told)> tell);
+
     // Where the rows not written are kept; where they are listed when even that file cannot be written.
     QString KeptFile() const;
     QString ReportFile() const;
@@ -60,7 +66,8 @@ private:
     std::unique_ptr<HistoryWriter> writer_; // while the file is open
     std::mutex mutex_;                      // guards the rows below, and their taking and keeping
     HistoryWriter::Unwritten notOpen_;      // the rows handed over while it could not be opened
-    std::shared_ptr<void> registration_;    // at the program's end: the rows finished and told on stderr
+    std::function<void(const QString&)> tellAtEnd_;
+    std::shared_ptr<void> registration_; // at the program's end: the rows finished and told on stderr
 };
 
 // The list of the rows not written, as the error report file gets it.

@@ -754,7 +754,8 @@ TEST_F(CommandLine, SigtermDuringAPageThatNeverComesEndsWithinASecond) {
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 143);
     err += process.readAllStandardError();
-    EXPECT_TRUE(err.contains("Retrieval stopped.")) << err.toStdString();
+    EXPECT_TRUE(Lines(QString::fromUtf8(err)).contains(QStringLiteral("tolvam-cli: Retrieval stopped.")))
+        << err.toStdString();
 }
 
 TEST_F(CommandLine, AFailedPageIsOneLineOnTheTerminalAndTheWholeReportInItsFile) {
@@ -819,7 +820,9 @@ TEST_F(CommandLine, EveryJsonRowOfLeaveHasTheHistorysKeys) {
     ASSERT_EQ(Run(Signed({"leave", "--comment", "First", "--limit", "2"})).exitCode, 0);
     QStringList lines = Lines(Run({"history", "--format", "json"}).out);
     ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(QJsonDocument::fromJson(lines.first().toUtf8()).object().keys(), historyKeys);
+    const QJsonObject posted = QJsonDocument::fromJson(lines.first().toUtf8()).object();
+    EXPECT_EQ(posted.keys(), historyKeys);
+    EXPECT_TRUE(posted.value(QStringLiteral("failure")).isNull()) << "none is null, as in leave's rows";
 
     ASSERT_NO_FATAL_FAILURE(Reopen({"--transactions", "4", "--seed", "3"}));
     for (const QStringList& extra : {QStringList{"--dry-run"}, QStringList{}}) {
@@ -834,9 +837,10 @@ TEST_F(CommandLine, EveryJsonRowOfLeaveHasTheHistorysKeys) {
             EXPECT_EQ(row.keys(), historyKeys) << line.toStdString();
             EXPECT_EQ(row.value(QStringLiteral("user")).toString(), QStringLiteral("demo"));
             outcomes << row.value(QStringLiteral("outcome")).toString();
+            // Nothing failed: posted, skipped and dry-run rows alike have no failure.
+            EXPECT_TRUE(row.value(QStringLiteral("failure")).isNull()) << line.toStdString();
             if (row.value(QStringLiteral("outcome")).toString() != QLatin1String("left")) {
                 EXPECT_TRUE(row.value(QStringLiteral("time")).isNull()) << line.toStdString();
-                EXPECT_TRUE(row.value(QStringLiteral("failure")).isNull()) << line.toStdString();
             }
         }
         EXPECT_EQ(outcomes.count(QStringLiteral("skipped as left before")), 2)
@@ -907,6 +911,34 @@ TEST_F(CommandLine, TheSameRunsEndTheSameInEveryLanguage) {
         for (qsizetype i = 0; i < record.size(); ++i)
             EXPECT_EQ(record[i].toStdString(), english[i].toStdString()) << language.toStdString();
     }
+}
+
+// A German run whose history and kept-rows file cannot be written: the terminal is told in German,
+// error-report.txt lists the rows under their reason in English, as support reads them.
+TEST_F(CommandLine, TheRowsAGermanRunCouldNotWriteAreListedInEnglish) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "2"}));
+    QFile ini(folder.filePath(QStringLiteral("tolvam.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("[ui]\nlanguage=de\n");
+    ini.close();
+    for (const char* name : {"history.sqlite", "history-kept.jsonl"})
+        ASSERT_TRUE(QDir(folder.path()).mkpath(QLatin1String(name)));
+
+    const Outcome run = Run(Signed({"leave", "--comment", "Danke"}));
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(site->Feedback().size(), 2);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Der Bewertungsverlauf konnte nicht geschrieben werden: ")))
+        << run.err.toStdString();
+    const QStringList lines = ReportFile().split(QStringLiteral("\r\n"));
+    const qsizetype heading =
+        lines.lastIndexOf(QStringLiteral("Rows not written (time, partner, item, outcome):"));
+    ASSERT_GT(heading, 0) << ReportFile().toStdString();
+    EXPECT_EQ(lines[heading - 1],
+              QStringLiteral("The feedback history could not be written: unable to open database file."));
+    const QStringList rows = lines.mid(heading + 1);
+    ASSERT_EQ(rows.size(), 2) << ReportFile().toStdString();
+    for (const QString& row : rows)
+        EXPECT_TRUE(row.endsWith(QStringLiteral("\tleft"))) << row.toStdString();
 }
 
 // On a terminal the progress bar is redrawn in place; a failure told meanwhile starts a line of its own.
@@ -1273,6 +1305,35 @@ TEST_F(CommandLine, ASecondSigtermEndsAtOnceAndKeepsTheRowsNotCommitted) {
         EXPECT_TRUE(recorded.contains(left[i][QStringLiteral("partner")].toString()))
             << i << " " << left[i][QStringLiteral("partner")].toString().toStdString();
     EXPECT_GE(recorded.size(), left.size() - 1);
+}
+
+// The second signal comes while a post never answers, so the program ends before the run can tell the
+// history's failure: the line the end tells it in is the program's own, like every other.
+TEST_F(CommandLine, TheHistorysLineAtASecondSigtermHasTheProgramsName) {
+    // Request 1 signs in, 2 and 3 fetch the pages, 4 and 5 post: 6, the third post, never comes. The
+    // simulator is not asked meanwhile (its questions would count as requests).
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "4", "--fault", "hang:6"}));
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("history.sqlite")));
+    QProcess process;
+    ASSERT_NO_FATAL_FAILURE(Start(process, Signed({"leave", "--comment", "Thanks"})));
+    QByteArray err;
+    process.setReadChannel(QProcess::StandardError);
+    const QDeadlineTimer deadline(60000);
+    while (!err.contains("2 of 4: ") && !deadline.hasExpired() && process.waitForReadyRead(1000))
+        err += process.readAllStandardError();
+    ASSERT_TRUE(err.contains("2 of 4: ")) << err.toStdString();
+    QThread::msleep(300); // the third post is on its way
+    process.terminate();
+    QThread::msleep(50);
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 143);
+    EXPECT_EQ(site->Feedback().size(), 2);
+    err += process.readAllStandardError();
+    const QStringList told = Lines(QString::fromUtf8(err)).filter(QStringLiteral("could not be written"));
+    ASSERT_EQ(told.size(), 1) << err.toStdString();
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("tolvam-cli: The feedback history could not be written: ")))
+        << told[0].toStdString();
 }
 
 TEST_F(CommandLine, ASettingTheWindowWarnsOfEndsTheRunWithItsWarningBeforeAnyRequest) {

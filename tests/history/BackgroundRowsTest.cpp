@@ -129,7 +129,7 @@ TEST_F(BackgroundRows, ARowThatCannotBeWrittenIsKeptWithItsReasonAndTheOthersAre
         writer.Record(Attempt(n));
     EXPECT_TRUE(writer.Finish(In(10000ms)));
     const HistoryWriter::Unwritten unwritten = writer.TakeUnwritten();
-    EXPECT_TRUE(unwritten.reason.contains(QStringLiteral("refused here")));
+    EXPECT_TRUE(unwritten.reason.Source().contains(QStringLiteral("refused here")));
     ASSERT_EQ(unwritten.rows.size(), 1);
     EXPECT_EQ(unwritten.rows[0], Attempt(3));
     EXPECT_TRUE(writer.TakeUnwritten().rows.isEmpty()) << "taken once";
@@ -151,7 +151,8 @@ TEST_F(BackgroundRows, RowsForAHeldFileAreGivenUpByTheDeadlineAndKept) {
         EXPECT_LT(took.elapsed(), 2500);
     }
     const HistoryWriter::Unwritten unwritten = writer.TakeUnwritten();
-    EXPECT_TRUE(unwritten.reason.contains(QStringLiteral("locked"))) << unwritten.reason.toStdString();
+    EXPECT_TRUE(unwritten.reason.Source().contains(QStringLiteral("locked")))
+        << unwritten.reason.Source().toStdString();
     ASSERT_EQ(unwritten.rows.size(), 20);
     EXPECT_EQ(unwritten.rows.front(), Attempt(1));
     EXPECT_EQ(unwritten.rows.back(), Attempt(20));

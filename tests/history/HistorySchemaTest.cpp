@@ -10,14 +10,14 @@ namespace tolvam::testing {
 namespace {
 
 // What a second version might do: a column with a default for the rows already there.
-QString AddSiteColumn(QSqlDatabase& database) {
+HistoryReason AddSiteColumn(QSqlDatabase& database) {
     return ExecuteAll(database,
                       {QStringLiteral("ALTER TABLE attempts ADD COLUMN site TEXT NOT NULL DEFAULT 'main'")});
 }
 
-QString FailHalfway(QSqlDatabase& database) {
-    const QString done = ExecuteAll(database, {QStringLiteral("CREATE TABLE half_done (x)")});
-    return done.isEmpty() ? QStringLiteral("the upgrade failed") : done;
+HistoryReason FailHalfway(QSqlDatabase& database) {
+    const HistoryReason done = ExecuteAll(database, {QStringLiteral("CREATE TABLE half_done (x)")});
+    return done.IsEmpty() ? Words::Plain(QStringLiteral("the upgrade failed")) : done;
 }
 
 std::vector<SchemaMigration> With(SchemaMigration next) {
@@ -78,6 +78,22 @@ TEST_F(HistorySchemaTest, AFailedMigrationLeavesTheFileAsItWas) {
     EXPECT_EQ(history->Count({}), 3);
     QSqlDatabase database = QSqlDatabase::database(history->ConnectionName());
     EXPECT_FALSE(database.tables().contains(QStringLiteral("half_done")));
+}
+
+// Whether a failed open is tried again is the failure's code, never its words: a migration that fails
+// in words that say "locked", with nothing held, is run once and its reason told.
+TEST_F(HistorySchemaTest, AFailureThatOnlySaysLockedIsNotTriedAgain) {
+    WriteVersion1File();
+    int runs = 0;
+    FeedbackHistory history(Path(), With([&runs](QSqlDatabase&) {
+                                ++runs;
+                                return HistoryReason(
+                                    Words::Plain(QStringLiteral("the site column is locked")));
+                            }));
+    const FeedbackHistory::OpenResult opened = history.Open();
+    EXPECT_EQ(opened.state, FeedbackHistory::OpenState::Unavailable);
+    EXPECT_EQ(opened.message, QStringLiteral("the site column is locked"));
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(HistorySchemaTest, AFileFromANewerProgramIsLeftAlone) {

@@ -34,11 +34,11 @@ TEST(KeptRows, AreWrittenInOnceAndTheFileEmptiedOnlyWhenTheHistoryTookThemAll) {
         ASSERT_TRUE(held.Holding());
         history.SetBusyTimeout(100);
         const KeptRows::WrittenIn refused = KeptRows::WriteInto(history, kept);
-        EXPECT_FALSE(refused.reason.isEmpty());
+        EXPECT_FALSE(refused.reason.IsEmpty());
         EXPECT_EQ(KeptRows::Read(kept), rows) << "the file keeps every row until all went in";
     }
     const KeptRows::WrittenIn written = KeptRows::WriteInto(history, kept);
-    EXPECT_TRUE(written.reason.isEmpty()) << written.reason.toStdString();
+    EXPECT_TRUE(written.reason.IsEmpty()) << written.reason.Source().toStdString();
     EXPECT_EQ(written.rows, 2);
     EXPECT_TRUE(KeptRows::Read(kept).isEmpty());
     QList<FeedbackAttempt> inHistory = history.Attempts({});
