@@ -228,6 +228,7 @@ int Leave::Run() {
         Usage(kNotSignedIn);
         return kExitRefused;
     }
+    runEnd.listingEnd = ListingEndText(listed);
     if (listed.Stopped())
         return ExitCodeOf(listed);
     // A list the site cut short is posted as far as it goes; the run then exits with its own code.

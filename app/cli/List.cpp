@@ -42,6 +42,7 @@ int List::Run() {
     std::fputs(qUtf8Printable(out), stdout);
     runEnd.ranToEnd = !site->host.StopRequested();
     runEnd.listed = list.Count();
+    runEnd.listingEnd = ListingEndText(end);
     return ExitCodeOf(end);
 }
 

@@ -26,6 +26,8 @@ RunNotice NoticeOf(const RunEnd& end) {
     RunNotice notice;
     notice.summary = QString::fromLatin1(kProductName) + QStringLiteral(": ") + SummaryOf(end);
     QStringList body;
+    if (!end.listingEnd.isEmpty())
+        body << end.listingEnd;
     if (!end.notLeft.isEmpty())
         body << kNotLeftLine.arg(end.notLeft.join(QStringLiteral(", ")));
     if (!end.reportPath.isEmpty())

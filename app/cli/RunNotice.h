@@ -18,6 +18,7 @@ struct RunEnd {
     int listed = 0;        // List
     QStringList notLeft;   // the partners whose feedback could not be left
     QString reportPath;    // error-report.txt, when the run wrote one
+    QString listingEnd;    // why the list is not whole (stopped, cut short by the site), when it is not
 };
 
 // The notification: a summary line, a body and whether it is critical.

@@ -48,11 +48,15 @@ OperationEnd SiteSession::Retrieve() {
     return end;
 }
 
+QString ListingEndText(const OperationEnd& end) {
+    return end.Stopped() || end.CutShortBySite() ? RetrievalEndText(end) : QString();
+}
+
 void SiteSession::TellRetrievalEnd(const OperationEnd& end) {
     host.BreakBar();
     // The list is not whole: a line says why.
-    if (end.Stopped() || end.CutShortBySite())
-        std::fprintf(stderr, "tolvam-cli: %s\n", qUtf8Printable(RetrievalEndText(end)));
+    if (const QString why = ListingEndText(end); !why.isEmpty())
+        std::fprintf(stderr, "tolvam-cli: %s\n", qUtf8Printable(why));
     std::fflush(stderr);
 }
 

@@ -23,6 +23,8 @@ enum ExitCode : int {
 
 // The exit code of a retrieval's end: a signal's, the site's refusal, a list cut short, or done.
 int ExitCodeOf(const OperationEnd& end);
+// Why a retrieval's list is not whole (stopped, or cut short by the site); empty when it is.
+QString ListingEndText(const OperationEnd& end);
 
 // One run of a command against the site, on the window's own files: the settings and data folder,
 // the command line's desktop, host and inputs, the run as the window composes it too, and the history.

@@ -1081,6 +1081,29 @@ TEST_F(NotifyingCommandLine, ARunEndedByAFailedSignInOrPageStillNotifies) {
     }
 }
 
+// A list the site cut short: the notification's body says why, as the run's last stderr line does, for a
+// run that lists and for one that posts what was listed.
+TEST_F(NotifyingCommandLine, AListTheSiteCutShortIsToldInTheNotification) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "30", "--fault", "repeat-pages"}));
+    ASSERT_NO_FATAL_FAILURE(StartBus(Service::Recording));
+    const QStringList commands[] = {{"list", "--notify"}, {"leave", "--comment", "Thanks", "--notify"}};
+    for (const QStringList& command : commands) {
+        SCOPED_TRACE(command.first().toStdString());
+        const qsizetype before = Calls().size();
+        const Outcome run = Run(Signed(command));
+        EXPECT_EQ(run.exitCode, 5) << run.err.toStdString();
+        const QString lastLine = run.err.trimmed().section(QLatin1Char('\n'), -1);
+        ASSERT_TRUE(lastLine.startsWith(QStringLiteral("tolvam-cli: "))) << run.err.toStdString();
+        ASSERT_EQ(Calls().size(), before + 1);
+        const QJsonObject sent = Calls().last();
+        EXPECT_EQ(sent.value(QStringLiteral("urgency")).toInt(), 2);
+        EXPECT_TRUE(sent.value(QStringLiteral("body"))
+                        .toString()
+                        .contains(lastLine.mid(int(qstrlen("tolvam-cli: "))).toHtmlEscaped()))
+            << sent.value(QStringLiteral("body")).toString().toStdString();
+    }
+}
+
 // No service, one that never answers, or a bus that never answers: one line says so, the exit code is the
 // run's (here a refused sign-in), and the end comes at most 2 s (and a little) after the same run's without
 // --notify.
