@@ -1,10 +1,10 @@
 # Qt's headers (and GoogleTest's) are most of what a file here costs to compile. Every target gets a
-# precompiled header of the headers its libraries offer: Qt Core, Qt Gui and Widgets, GoogleTest,
-# each only where the target links it (so nothing a layer may not use becomes visible to
-# it). Targets that link the same of them with the same flags share one precompiled header, built
-# once by a target of its own and reused (REUSE_FROM). Qt Test stays out: it defines the test's own
-# build folder (QT_TESTCASE_BUILDDIR), different for every folder, which no shared header can match. The targets are found, not listed: a new test
-# program or library gets its header without a line of its own.
+# precompiled header of the headers its libraries offer: Qt Core, Qt Gui and Widgets, GoogleTest, each
+# only where the target links it (so nothing a layer may not use becomes visible to it). Targets that
+# link the same of them with the same flags share one precompiled header, built once by a target of
+# its own and reused (REUSE_FROM). Qt Test stays out: it defines the test's own build folder
+# (QT_TESTCASE_BUILDDIR), different in every folder, which no shared header can match. The targets are
+# found, not listed: a new test program or library gets its header without a line of its own.
 #
 #   -DTOLVAM_PRECOMPILED_HEADERS=OFF builds every file from its own includes only.
 include(${CMAKE_CURRENT_LIST_DIR}/Targets.cmake)
