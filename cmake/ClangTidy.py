@@ -17,10 +17,26 @@ import subprocess
 import sys
 
 
+def without_precompiled_header(entry):
+    """The file's compile command without the build's precompiled header: the build's header is
+    GCC's, which clang cannot read, and clang-tidy reads the file from its own includes alone."""
+    words = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    kept, skip = [], False
+    for i, word in enumerate(words):
+        if skip:
+            skip = False
+        elif word == "-include" and i + 1 < len(words) and words[i + 1].endswith("cmake_pch.hxx"):
+            skip = True
+        elif word != "-Winvalid-pch":
+            kept.append(word)
+    entry = dict(entry, arguments=kept)
+    entry.pop("command", None)
+    return entry
+
+
 def preprocess_command(entry):
     """The file's compile command, made to print the preprocessed source instead of compiling."""
-    words = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
-    words = [w for w in words if os.path.basename(w) != "ccache"]
+    words = [w for w in entry["arguments"] if os.path.basename(w) != "ccache"]
     kept, skip = [], False
     for word in words:
         if skip:
@@ -37,7 +53,13 @@ def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     prefixes = tuple(os.path.join(root, folder) + os.sep for folder in folders)
     with open(os.path.join(build, "compile_commands.json")) as f:
-        entries = list({e["file"]: e for e in json.load(f) if e["file"].startswith(prefixes)}.values())
+        entries = list({e["file"]: without_precompiled_header(e) for e in json.load(f)
+                        if e["file"].startswith(prefixes)}.values())
+    # clang-tidy reads the commands from a database of its own, as written here.
+    database = os.path.join(build, "clang-tidy")
+    os.makedirs(database, exist_ok=True)
+    with open(os.path.join(database, "compile_commands.json"), "w") as f:
+        json.dump(entries, f, indent=1)
     version = subprocess.run(["clang-tidy", "--version"], capture_output=True, text=True).stdout
     with open(os.path.join(root, ".clang-tidy"), "rb") as f:
         config = f.read()
@@ -50,7 +72,7 @@ def main():
         passed = os.path.join(cache, key)
         if source.returncode == 0 and os.path.exists(passed):
             return ""
-        tidy = subprocess.run(["clang-tidy", "-p", build, "--quiet", entry["file"]],
+        tidy = subprocess.run(["clang-tidy", "-p", database, "--quiet", entry["file"]],
                               capture_output=True, text=True)
         if tidy.returncode == 0 and "warning:" not in tidy.stdout:
             open(passed, "w").close()
