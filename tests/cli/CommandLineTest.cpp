@@ -1393,6 +1393,14 @@ TEST_F(CommandLine, ASiteSpeakingUtf8TakesANonAsciiPasswordAtTheFirstSignIn) {
     const Outcome wrong = Run(Signed({"list"}), QStringLiteral("f\u00e4lsch").toUtf8());
     EXPECT_EQ(wrong.exitCode, 2);
     EXPECT_EQ(signIns().size(), 5);
+
+    // One Windows-1252 cannot carry is never sent with a substitute: to a site not known yet it goes
+    // in UTF-8 at once, and only once.
+    const QString beyond = QStringLiteral("has\u0142o");
+    ASSERT_NO_FATAL_FAILURE(Reopen({"--transactions", "3", "--charset", "utf-8", "--password", beyond}));
+    const Outcome unknown = Run(Signed({"list"}), beyond.toUtf8());
+    EXPECT_EQ(unknown.exitCode, 0) << unknown.err.toStdString();
+    EXPECT_EQ(signIns(), QStringList{QStringLiteral("pass=has%C5%82o")});
 }
 
 // A comment with placeholders, against a site that takes 80 characters: one title makes it too long.
