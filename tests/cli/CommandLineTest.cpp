@@ -1383,6 +1383,10 @@ TEST_F(CommandLine, ASiteSpeakingUtf8TakesANonAsciiPasswordAtTheFirstSignIn) {
     const Outcome first = Run(Signed({"list"}), password.toUtf8());
     EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
     EXPECT_EQ(signIns(), (QStringList{"pass=p%E4ssw%F6rd", "pass=p%C3%A4ssw%C3%B6rd"}));
+    // Where it is remembered, with the user id signed in with: for the user's eyes alone.
+    EXPECT_EQ(QFile::permissions(folder.filePath(QStringLiteral("remembered.ini"))) &
+                  (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions());
     const Outcome next =
         Run(Signed({"leave", "--comment", kAccentedComment, "--limit", "1"}), password.toUtf8());
     EXPECT_EQ(next.exitCode, 0) << next.err.toStdString();
