@@ -1293,6 +1293,7 @@ TEST_F(CommandLine, ASettingTheWindowWarnsOfEndsTheRunWithItsWarningBeforeAnyReq
         {{}, QStringLiteral("passwordStore=wallet"), QStringLiteral("The setting passwordStore in")},
         {{}, QStringLiteral("caCertificates=") + missing, missing},
         {{}, QStringLiteral("caCertificates=") + aFolder.path(), aFolder.path()},
+        {{}, QStringLiteral("passwordFileKey="), QStringLiteral("The setting passwordFileKey in")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.siteLine + c.securityLine).toStdString());
@@ -1302,6 +1303,9 @@ TEST_F(CommandLine, ASettingTheWindowWarnsOfEndsTheRunWithItsWarningBeforeAnyReq
         ASSERT_EQ(Lines(run.err).size(), 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("tolvam-cli: "))) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(c.said)) << run.err.toStdString();
+        // What the command line does with it, not what the window does instead.
+        EXPECT_TRUE(run.err.endsWith(QStringLiteral(". Nothing was done: mend the setting and run again.\n")))
+            << run.err.toStdString();
         EXPECT_EQ(SiteRequests().size(), 0);
     }
 }
