@@ -275,7 +275,8 @@ SimResponse Site::HandleSignIn(const FormFields& form) {
         return ErrorResponse(400, std::string(texts::kReasonMissingField) +
                                       (user ? texts::kFieldPass : texts::kFieldUserId));
     }
-    if (*user != Wire(config_.user) || *password != Wire(config_.password)) {
+    if (*user != Wire(config_.user) ||
+        *password != (config_.utf8 ? config_.password : Utf8ToCp1252(config_.password))) {
         return Html(SignInFailedPage(config_.faults.splitNotValid));
     }
     // Cookies and pass tokens look random but follow from the seed and the number of sign-ins so far.

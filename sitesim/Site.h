@@ -15,6 +15,8 @@ namespace sitesim {
 
 struct SiteConfig {
     std::string user = "demo";
+    // UTF-8 text, as the command line gives it: a password a Windows-1252 site could not hold may be a
+    // UTF-8 site's. Compared in the site's charset.
     std::string password = "demo";
     int transactions = 60;
     int perPage = 25;

@@ -60,9 +60,10 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 
     sitesim::SiteConfig config;
-    // The command line's text is UTF-8; the site keeps its member's words in Windows-1252.
+    // The command line's text is UTF-8; the site keeps its member's user id in Windows-1252, and the
+    // password as given, so that a UTF-8 site's member may have one Windows-1252 cannot carry.
     config.user = sitesim::Utf8ToCp1252(options.user);
-    config.password = sitesim::Utf8ToCp1252(options.password);
+    config.password = options.password;
     config.transactions = options.transactions;
     config.perPage = options.perPage;
     config.seed = options.seed;

@@ -330,6 +330,10 @@
         <source>PARTNER</source>
         <translation>PARTNER</translation>
     </message>
+    <message>
+        <source>%1 Nothing was done: mend the setting and run again.</source>
+        <translation>%1 Es wurde nichts getan: Berichtigen Sie die Einstellung und starten Sie erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Comment</name>
@@ -1051,6 +1055,30 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
         <source>The setting commentLimit in %1 is &quot;%2&quot;; it can be a whole number of characters, or 0 for no limit, so %3 is used.</source>
         <translation>Die Einstellung commentLimit in %1 ist „%2“; möglich ist eine ganze Zahl von Zeichen, oder 0 für keine Grenze, daher wird %3 verwendet.</translation>
     </message>
+    <message>
+        <source>The setting passwordFileKey in %1 is empty. An empty key would not protect the saved password.</source>
+        <translation>Die Einstellung passwordFileKey in %1 ist leer. Ein leerer Schlüssel würde das gespeicherte Passwort nicht schützen.</translation>
+    </message>
+    <message>
+        <source>The setting proxy in %1 is neither &quot;system&quot;, &quot;none&quot; nor a proxy&apos;s address such as http://proxy.example:3128.</source>
+        <translation>Die Einstellung proxy in %1 ist weder „system“ noch „none“ noch die Adresse eines Proxys wie http://proxy.example:3128.</translation>
+    </message>
+    <message>
+        <source>The setting charset in %1 names no character set this system knows (&quot;%2&quot;).</source>
+        <translation>Die Einstellung charset in %1 nennt keinen Zeichensatz, den dieses System kennt („%2“).</translation>
+    </message>
+    <message>
+        <source>The setting caCertificates in %1 names a file that cannot be read (%2).</source>
+        <translation>Die Einstellung caCertificates in %1 nennt eine Datei, die nicht lesbar ist (%2).</translation>
+    </message>
+    <message>
+        <source>The setting passwordStore in %1 is &quot;%2&quot;; it can be keyring or file.</source>
+        <translation>Die Einstellung passwordStore in %1 ist „%2“; möglich sind keyring oder file.</translation>
+    </message>
+    <message>
+        <source>The setting commentLimit in %1 is &quot;%2&quot;; it can be a whole number of characters, or 0 for no limit.</source>
+        <translation>Die Einstellung commentLimit in %1 ist „%2“; möglich ist eine ganze Zahl von Zeichen, oder 0 für keine Grenze.</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1489,6 +1517,10 @@ Es wurde nichts bewertet, damit kein Partner auf der Liste eine Bewertung bekomm
     <message>
         <source>%1 skipped (never list)</source>
         <translation>%1 übersprungen (Nie-bewerten-Liste)</translation>
+    </message>
+    <message>
+        <source>These transactions were listed for %1. Click Get Feedback to list those of %2 before leaving feedback.</source>
+        <translation>Diese Transaktionen wurden für %1 abgerufen. Klicken Sie auf „Liste abrufen“, um die von %2 aufzulisten, bevor Sie Bewertungen abgeben.</translation>
     </message>
 </context>
 </TS>

@@ -330,6 +330,10 @@
         <source>PARTNER</source>
         <translation>PARTENAIRE</translation>
     </message>
+    <message>
+        <source>%1 Nothing was done: mend the setting and run again.</source>
+        <translation>%1 Rien n&apos;a été fait : corrigez le réglage et relancez.</translation>
+    </message>
 </context>
 <context>
     <name>Comment</name>
@@ -1051,6 +1055,30 @@ Le rapport a aussi été enregistré dans %1</translation>
         <source>The setting commentLimit in %1 is &quot;%2&quot;; it can be a whole number of characters, or 0 for no limit, so %3 is used.</source>
         <translation>Le réglage commentLimit dans %1 vaut « %2 » ; il peut valoir un nombre entier de caractères, ou 0 pour aucune limite : %3 est utilisé.</translation>
     </message>
+    <message>
+        <source>The setting passwordFileKey in %1 is empty. An empty key would not protect the saved password.</source>
+        <translation>Le réglage passwordFileKey dans %1 est vide. Une clé vide ne protégerait pas le mot de passe enregistré.</translation>
+    </message>
+    <message>
+        <source>The setting proxy in %1 is neither &quot;system&quot;, &quot;none&quot; nor a proxy&apos;s address such as http://proxy.example:3128.</source>
+        <translation>Le réglage proxy dans %1 n&apos;est ni « system », ni « none », ni l&apos;adresse d&apos;un proxy comme http://proxy.example:3128.</translation>
+    </message>
+    <message>
+        <source>The setting charset in %1 names no character set this system knows (&quot;%2&quot;).</source>
+        <translation>Le réglage charset dans %1 ne nomme aucun jeu de caractères connu de ce système (« %2 »).</translation>
+    </message>
+    <message>
+        <source>The setting caCertificates in %1 names a file that cannot be read (%2).</source>
+        <translation>Le réglage caCertificates dans %1 nomme un fichier illisible (%2).</translation>
+    </message>
+    <message>
+        <source>The setting passwordStore in %1 is &quot;%2&quot;; it can be keyring or file.</source>
+        <translation>Le réglage passwordStore dans %1 vaut « %2 » ; il peut valoir keyring ou file.</translation>
+    </message>
+    <message>
+        <source>The setting commentLimit in %1 is &quot;%2&quot;; it can be a whole number of characters, or 0 for no limit.</source>
+        <translation>Le réglage commentLimit dans %1 vaut « %2 » ; il peut valoir un nombre entier de caractères, ou 0 pour aucune limite.</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1489,6 +1517,10 @@ Aucune évaluation n&apos;a été laissée, pour qu&apos;aucun partenaire de la 
     <message>
         <source>%1 skipped (never list)</source>
         <translation>%1 ignorées (liste « ne jamais évaluer »)</translation>
+    </message>
+    <message>
+        <source>These transactions were listed for %1. Click Get Feedback to list those of %2 before leaving feedback.</source>
+        <translation>Ces transactions ont été chargées pour %1. Cliquez sur « Charger la liste » pour charger celles de %2 avant de laisser des évaluations.</translation>
     </message>
 </context>
 </TS>

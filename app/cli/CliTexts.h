@@ -106,6 +106,10 @@ inline constexpr UiText kAnswerCancel = TOLVAM_TEXT("Cli", "cancel");
 
 inline constexpr UiText kUnexpectedArgument = TOLVAM_TEXT("Cli", "unexpected argument \"%1\"");
 inline constexpr UiText kNoUser = TOLVAM_TEXT("Cli", "--user ID is required");
+// A setting the window would warn of and run without: the command line runs on none (exit 3). %1 is
+// what is wrong with it.
+inline constexpr UiText kSettingRefused =
+    TOLVAM_TEXT("Cli", "%1 Nothing was done: mend the setting and run again.");
 inline constexpr UiText kNoPassword = TOLVAM_TEXT(
     "Cli",
     "no password: give it on standard input with --password-stdin, or save it in the window's sign-in");

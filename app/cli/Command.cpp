@@ -247,8 +247,8 @@ std::unique_ptr<SiteSession> Command::SignedInSite(int* exitCode) {
     Settings settings = Settings::Load(DataDirectory());
     // A value the window would warn of at its start is a mistake to mend, not a run on defaults.
     if (!settings.warnings.isEmpty()) {
-        for (const QString& warning : settings.warnings)
-            std::fprintf(stderr, "tolvam-cli: %s\n", qUtf8Printable(warning));
+        for (const QString& problem : settings.problems)
+            std::fprintf(stderr, "tolvam-cli: %s\n", qUtf8Printable(kSettingRefused.arg(problem)));
         return nullptr;
     }
     auto site = std::make_unique<SiteSession>(std::move(settings));

@@ -22,7 +22,9 @@ struct Session {
     QStringList fbList;         // the comment list, as read from "fb.txt"
     std::int32_t lastPick = -1; // the index of the comment drawn last, across runs
     QByteArray passToken;       // cut from every transactions page, posted with every feedback
-    QString fbListUnread;       // why "fb.txt" could not be read (a missing file); empty when it was
+    // The user id the listed transactions were retrieved for: only that user's sign-in may post them.
+    QString listedUserId;
+    QString fbListUnread; // why "fb.txt" could not be read (a missing file); empty when it was
     // Uniform in [0, 1): the random comment choice. Tests put a fixed sequence here.
     std::function<double()> randomUniform;
 };

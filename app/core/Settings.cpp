@@ -37,6 +37,23 @@ constexpr UiText kUnknownPasswordStore =
 constexpr UiText kBadCommentLimit = TOLVAM_TEXT(
     "Settings", "The setting commentLimit in %1 is \"%2\"; it can be a whole number of characters, "
                 "or 0 for no limit, so %3 is used.");
+// The same values refused, each said without what the window does instead: for the command line,
+// which runs on none of them (it refuses to run).
+constexpr UiText kEmptyPasswordFileKeyProblem =
+    TOLVAM_TEXT("Settings", "The setting passwordFileKey in %1 is empty. An empty key would not protect the "
+                            "saved password.");
+constexpr UiText kBadProxyProblem =
+    TOLVAM_TEXT("Settings", "The setting proxy in %1 is neither \"system\", \"none\" nor a proxy's address "
+                            "such as http://proxy.example:3128.");
+constexpr UiText kBadCharsetProblem =
+    TOLVAM_TEXT("Settings", "The setting charset in %1 names no character set this system knows (\"%2\").");
+constexpr UiText kNoCaFileProblem =
+    TOLVAM_TEXT("Settings", "The setting caCertificates in %1 names a file that cannot be read (%2).");
+constexpr UiText kUnknownPasswordStoreProblem =
+    TOLVAM_TEXT("Settings", "The setting passwordStore in %1 is \"%2\"; it can be keyring or file.");
+constexpr UiText kBadCommentLimitProblem =
+    TOLVAM_TEXT("Settings", "The setting commentLimit in %1 is \"%2\"; it can be a whole number of "
+                            "characters, or 0 for no limit.");
 constexpr int kLongestCommentLimit = 1000000;
 constexpr const char* kLanguageKey = "ui/language";
 
@@ -111,6 +128,10 @@ Settings Settings::Load(const QString& dataDirectory) {
     QSettings ini(path, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)
         return s;
+    const auto refuse = [&s](const QString& warning, const QString& problem) {
+        s.warnings << warning;
+        s.problems << problem;
+    };
     s.scheme = ReadText(ini, "site/scheme", s.scheme).toLower();
     if (s.scheme != QLatin1String("http") && s.scheme != QLatin1String("https"))
         s.scheme = QStringLiteral("https");
@@ -124,12 +145,12 @@ Settings Settings::Load(const QString& dataDirectory) {
     if (IsProxySetting(proxy))
         s.proxy = proxy.trimmed();
     else
-        s.warnings << kBadProxy.arg(path); // the address is not quoted: it may hold a password
+        refuse(kBadProxy.arg(path), kBadProxyProblem.arg(path)); // not quoted: it may hold a password
     const QString charset = ReadText(ini, "site/charset", QString()).trimmed();
     if (charset.isEmpty() || CodePage::Named(charset.toLatin1()))
         s.charset = charset.toLatin1();
     else
-        s.warnings << kBadCharset.arg(path, charset);
+        refuse(kBadCharset.arg(path, charset), kBadCharsetProblem.arg(path, charset));
     const QString limit = ReadText(ini, "site/commentLimit", QString()).trimmed();
     if (!limit.isEmpty()) {
         bool number = false;
@@ -137,7 +158,8 @@ Settings Settings::Load(const QString& dataDirectory) {
         if (number && characters >= 0 && characters <= kLongestCommentLimit)
             s.commentLimit = characters;
         else
-            s.warnings << kBadCommentLimit.arg(path, limit, QString::number(s.commentLimit));
+            refuse(kBadCommentLimit.arg(path, limit, QString::number(s.commentLimit)),
+                   kBadCommentLimitProblem.arg(path, limit));
     }
     // A relative path is taken from the data directory, where tolvam.ini lies.
     s.caCertificates = ReadText(ini, "security/caCertificates", QString());
@@ -146,7 +168,7 @@ Settings Settings::Load(const QString& dataDirectory) {
     // A folder is no file of authorities, however readable.
     if (!s.caCertificates.isEmpty() &&
         !(QFileInfo(s.caCertificates).isFile() && QFileInfo(s.caCertificates).isReadable()))
-        s.warnings << kNoCaFile.arg(path, s.caCertificates);
+        refuse(kNoCaFile.arg(path, s.caCertificates), kNoCaFileProblem.arg(path, s.caCertificates));
     s.bannerCaption = ReadText(ini, "links/bannerCaption", s.bannerCaption);
     s.homePage = ReadText(ini, "links/homePage", s.homePage);
     s.productPage = ReadText(ini, "links/productPage", s.productPage);
@@ -155,14 +177,14 @@ Settings Settings::Load(const QString& dataDirectory) {
     const QByteArray key = ToAnsi(ReadText(ini, "security/passwordFileKey", FromAnsi(s.passwordFileKey)));
     // An empty key would leave the saved password encrypted with the cipher's bare tables.
     if (key.isEmpty())
-        s.warnings << kEmptyPasswordFileKey.arg(path);
+        refuse(kEmptyPasswordFileKey.arg(path), kEmptyPasswordFileKeyProblem.arg(path));
     else
         s.passwordFileKey = key;
     const QString store = ReadText(ini, "security/passwordStore", QString()).trimmed();
     if (store.compare(QLatin1String("file"), Qt::CaseInsensitive) == 0)
         s.passwordStore = Settings::PasswordPlace::File;
     else if (!store.isEmpty() && store.compare(QLatin1String("keyring"), Qt::CaseInsensitive) != 0)
-        s.warnings << kUnknownPasswordStore.arg(path, store);
+        refuse(kUnknownPasswordStore.arg(path, store), kUnknownPasswordStoreProblem.arg(path, store));
     return s;
 }
 

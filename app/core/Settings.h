@@ -46,6 +46,9 @@ struct Settings {
 
     // Values refused while reading (the default kept instead), one warning text each.
     QStringList warnings;
+    // The same, in the same order, each saying what is wrong alone: for a face that runs on none of
+    // them rather than on the defaults.
+    QStringList problems;
 
     // The folder of the program's files: "qlux.pwd", "fb.txt", "cache.htm" and "tolvam.ini".
     QString dataDirectory;

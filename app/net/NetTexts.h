@@ -17,6 +17,10 @@ inline constexpr UiText kLoginFailedText =
     TOLVAM_TEXT("Net", "Login appears to have failed. Check userid or password.");
 inline constexpr UiText kLoginFailedTitle = TOLVAM_TEXT("Net", "Login Failed");
 inline constexpr UiText kLoginFailedStatus = TOLVAM_TEXT("Net", "Login failed.");
+// Nobody is signed in: a retrieval or a feedback run says so with one box and the status line. (Their
+// context is the retrieval's, where they were first said.)
+inline constexpr UiText kLoginFirst = TOLVAM_TEXT("Retrieval", "You must login first.");
+inline constexpr UiText kNeedToLogin = TOLVAM_TEXT("Retrieval", "Need to login...");
 inline constexpr UiText kRetrievingBefore = TOLVAM_TEXT("Net", "Retrieving ");
 inline constexpr UiText kRetrievingAfter = TOLVAM_TEXT("Net", " byte.");
 inline constexpr UiText kRetrievalComplete = TOLVAM_TEXT("Net", "Retrieval complete.");

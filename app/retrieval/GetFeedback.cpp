@@ -9,6 +9,7 @@
 #include "core/StepRunner.h"
 #include "core/TransactionList.h"
 #include "core/TransactionRow.h"
+#include "net/NetTexts.h"
 #include "net/OperationContext.h"
 #include "net/Transport.h"
 #include "retrieval/HtmlText.h"
@@ -76,7 +77,10 @@ OperationEnd GetFeedback(OperationContext& op) {
         pageRows.clear();
     };
 
-    run.Step([&] { list.Clear(); }); // 1.
+    run.Step([&] { // 1. The rows to come are this user's: their pass token is this sign-in's.
+        list.Clear();
+        op.session.listedUserId = op.session.userId;
+    });
     const auto setCounter = [&](const QString& text) {
         counter = text;
         host.SetCounter(counter);
@@ -135,10 +139,10 @@ OperationEnd GetFeedback(OperationContext& op) {
         }
         if (!reader.Stage1(page, op.session.passToken)) { // 10.
             run.Step([&] {
-                host.desktop().MessageBox(host.owner(), kLoginFirst, QString(), Desktop::Buttons::Ok,
-                                          Desktop::Icon::None);
+                host.desktop().MessageBox(host.owner(), NetTexts::kLoginFirst, QString(),
+                                          Desktop::Buttons::Ok, Desktop::Icon::None);
             });
-            run.Step([&] { host.Status(kNeedToLogin); });
+            run.Step([&] { host.Status(NetTexts::kNeedToLogin); });
             run.Step([&] { host.BusyOff(); });
             host.PaintPending();
             return {OperationEnd::Kind::NotSignedIn, pageNumber};
@@ -205,7 +209,7 @@ Words RetrievalEndWords(const OperationEnd& end) {
     case OperationEnd::Kind::PageLimit:
         return Words(kStoppedPageLimit, {Words::Number(end.page)});
     case OperationEnd::Kind::NotSignedIn:
-        return kNeedToLogin;
+        return NetTexts::kNeedToLogin;
     case OperationEnd::Kind::Failed:
         return end.failure ? end.failure->Said() : Words();
     case OperationEnd::Kind::Completed:

@@ -27,11 +27,9 @@ inline const QString kOpeningPageEnd = QStringLiteral("...");
 inline constexpr UiText kPageRetrieved = TOLVAM_TEXT("Retrieval", "Feedback page retrieved.");
 inline constexpr UiText kStage1 = TOLVAM_TEXT("Retrieval", "Parsing stage 1...");
 inline constexpr UiText kStage1Complete = TOLVAM_TEXT("Retrieval", "Parsing stage 1 complete.");
-inline constexpr UiText kNeedToLogin = TOLVAM_TEXT("Retrieval", "Need to login...");
 inline constexpr UiText kRecordDone = TOLVAM_TEXT("Retrieval", "Completed Retrieval of Feedback # ");
 inline constexpr UiText kThresholdReached = TOLVAM_TEXT("Retrieval", "Date threshold reached.");
 inline constexpr UiText kRetrievalComplete = TOLVAM_TEXT("Retrieval", "Feedback retrieval complete.");
-inline constexpr UiText kLoginFirst = TOLVAM_TEXT("Retrieval", "You must login first.");
 // Before anything is fetched, for a date box the date reader cannot read (%1: the text as typed).
 inline constexpr UiText kDateUnreadable = TOLVAM_TEXT(
     "Retrieval",

@@ -50,6 +50,13 @@ std::optional<Result> AnswerBefore(const QDeadlineTimer& deadline,
 
 } // namespace
 
+// One read of the keyring: answered once its answer is in, fileOffered once the file's password went
+// instead.
+struct PasswordKeeper::PendingRead {
+    bool answered = false;
+    bool fileOffered = false;
+};
+
 // One save the keyring has been asked for: answered once the keyring's answer is in, inFile once the
 // file holds the password instead, askedAgain once the keyring, awake again, was asked once more.
 struct PasswordKeeper::PendingSave {
@@ -106,11 +113,7 @@ void PasswordKeeper::Load(const QString& userId, const Arrived& arrived) {
         After(std::chrono::milliseconds(0), [this, userId, handOn] { handOn(FilePasswordOf(userId)); });
         return;
     }
-    struct Pending {
-        bool answered = false;
-        bool fileOffered = false;
-    };
-    auto pending = std::make_shared<Pending>();
+    auto pending = std::make_shared<PendingRead>();
     keyring->Read(userId, [this, userId, handOn, pending](const Result& result) {
         pending->answered = true;
         if (result.answer == Answer::Done)
@@ -118,12 +121,25 @@ void PasswordKeeper::Load(const QString& userId, const Arrived& arrived) {
         else if (!pending->fileOffered)
             handOn(FilePasswordOf(userId));
     });
-    After(keyringWait, [this, userId, handOn, pending] {
+    WaitForRead(userId, pending, handOn);
+}
+
+void PasswordKeeper::WaitForRead(const QString& userId, const std::shared_ptr<PendingRead>& pending,
+                                 const Arrived& handOn) {
+    After(keyringWait, [this, userId, pending, handOn] {
         if (pending->answered)
             return;
-        Tell(notices_.status, SignInTexts::kKeyringSilent);
-        pending->fileOffered = true;
-        handOn(FilePasswordOf(userId));
+        keyring_->Answers(keyringWait, [this, userId, pending, handOn](const Result& result) {
+            if (pending->answered)
+                return;
+            if (result.answer == Answer::Done) {
+                WaitForRead(userId, pending, handOn); // there, with its unlock prompt open
+                return;
+            }
+            Tell(notices_.status, SignInTexts::kKeyringSilent);
+            pending->fileOffered = true;
+            handOn(FilePasswordOf(userId));
+        });
     });
 }
 

@@ -32,9 +32,11 @@ public:
     ~PasswordKeeper() override;
 
     // The user's saved password as it arrives, from the event loop and never inside this call: the
-    // keyring's once it answers, the file's where it has none. A keyring that has not answered within
-    // keyringWait is told on the status line and the file's password arrives meanwhile; should the
-    // keyring answer later, its password arrives then too. An empty password is never handed on.
+    // keyring's once it answers, the file's where it has none. A keyring that is there but has not
+    // answered (its unlock prompt is open) is waited for as long as it takes. One that has not answered
+    // within keyringWait, nor answers when asked whether it is there, is told on the status line and
+    // the file's password arrives meanwhile; should the keyring answer later, its password arrives
+    // then too. An empty password is never handed on.
     using Arrived = std::function<void(const QString& password)>;
     void Load(const QString& userId, const Arrived& arrived);
 
@@ -60,6 +62,7 @@ public:
     std::chrono::milliseconds keyringWait = kKeyringWait;
 
 private:
+    struct PendingRead;
     struct PendingSave;
     // Runs `act` from the event loop once `wait` has passed, unless this object is gone by then.
     void After(std::chrono::milliseconds wait, std::function<void()> act);
@@ -68,6 +71,9 @@ private:
     // After each keyringWait without an answer: a keyring still there is waited for again, a silent one
     // gives way to the file.
     void WaitForKeyring(const std::shared_ptr<PendingSave>& save);
+    // The same for a read: a silent keyring gives way to the file's password.
+    void WaitForRead(const QString& userId, const std::shared_ptr<PendingRead>& pending,
+                     const Arrived& handOn);
     void FallBackToFile(const std::shared_ptr<PendingSave>& save);
     // The keyring's answer to a save's write decides where the password stays.
     void SaveAnswered(const std::shared_ptr<PendingSave>& save, const PasswordStore::Result& result);

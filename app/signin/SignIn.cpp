@@ -1,5 +1,6 @@
 #include "signin/SignIn.h"
 
+#include "core/CodePage.h"
 #include "core/Desktop.h"
 #include "core/OperationEnd.h"
 #include "core/OperationHost.h"
@@ -70,24 +71,33 @@ OperationEnd SignIn(OperationContext& op) {
         session.userId.clear();
     });
     const QUrl address(settings.Origin(settings.signInHost) + kSignInPath);
+    CodePage sentIn = inet.SiteCodePage();
     const auto post = [&] {
-        inet.Execute(address,
-                     SignInBody(settings.accountHost, userId, session.userPassword, inet.SiteCodePage()));
+        inet.Execute(address, SignInBody(settings.accountHost, userId, session.userPassword, sentIn));
     };
     run.Step([&] { // 11.
-        session.signInMayRetry = !IsAscii(userId + session.userPassword);
+        const QString words = userId + session.userPassword;
+        session.signInMayRetry = !IsAscii(words);
+        // Nothing yet says what the site speaks, and the default cannot carry these words: never sent
+        // with a substitute, they go in UTF-8 (a site in the default could not take them anyway).
+        if (!inet.SiteCodePageKnown() && !sentIn.FirstUnencodable(words).isEmpty())
+            sentIn = *CodePage::Named("utf-8");
         post();
     });
     // 12. and 13. The post's end is its own value: nothing to reset before, nothing shared after.
     std::optional<PostAnswer> answer;
     run.Step([&] { answer = inet.AwaitPost(); }); // nothing when the post never started
     run.Step([&] { // 13a. A site met for the first time may speak another charset than the one configured.
-        const bool again = session.signInMayRetry && answer && answer->refused && inet.AnswerDeclared() &&
-                           *inet.AnswerDeclared() != inet.SiteCodePage();
+        // Never in one that cannot carry the words.
+        const std::optional<CodePage>& declared = inet.AnswerDeclared();
+        const bool again = session.signInMayRetry && answer && answer->refused && declared &&
+                           *declared != sentIn &&
+                           declared->FirstUnencodable(userId + session.userPassword).isEmpty();
         session.signInMayRetry = false;
         if (!again)
             return;
-        inet.UseSiteCodePage(*inet.AnswerDeclared());
+        inet.UseSiteCodePage(*declared);
+        sentIn = *declared;
         post();
         answer.reset();
         answer = inet.AwaitPost();

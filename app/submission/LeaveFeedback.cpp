@@ -125,6 +125,22 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
         run.Step([&] { host.BusyOff(); });
         return {}; // nothing to post
     }
+    // Nobody signed in (a refused sign-in signs out): nothing goes to the site, and that is said once.
+    if (run.Test([&] { return session.userId.isEmpty(); })) {
+        run.Step([&] { Warn(host, NetTexts::kLoginFirst, QString(), Desktop::Icon::None); });
+        run.Step([&] { host.Status(NetTexts::kNeedToLogin); });
+        run.Step([&] { host.BusyOff(); });
+        return {OperationEnd::Kind::NotSignedIn};
+    }
+    // Rows listed for another user carry that user's pass token: never posted under this sign-in.
+    if (run.Test([&] { return session.listedUserId != session.userId; })) {
+        run.Step([&] {
+            Warn(host, kListedForAnother.arg(session.listedUserId, session.userId), kNoFeedbackTitle,
+                 Desktop::Icon::Exclamation);
+        });
+        run.Step([&] { host.BusyOff(); });
+        return {OperationEnd::Kind::StoppedByUser}; // nothing to post
+    }
     if (run.Test([&] { return range == kForSelected && !list.IsRow(inputs.SelectedRow()); })) { // 2.
         run.Step([&] { Warn(host, kNoSelectionText, kNoSelectionTitle, Desktop::Icon::Exclamation); });
         run.Step([&] { host.BusyOff(); });

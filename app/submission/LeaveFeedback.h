@@ -27,9 +27,11 @@ enum FeedbackRange : int { kForAllListed = 0, kForSelected = 1, kForNotYetLeft =
 // Rows whose partner is on the never list ("never.txt", read afresh at the click) are skipped by
 // both, each with a block of its own; "For Selected" on one asks first (No posts nothing). A never list
 // that cannot be read gives a message, and nothing is posted.
+// Nobody signed in, nothing is posted: one box says so. Rows listed for another user id than the one
+// signed in (their pass token is that sign-in's) are never posted: a box asks for Get Feedback first.
 // It ends Completed when every row was attempted (or skipped), StoppedBy... when a stop request ended
-// it, NotSignedIn when the site refused a post, and StoppedByUser when it posted nothing (a message,
-// the question cancelled).
+// it, NotSignedIn when nobody is signed in or the site refused a post, and StoppedByUser when it
+// posted nothing (a message, the question cancelled).
 OperationEnd LeaveFeedback(OperationContext& op, int range);
 
 // Whether the row's transaction has feedback from this user already: left before this retrieval (the

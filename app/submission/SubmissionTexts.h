@@ -35,6 +35,11 @@ inline constexpr UiText kCannotStore = TOLVAM_TEXT(
 inline const QString kProcedure = QStringLiteral("cmdLeaveFeedback");
 inline constexpr UiText kNoFeedbackText = TOLVAM_TEXT("Submission", "You need to get some feedback first.");
 inline constexpr UiText kNoFeedbackTitle = TOLVAM_TEXT("Submission", "Leave Feedback Error");
+// A feedback run after a sign-in as another user than the one the rows were listed for: %1 the user
+// they were listed for, %2 the one signed in.
+inline constexpr UiText kListedForAnother =
+    TOLVAM_TEXT("Submission", "These transactions were listed for %1. Click Get Feedback to list those of %2 "
+                              "before leaving feedback.");
 inline constexpr UiText kNoSelectionText = TOLVAM_TEXT("Submission", "You must select a transaction first.");
 inline constexpr UiText kNoSelectionTitle = TOLVAM_TEXT("Submission", "Leave Feedback");
 inline constexpr UiText kBlankText = TOLVAM_TEXT("Submission", "You tried to specify blank feedback!");

@@ -1377,6 +1377,7 @@ TEST_F(CommandLine, ASettingTheWindowWarnsOfEndsTheRunWithItsWarningBeforeAnyReq
         {{}, QStringLiteral("passwordStore=wallet"), QStringLiteral("The setting passwordStore in")},
         {{}, QStringLiteral("caCertificates=") + missing, missing},
         {{}, QStringLiteral("caCertificates=") + aFolder.path(), aFolder.path()},
+        {{}, QStringLiteral("passwordFileKey="), QStringLiteral("The setting passwordFileKey in")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.siteLine + c.securityLine).toStdString());
@@ -1386,6 +1387,9 @@ TEST_F(CommandLine, ASettingTheWindowWarnsOfEndsTheRunWithItsWarningBeforeAnyReq
         ASSERT_EQ(Lines(run.err).size(), 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("tolvam-cli: "))) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(c.said)) << run.err.toStdString();
+        // What the command line does with it, not what the window does instead.
+        EXPECT_TRUE(run.err.endsWith(QStringLiteral(". Nothing was done: mend the setting and run again.\n")))
+            << run.err.toStdString();
         EXPECT_EQ(SiteRequests().size(), 0);
     }
 }
@@ -1467,6 +1471,10 @@ TEST_F(CommandLine, ASiteSpeakingUtf8TakesANonAsciiPasswordAtTheFirstSignIn) {
     const Outcome first = Run(Signed({"list"}), password.toUtf8());
     EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
     EXPECT_EQ(signIns(), (QStringList{"pass=p%E4ssw%F6rd", "pass=p%C3%A4ssw%C3%B6rd"}));
+    // Where it is remembered, with the user id signed in with: for the user's eyes alone.
+    EXPECT_EQ(QFile::permissions(folder.filePath(QStringLiteral("remembered.ini"))) &
+                  (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions());
     const Outcome next =
         Run(Signed({"leave", "--comment", kAccentedComment, "--limit", "1"}), password.toUtf8());
     EXPECT_EQ(next.exitCode, 0) << next.err.toStdString();
@@ -1477,6 +1485,14 @@ TEST_F(CommandLine, ASiteSpeakingUtf8TakesANonAsciiPasswordAtTheFirstSignIn) {
     const Outcome wrong = Run(Signed({"list"}), QStringLiteral("f\u00e4lsch").toUtf8());
     EXPECT_EQ(wrong.exitCode, 2);
     EXPECT_EQ(signIns().size(), 5);
+
+    // One Windows-1252 cannot carry is never sent with a substitute: to a site not known yet it goes
+    // in UTF-8 at once, and only once.
+    const QString beyond = QStringLiteral("has\u0142o");
+    ASSERT_NO_FATAL_FAILURE(Reopen({"--transactions", "3", "--charset", "utf-8", "--password", beyond}));
+    const Outcome unknown = Run(Signed({"list"}), beyond.toUtf8());
+    EXPECT_EQ(unknown.exitCode, 0) << unknown.err.toStdString();
+    EXPECT_EQ(signIns(), QStringList{QStringLiteral("pass=has%C5%82o")});
 }
 
 // A comment with placeholders, against a site that takes 80 characters: one title makes it too long.

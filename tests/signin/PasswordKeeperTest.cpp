@@ -159,6 +159,7 @@ TEST_F(PasswordKeeping, StartUpNeverWaitsAndThePasswordArrivesWhenTheKeyringAnsw
         std::optional<QString> entry;
         Answer answer;
         bool silent;
+        bool there; // what the keyring tells when asked whether it is there
         Settings::PasswordPlace place;
         QStringList arrived;
         const char* status;
@@ -167,12 +168,15 @@ TEST_F(PasswordKeeping, StartUpNeverWaitsAndThePasswordArrivesWhenTheKeyringAnsw
     const auto file = Settings::PasswordPlace::File;
     const QString k = QStringLiteral("k"), f = QStringLiteral("f");
     for (const Case& c : {
-             Case{"in the keyring", k, Answer::Done, false, keyring_, {k}, nullptr},
-             Case{"not in the keyring", std::nullopt, Answer::Done, false, keyring_, {f}, nullptr},
-             Case{"no keyring", k, Answer::Unavailable, false, keyring_, {f}, nullptr},
-             Case{"locked keyring", k, Answer::Locked, false, keyring_, {f}, nullptr},
-             Case{"silent keyring, answering later", k, Answer::Done, true, keyring_, {f, k}, "silent"},
-             Case{"the file by setting", k, Answer::Done, false, file, {f}, nullptr},
+             Case{"in the keyring", k, Answer::Done, false, true, keyring_, {k}, nullptr},
+             Case{"not in the keyring", std::nullopt, Answer::Done, false, true, keyring_, {f}, nullptr},
+             Case{"no keyring", k, Answer::Unavailable, false, true, keyring_, {f}, nullptr},
+             Case{"locked keyring", k, Answer::Locked, false, true, keyring_, {f}, nullptr},
+             Case{
+                 "silent keyring, answering later", k, Answer::Done, true, false, keyring_, {f, k}, "silent"},
+             // Its unlock prompt open: neither silent nor a reason for the file.
+             Case{"keyring there, answering later", k, Answer::Done, true, true, keyring_, {k}, nullptr},
+             Case{"the file by setting", k, Answer::Done, false, true, file, {f}, nullptr},
          }) {
         SCOPED_TRACE(c.name);
         settings.passwordStore = c.place;
@@ -181,6 +185,7 @@ TEST_F(PasswordKeeping, StartUpNeverWaitsAndThePasswordArrivesWhenTheKeyringAnsw
         keyring->entry = c.entry;
         keyring->answer = c.answer;
         keyring->silent = c.silent;
+        keyring->there = c.there;
         QElapsedTimer waited;
         waited.start();
         EXPECT_TRUE(Loaded().isEmpty()) << "nothing arrives inside the call";
@@ -190,7 +195,11 @@ TEST_F(PasswordKeeping, StartUpNeverWaitsAndThePasswordArrivesWhenTheKeyringAnsw
             keyring->Release();
         ASSERT_EVENTUALLY_EQ(*loads.back(), c.arrived);
         EXPECT_EQ(statuses, c.status ? QStringList{kKeyringSilent} : QStringList{});
-        EXPECT_EQ(keyring->calls, c.place == file ? QStringList{} : QStringList{QStringLiteral("Read")});
+        // Besides its one read, a keyring slow to answer is only asked whether it is there.
+        EXPECT_EQ(keyring->calls.count(QStringLiteral("Read")), c.place == file ? 0 : 1);
+        EXPECT_EQ(keyring->calls.size() - keyring->calls.count(QStringLiteral("Answers")),
+                  c.place == file ? 0 : 1)
+            << keyring->calls.join(' ').toStdString();
     }
 }
 

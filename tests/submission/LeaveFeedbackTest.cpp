@@ -37,6 +37,7 @@ protected:
         main = std::make_unique<frmMain>(desktop, settings);
         main->show();
         main->session.userId = QStringLiteral("me");
+        main->session.listedUserId = main->session.userId;
         main->session.passToken = QByteArrayLiteral(".tok");
     }
 
@@ -84,6 +85,7 @@ TEST_F(LeaveFeedbackRun, TheChecksBeforeTheFirstPostShowTheirMessageAndPostNothi
         QString comment;
         QString text, title;
         Desktop::Icon icon;
+        QString listedFor = QStringLiteral("me"); // the user the rows were retrieved for
     };
     const Case cases[] = {
         {"all listed, no transaction", 0, -1, 0, true, "x", "You need to get some feedback first.",
@@ -102,6 +104,10 @@ TEST_F(LeaveFeedbackRun, TheChecksBeforeTheFirstPostShowTheirMessageAndPostNothi
          "Leave Feedback", Desktop::Icon::Exclamation},
         {"blanks for a fixed comment", 3, -1, 0, true, "   ", "You tried to specify blank feedback!",
          "Blank Feedback", Desktop::Icon::Critical},
+        {"rows listed for the user signed in before", 3, 1, 1, true, "x",
+         "These transactions were listed for first. Click Get Feedback to list those of me before leaving "
+         "feedback.",
+         "Leave Feedback Error", Desktop::Icon::Exclamation, QStringLiteral("first")},
     };
     // What the box stands over: the busy indicator, and the status line a second later.
     const QString before = QStringLiteral("Feedback operation complete."); // the run before this one
@@ -118,6 +124,7 @@ TEST_F(LeaveFeedbackRun, TheChecksBeforeTheFirstPostShowTheirMessageAndPostNothi
         main->InitGrid();
         FillGrid(c.rows);
         main->grid1->SetCurrentRow(c.currentRow);
+        main->session.listedUserId = c.listedFor;
         if (c.fixed)
             FixedComment(c.comment);
         else
@@ -235,6 +242,7 @@ TEST_F(LeaveFeedbackRun, BlankEntriesOfTheCommentListAreNeverDrawn) {
         file.write(line);
         file.close();
         main = std::make_unique<frmMain>(desktop, settings);
+        main->session.userId = main->session.listedUserId = QStringLiteral("me");
     };
     ASSERT_NO_FATAL_FAILURE(start(" ~A~~B~\r\n"));
     EXPECT_EQ(main->session.fbList, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));

@@ -110,6 +110,29 @@ TEST_F(SubmissionEndToEnd, ForAllListedPostsEveryRowInOrderAndReportsExactlyThei
     EXPECT_EQ(main->transactions->Count(), 3) << "posted transactions stay listed";
 }
 
+// A refused sign-in signs out; the rows listed before stay, and neither button posts any of them.
+TEST_F(SubmissionEndToEnd, AfterARefusedSignInNothingIsPostedAndThatIsSaidOnce) {
+    ASSERT_NO_FATAL_FAILURE(Retrieve(3));
+    SignIn(QStringLiteral("other"), QStringLiteral("wrong"));
+    ASSERT_TRUE(main->session.userId.isEmpty());
+    FixedComment(QStringLiteral("Thanks"));
+    main->grid1->SetCurrentRow(1);
+    for (const int button : {0, 1}) {
+        SCOPED_TRACE(button);
+        desktop.boxes.clear();
+        const qsizetype requests = SiteRequests().size();
+        Click("cmdLeaveFeedback_Click", button);
+        EXPECT_EQ(SiteRequests().size(), requests);
+        ASSERT_EQ(desktop.boxes.size(), 1u) << BoxTitles().join(' ').toStdString();
+        EXPECT_EQ(desktop.boxes[0].text, QStringLiteral("You must login first."));
+        EXPECT_EQ(main->StatusText(), QStringLiteral("Need to login..."));
+        EXPECT_FALSE(main->IsBusy());
+        EXPECT_TRUE(results.shown.empty());
+    }
+    EXPECT_EQ(main->transactions->Count(), 3) << "the rows stay listed";
+    EXPECT_EQ(simulator->Feedback().size(), 0);
+}
+
 TEST_F(SubmissionEndToEnd, ForSelectedPostsOnlyTheCurrentRowThenAsksForASelection) {
     ASSERT_NO_FATAL_FAILURE(Retrieve(4));
     FixedComment(QStringLiteral("Thanks"));
