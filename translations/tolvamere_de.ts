@@ -1052,10 +1052,6 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
         <translation>Die Einstellung passwordStore in %1 ist „%2“; möglich sind keyring oder file, daher wird der Schlüsselbund verwendet.</translation>
     </message>
     <message>
-        <source>The setting commentLimit in %1 is &quot;%2&quot;; it can be a whole number of characters, or 0 for no limit, so %3 is used.</source>
-        <translation>Die Einstellung commentLimit in %1 ist „%2“; möglich ist eine ganze Zahl von Zeichen, oder 0 für keine Grenze, daher wird %3 verwendet.</translation>
-    </message>
-    <message>
         <source>The setting passwordFileKey in %1 is empty. An empty key would not protect the saved password.</source>
         <translation>Die Einstellung passwordFileKey in %1 ist leer. Ein leerer Schlüssel würde das gespeicherte Passwort nicht schützen.</translation>
     </message>
@@ -1076,8 +1072,12 @@ Der Bericht wurde außerdem in %1 gespeichert</translation>
         <translation>Die Einstellung passwordStore in %1 ist „%2“; möglich sind keyring oder file.</translation>
     </message>
     <message>
-        <source>The setting commentLimit in %1 is &quot;%2&quot;; it can be a whole number of characters, or 0 for no limit.</source>
-        <translation>Die Einstellung commentLimit in %1 ist „%2“; möglich ist eine ganze Zahl von Zeichen, oder 0 für keine Grenze.</translation>
+        <source>The setting commentLimit in %1 is &quot;%2&quot;; it can be a whole number of characters from 1 to %3, or 0 for no limit, so %4 is used.</source>
+        <translation>Die Einstellung commentLimit in %1 ist „%2“; möglich ist eine ganze Zahl von Zeichen von 1 bis %3, oder 0 für keine Grenze, daher wird %4 verwendet.</translation>
+    </message>
+    <message>
+        <source>The setting commentLimit in %1 is &quot;%2&quot;; it can be a whole number of characters from 1 to %3, or 0 for no limit.</source>
+        <translation>Die Einstellung commentLimit in %1 ist „%2“; möglich ist eine ganze Zahl von Zeichen von 1 bis %3, oder 0 für keine Grenze.</translation>
     </message>
 </context>
 <context>

@@ -1052,10 +1052,6 @@ Le rapport a aussi été enregistré dans %1</translation>
         <translation>Le réglage passwordStore dans %1 vaut « %2 » ; il peut valoir keyring ou file : le trousseau est utilisé.</translation>
     </message>
     <message>
-        <source>The setting commentLimit in %1 is &quot;%2&quot;; it can be a whole number of characters, or 0 for no limit, so %3 is used.</source>
-        <translation>Le réglage commentLimit dans %1 vaut « %2 » ; il peut valoir un nombre entier de caractères, ou 0 pour aucune limite : %3 est utilisé.</translation>
-    </message>
-    <message>
         <source>The setting passwordFileKey in %1 is empty. An empty key would not protect the saved password.</source>
         <translation>Le réglage passwordFileKey dans %1 est vide. Une clé vide ne protégerait pas le mot de passe enregistré.</translation>
     </message>
@@ -1076,8 +1072,12 @@ Le rapport a aussi été enregistré dans %1</translation>
         <translation>Le réglage passwordStore dans %1 vaut « %2 » ; il peut valoir keyring ou file.</translation>
     </message>
     <message>
-        <source>The setting commentLimit in %1 is &quot;%2&quot;; it can be a whole number of characters, or 0 for no limit.</source>
-        <translation>Le réglage commentLimit dans %1 vaut « %2 » ; il peut valoir un nombre entier de caractères, ou 0 pour aucune limite.</translation>
+        <source>The setting commentLimit in %1 is &quot;%2&quot;; it can be a whole number of characters from 1 to %3, or 0 for no limit, so %4 is used.</source>
+        <translation>Le réglage commentLimit dans %1 vaut « %2 » ; il peut valoir un nombre entier de caractères de 1 à %3, ou 0 pour aucune limite : %4 est utilisé.</translation>
+    </message>
+    <message>
+        <source>The setting commentLimit in %1 is &quot;%2&quot;; it can be a whole number of characters from 1 to %3, or 0 for no limit.</source>
+        <translation>Le réglage commentLimit dans %1 vaut « %2 » ; il peut valoir un nombre entier de caractères de 1 à %3, ou 0 pour aucune limite.</translation>
     </message>
 </context>
 <context>

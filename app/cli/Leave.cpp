@@ -109,10 +109,10 @@ void DryRun(SiteSession& site, Format format, const std::function<bool(int)>& sk
             continue;
         }
         const QString comment = FillComment(
-            site.inputs.random
-                ? site.session.fbList.at(DrawComment(int(site.session.fbList.size()), site.session.lastPick,
-                                                     site.session.randomUniform))
-                : site.inputs.fixedComment,
+            site.inputs.random ? site.session.fbList.at(DrawCommentFor(
+                                     site.session.fbList, list.Row(row), site.settings.commentLimit,
+                                     site.session.lastPick, site.session.randomUniform))
+                               : site.inputs.fixedComment,
             list.Row(row));
         if (DryRunTooLong(site, row, comment, format)) {
             ++counts.notLeft;
@@ -243,35 +243,32 @@ int Leave::Run() {
     };
     const int commentLimit = site->settings.commentLimit;
     const bool skipTooLong = parser.isSet(skipTooLongOption);
-    // A row the fixed comment is too long for is never sent under --skip-too-long, so it takes no post
-    // of --limit: those rows stay listed, and a daily run would spend its posts on them every day.
-    // (A draw from the list may fit, so such a row counts.)
+    // Each row's comment as it could be posted: the fixed text, or with --random any entry of the list;
+    // the draw is made among the entries that fit, so a row is too long only when none does.
+    const QStringList comments = random ? site->session.fbList : QStringList{site->inputs.fixedComment};
+    const auto shortest = [&](int row) { return ShortestFilledLength(comments, list.Row(row)); };
+    // A row too long for every comment is never sent under --skip-too-long, so it takes no post of
+    // --limit: those rows stay listed, and a daily run would spend its posts on them every day.
     const std::function<bool(int)> sendsNothing = [&](int row) {
-        return skips(row) || (skipTooLong && !random &&
-                              PastLimit(CommentLength(FillComment(site->inputs.fixedComment, list.Row(row))),
-                                        commentLimit));
+        return skips(row) || (skipTooLong && PastLimit(shortest(row), commentLimit));
     };
     const int beyondLimit = limit > 0 ? LimitPosts(list, limit, sendsNothing) : 0;
-    // Each row's comment as it would be posted (a random run's may be any entry of the list): one the
-    // site's character set cannot carry would arrive with another character in its place, published
-    // for good, and one past the limit would not be sent: nothing is posted, unless --skip-too-long.
+    // A comment the site's character set cannot carry would arrive with another character in its
+    // place, published for good, and a row too long for every comment would not be sent: nothing is
+    // posted, unless --skip-too-long.
     const CodePage& codePage = site->run.transport.SiteCodePage();
-    const QStringList comments = random ? site->session.fbList : QStringList{site->inputs.fixedComment};
     QStringList tooLong;
     for (int row = 0; row < list.Count(); ++row) {
         if (skips(row))
             continue;
-        int longest = 0;
         for (const QString& comment : comments) {
-            const QString filled = FillComment(comment, list.Row(row));
-            const QString lost = codePage.FirstUnencodable(filled);
+            const QString lost = codePage.FirstUnencodable(FillComment(comment, list.Row(row)));
             if (!lost.isEmpty())
                 return Usage(kCannotCarry.arg(lost, QString::fromLatin1(codePage.Name())));
-            longest = std::max(longest, CommentLength(filled));
         }
-        if (PastLimit(longest, commentLimit))
+        if (const int length = shortest(row); PastLimit(length, commentLimit))
             tooLong << kTooLongRow.arg(list.Row(row).userId, list.Row(row).itemNumber,
-                                       QString::number(longest));
+                                       QString::number(length));
     }
     if (!tooLong.isEmpty() && !skipTooLong)
         return Usage(kTooLongRows.arg(QString::number(commentLimit), tooLong.join(QStringLiteral("; "))));

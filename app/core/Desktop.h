@@ -66,8 +66,13 @@ public:
         QString answer = text;
         answered(Prompt(owner, title, label, answer) ? std::optional<QString>(answer) : std::nullopt);
     }
-    virtual void OpenMessage(QWidget* owner, const QString& text, Icon icon) {
+    // `closed`, when given, runs once the box is closed.
+    virtual void
+    OpenMessage(QWidget* owner, const QString& text, Icon icon,
+                std::function<void()> closed = {}) { // NOLINT(performance-unnecessary-value-param)
         MessageBox(owner, text, QString(), Buttons::Ok, icon);
+        if (closed)
+            closed();
     }
     // A modal "save as" choice of a file, starting at `suggested`; empty when the user cancels. A
     // desktop without files chooses none.

@@ -35,8 +35,8 @@ constexpr UiText kUnknownPasswordStore =
     TOLVAM_TEXT("Settings", "The setting passwordStore in %1 is \"%2\"; it can be keyring or file, so the "
                             "keyring is used.");
 constexpr UiText kBadCommentLimit = TOLVAM_TEXT(
-    "Settings", "The setting commentLimit in %1 is \"%2\"; it can be a whole number of characters, "
-                "or 0 for no limit, so %3 is used.");
+    "Settings", "The setting commentLimit in %1 is \"%2\"; it can be a whole number of characters from 1 "
+                "to %3, or 0 for no limit, so %4 is used.");
 // The same values refused, each said without what the window does instead: for the command line,
 // which runs on none of them (it refuses to run).
 constexpr UiText kEmptyPasswordFileKeyProblem =
@@ -53,7 +53,7 @@ constexpr UiText kUnknownPasswordStoreProblem =
     TOLVAM_TEXT("Settings", "The setting passwordStore in %1 is \"%2\"; it can be keyring or file.");
 constexpr UiText kBadCommentLimitProblem =
     TOLVAM_TEXT("Settings", "The setting commentLimit in %1 is \"%2\"; it can be a whole number of "
-                            "characters, or 0 for no limit.");
+                            "characters from 1 to %3, or 0 for no limit.");
 constexpr int kLongestCommentLimit = 1000000;
 constexpr const char* kLanguageKey = "ui/language";
 
@@ -158,8 +158,9 @@ Settings Settings::Load(const QString& dataDirectory) {
         if (number && characters >= 0 && characters <= kLongestCommentLimit)
             s.commentLimit = characters;
         else
-            refuse(kBadCommentLimit.arg(path, limit, QString::number(s.commentLimit)),
-                   kBadCommentLimitProblem.arg(path, limit));
+            refuse(kBadCommentLimit.arg(path, limit, QString::number(kLongestCommentLimit),
+                                        QString::number(s.commentLimit)),
+                   kBadCommentLimitProblem.arg(path, limit, QString::number(kLongestCommentLimit)));
     }
     // A relative path is taken from the data directory, where tolvam.ini lies.
     s.caCertificates = ReadText(ini, "security/caCertificates", QString());

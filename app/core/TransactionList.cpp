@@ -3,6 +3,7 @@
 #include "core/Language.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <iterator>
 
 namespace tolvam {
@@ -120,6 +121,11 @@ std::vector<int> TransactionList::RowsNotYetLeft() const {
         if (RowOutcome(row) != Outcome::Left)
             rows.push_back(row);
     return rows;
+}
+
+bool TransactionList::AnyNotYetLeftToPost() const {
+    const std::vector<int> rows = RowsNotYetLeft();
+    return std::any_of(rows.begin(), rows.end(), [this](int row) { return !RowNeverListed(row); });
 }
 
 void TransactionList::RowDataChanged(int row) {

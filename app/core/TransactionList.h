@@ -67,6 +67,9 @@ public:
 
     // The rows, in order, whose last post did not leave feedback.
     std::vector<int> RowsNotYetLeft() const;
+    // Whether a run over the rows not yet left has one to post: one whose partner is not on the never
+    // list (a run over rows skips those).
+    bool AnyNotYetLeftToPost() const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -59,6 +59,9 @@ OperationEnd SignIn(OperationContext& op) {
     run.Step([&] { cancelled = !dialog->Show(); });                               // 5.
     if (run.Test([&] { return cancelled; }))                                      // 6.
         return {OperationEnd::Kind::StoppedByUser};
+    // The password the next dialog offers with the user id it shows (lastUserId): kept for a sign-in
+    // as another user that the site does not take.
+    const QString shownPassword = session.userPassword;
     run.Step([&] { session.userPassword = dialog->Password(); }); // 7.
     run.Step([&] { host.BusyOn(); });                             // 8.
     run.Step([&] { host.Status(kLoggingIn); });                   // 9.
@@ -109,8 +112,12 @@ OperationEnd SignIn(OperationContext& op) {
     // The site answered and did not refuse: a post that failed (and was resumed) signed nobody in.
     const bool signedIn = answer && !answer->refused;
     run.Step([&] { // 13c. Only now: a refused or failed sign-in must not replace the saved password.
-        if (!signedIn)
+        if (!signedIn) {
+            // Nor offer one user's password beside another's id.
+            if (userId != session.lastUserId)
+                session.userPassword = shownPassword;
             return;
+        }
         session.userId = userId;
         dialog->SavePasswordIfTicked();
         // The next dialog, in this run or the next, opens with this user id.

@@ -19,6 +19,17 @@ int CommentLength(const QString& comment) {
     return length;
 }
 
+bool FitsLimit(const QString& comment, const TransactionRow& transaction, int limit) {
+    return !PastLimit(CommentLength(FillComment(comment, transaction)), limit);
+}
+
+int ShortestFilledLength(const QStringList& comments, const TransactionRow& transaction) {
+    int shortest = comments.isEmpty() ? 0 : CommentLength(FillComment(comments.front(), transaction));
+    for (const QString& comment : comments)
+        shortest = std::min(shortest, CommentLength(FillComment(comment, transaction)));
+    return shortest;
+}
+
 Words TooLongWords(int length, int limit) {
     return Words(kTooLong, {Words::Number(length), Words::Number(limit)});
 }

@@ -4,10 +4,12 @@
 #include "core/Words.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace tolvam {
 
 class TransactionList;
+struct TransactionRow;
 
 // The site's limit on a comment's length (site/commentLimit; 0 for none), counted as the site counts:
 // the characters (Unicode code points) of the comment as posted, placeholders filled, so that "é" is
@@ -20,6 +22,13 @@ int CommentLength(const QString& comment);
 constexpr bool PastLimit(int length, int limit) {
     return limit > 0 && length > limit;
 }
+
+// Whether `comment`, filled for `transaction`, is within `limit`.
+bool FitsLimit(const QString& comment, const TransactionRow& transaction, int limit);
+
+// The fewest characters any of `comments` has filled for `transaction` (0 for no comments): a random
+// draw, made among the entries that fit (DrawCommentFor), is past the limit only when this is.
+int ShortestFilledLength(const QStringList& comments, const TransactionRow& transaction);
 
 // "too long for this transaction: 93 of 80 characters".
 Words TooLongWords(int length, int limit);

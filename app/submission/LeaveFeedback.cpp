@@ -235,8 +235,9 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
                 return {OperationEnd::Kind::Failed};
             }
             run.Step([&] {
-                const int count = static_cast<int>(session.fbList.size());
-                comment = session.fbList.at(DrawComment(count, session.lastPick, session.randomUniform));
+                comment =
+                    session.fbList.at(DrawCommentFor(session.fbList, list.Row(row), settings.commentLimit,
+                                                     session.lastPick, session.randomUniform));
             });
         } else {
             run.Step([&] { comment = inputs.FixedComment(); });

@@ -1,5 +1,6 @@
 #include "submission/RandomPick.h"
 
+#include "submission/CommentLimit.h"
 #include "submission/CommentPlaceholders.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <iterator>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace tolvam {
 
@@ -41,6 +43,21 @@ int DrawComment(int count, std::int32_t& lastPick, const UniformSource& uniform)
         index = draw();
     lastPick = index;
     return index;
+}
+
+int DrawCommentFor(const QStringList& comments, const TransactionRow& transaction, int limit,
+                   std::int32_t& lastPick, const UniformSource& uniform) {
+    std::vector<int> fitting;
+    for (int index = 0; index < int(comments.size()); ++index)
+        if (FitsLimit(comments.at(index), transaction, limit))
+            fitting.push_back(index);
+    if (fitting.empty())
+        return DrawComment(int(comments.size()), lastPick, uniform);
+    // Drawn by position among the fitting ones: with every entry fitting, the very draw DrawComment makes.
+    const auto last = std::find(fitting.begin(), fitting.end(), lastPick);
+    std::int32_t lastPosition = last == fitting.end() ? -1 : std::int32_t(last - fitting.begin());
+    lastPick = fitting.at(DrawComment(int(fitting.size()), lastPosition, uniform));
+    return lastPick;
 }
 
 } // namespace tolvam

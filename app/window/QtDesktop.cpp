@@ -162,9 +162,13 @@ void QtDesktop::OpenPrompt(QWidget* owner, const QString& title, const QString& 
         AddRemark(prompt, remarks);
 }
 
-void QtDesktop::OpenMessage(QWidget* owner, const QString& text, Icon icon) {
+void QtDesktop::OpenMessage(QWidget* owner, const QString& text, Icon icon, std::function<void()> closed) {
     auto* box = new QMessageBox(ToQt(icon), QString::fromLatin1(kProductName), text, QMessageBox::Ok, owner);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // Bound to the owner too: a window closed meanwhile gets no call.
+    if (closed)
+        QObject::connect(box, &QDialog::finished, owner ? static_cast<QObject*>(owner) : box,
+                         [closed = std::move(closed)] { closed(); });
     box->open();
 }
 

@@ -17,7 +17,8 @@ public:
     void OpenPrompt(QWidget* owner, const QString& title, const QString& label, const QString& text,
                     std::function<void(std::optional<QString>)> answered,
                     const PromptRemarks& remarks = {}) override;
-    void OpenMessage(QWidget* owner, const QString& text, Icon icon) override;
+    void OpenMessage(QWidget* owner, const QString& text, Icon icon,
+                     std::function<void()> closed = {}) override;
     QString SaveFileName(QWidget* owner, const QString& title, const QString& suggested,
                          const QString& filter) override;
     bool OpenAddress(const QString& address) override;

@@ -100,11 +100,17 @@ void frmFB::SaveList() {
 }
 
 // The prompts are not waited for: the editor may be open while a run waits beneath it.
+// A refused answer opens its prompt again with the text as typed, to be mended rather than typed anew.
 void frmFB::cmdAdd_Click() {
+    OpenAddPrompt(QString());
+}
+
+void frmFB::OpenAddPrompt(const QString& text) {
     desktop_.OpenPrompt(
-        this, SubmissionTexts::kAddTitle, SubmissionTexts::kAddPrompt, QString(),
+        this, SubmissionTexts::kAddTitle, SubmissionTexts::kAddPrompt, text,
         [this](const std::optional<QString>& answer) {
-            if (!answer || answer->isEmpty() || !Storable(*answer))
+            if (!answer || answer->isEmpty() ||
+                !Storable(*answer, [this, typed = *answer] { OpenAddPrompt(typed); }))
                 return;
             lstFB->addItem(*answer);
             lstFB->setCurrentRow(lstFB->count() - 1);
@@ -117,11 +123,19 @@ void frmFB::cmdEdit_Click() {
     QListWidgetItem* item = lstFB->currentItem();
     if (!item || !item->isSelected())
         return;
-    const QPersistentModelIndex edited = lstFB->indexFromItem(item);
+    OpenEditPrompt(lstFB->indexFromItem(item), item->text());
+}
+
+void frmFB::OpenEditPrompt(const QPersistentModelIndex& edited, const QString& text) {
     desktop_.OpenPrompt(
-        this, SubmissionTexts::kEditTitle, SubmissionTexts::kEditPrompt, item->text(),
+        this, SubmissionTexts::kEditTitle, SubmissionTexts::kEditPrompt, text,
         [this, edited](const std::optional<QString>& answer) {
-            if (!answer || answer->isEmpty() || !edited.isValid() || !Storable(*answer))
+            // An entry deleted meanwhile is not edited, nor asked for again.
+            if (!answer || answer->isEmpty() || !edited.isValid() ||
+                !Storable(*answer, [this, edited, typed = *answer] {
+                    if (edited.isValid())
+                        OpenEditPrompt(edited, typed);
+                }))
                 return;
             lstFB->itemFromIndex(edited)->setText(*answer);
             changed_ = true;
@@ -152,21 +166,21 @@ void frmFB::done(int result) {
     QDialog::done(result);
 }
 
-bool frmFB::Storable(const QString& comment) {
+bool frmFB::Storable(const QString& comment, std::function<void()> again) {
     // The file holds Windows-1252 only: any other character would come back as a different one.
     const QString lost = FirstUnencodable(comment);
     if (!lost.isEmpty()) {
-        Warn(SubmissionTexts::kCannotStore.arg(lost));
+        Warn(SubmissionTexts::kCannotStore.arg(lost), nullptr, std::move(again));
         return false;
     }
     const PlaceholderProblem braces = CheckPlaceholders(comment);
     if (!braces.IsEmpty())
-        Warn(braces.words.Text());
+        Warn(braces.words.Text(), nullptr, std::move(again));
     return braces.IsEmpty();
 }
 
-void frmFB::Warn(const QString& text, QWidget* over) {
-    desktop_.OpenMessage(over ? over : this, text, Desktop::Icon::Exclamation);
+void frmFB::Warn(const QString& text, QWidget* over, std::function<void()> closed) {
+    desktop_.OpenMessage(over ? over : this, text, Desktop::Icon::Exclamation, std::move(closed));
 }
 
 } // namespace tolvam

@@ -3,6 +3,8 @@
 #include "core/Desktop.h"
 
 #include <QDialog>
+#include <QPersistentModelIndex>
+#include <functional>
 
 class QListWidget;
 
@@ -47,12 +49,15 @@ public slots:
     void done(int result) override;
 
 private:
+    // The Add prompt, and the Edit prompt for the entry at `edited`, offering `text`.
+    void OpenAddPrompt(const QString& text);
+    void OpenEditPrompt(const QPersistentModelIndex& edited, const QString& text);
     // False, after a warning, for a comment the file's code page cannot carry or whose braces are
-    // wrong (its placeholders: CheckPlaceholders).
-    bool Storable(const QString& comment);
+    // wrong (its placeholders: CheckPlaceholders); `again` runs once the warning is closed.
+    bool Storable(const QString& comment, std::function<void()> again);
     // A message box over the editor (or `over`), not waited for; the file's name and the system's
-    // reason are in the text.
-    void Warn(const QString& text, QWidget* over = nullptr);
+    // reason are in the text. `closed`, when given, runs once it is closed.
+    void Warn(const QString& text, QWidget* over = nullptr, std::function<void()> closed = {});
 
     Desktop& desktop_;
     const Settings& settings_;

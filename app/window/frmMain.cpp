@@ -453,7 +453,7 @@ void frmMain::grid1_ContextMenu(int row, const QPoint& globalPosition) {
     clear->setEnabled(!transactions->RowComment(row).isEmpty());
     menu.addSeparator();
     QAction* notYetLeft = menu.addAction(Text(texts::kLeaveNotYetLeft));
-    notYetLeft->setEnabled(!transactions->RowsNotYetLeft().empty());
+    notYetLeft->setEnabled(transactions->AnyNotYetLeftToPost());
     menu.addSeparator();
     // "&" in a user id is no mnemonic.
     const QString partner =

@@ -1613,6 +1613,18 @@ TEST_F(CommandLine, RowsTooLongToSendTakeNoPostOfTheLimit) {
     EXPECT_TRUE(run.out.contains(partners[0] + QStringLiteral(" could not be left (too long")));
 }
 
+TEST_F(CommandLine, ARandomRowIsTooLongOnlyWhenNoEntryOfTheListFitsIt) {
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "4", "--comment-limit", "80"}));
+    // The second entry is past the limit for every row: each row is drawn the first.
+    Write(QStringLiteral("fb.txt"), "Thanks!~" + QByteArray(81, '+') + "\r\n");
+    const Outcome run = Run(Signed({"leave", "--random"}));
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonArray feedback = site->Feedback();
+    EXPECT_EQ(feedback.size(), 4) << run.out.toStdString();
+    for (const auto& each : feedback)
+        EXPECT_EQ(each.toObject()[QStringLiteral("comment")].toString(), QStringLiteral("Thanks!"));
+}
+
 TEST_F(CommandLine, ACommentOrListEntryWithWrongBracesIsRefusedBeforeTheSiteIsAsked) {
     ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "2"}));
     const struct {

@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTableView>
@@ -419,6 +420,31 @@ TEST_F(MainWindow, TheCommentsCounterShowsWhatIsLeftForTheSelectedOrTheLongestTr
     EXPECT_NE(remark->palette().color(QPalette::WindowText), promptText);
     prompt->reject();
     editor->reject();
+}
+
+// The real desktop: the editor's refused Add opens its prompt again only once the warning is closed,
+// with the text as typed.
+TEST_F(MainWindow, TheEditorsPromptComesBackWithTheRefusedTextOnceTheWarningIsClosed) {
+    QTemporaryDir dir;
+    settings.dataDirectory = dir.path();
+    QtDesktop real;
+    frmFB editor(real, settings, window.get());
+    editor.show();
+    editor.cmdAdd_Click();
+    QPointer<QInputDialog> prompt = editor.findChild<QInputDialog*>();
+    ASSERT_NE(prompt, nullptr);
+    prompt->setTextValue(QStringLiteral("Thanks {naem}"));
+    prompt->accept();
+    auto* warning = editor.findChild<QMessageBox*>();
+    ASSERT_NE(warning, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prompt.isNull(); }, 5000));
+    EXPECT_EQ(editor.findChild<QInputDialog*>(), nullptr) << "not beside the warning";
+    warning->accept();
+    prompt = editor.findChild<QInputDialog*>();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->textValue(), QStringLiteral("Thanks {naem}"));
+    prompt->reject();
+    editor.hide(); // closing would save the list
 }
 
 } // namespace

@@ -150,8 +150,13 @@ TEST(NeverList, TheTransactionsKnowTheirPartnersOnItWhateverTheCase) {
     }
     EXPECT_FALSE(transactions.RowNeverListed(1));
     EXPECT_FALSE(transactions.index(1, 0).data(Qt::ToolTipRole).isValid());
+    // The rows not yet left are worth a run while one of them is not on the list.
+    EXPECT_TRUE(transactions.AnyNotYetLeftToPost());
+    transactions.SetNeverList(NeverList::Parse("alice\nBOB\n"));
+    EXPECT_FALSE(transactions.AnyNotYetLeftToPost());
     transactions.SetNeverList(NeverList());
     EXPECT_FALSE(transactions.RowNeverListed(0));
+    EXPECT_TRUE(transactions.AnyNotYetLeftToPost());
 }
 
 } // namespace

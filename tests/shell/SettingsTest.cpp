@@ -252,8 +252,10 @@ TEST(Settings, TheCommentLimitIsAWholeNumberOfCharactersOrZeroElseEightyWithAWar
         const char* written;
         int limit;
         bool warned;
-    } cases[] = {{"", 80, false},    {"0", 0, false},      {" 120 ", 120, false},    {"-1", 80, true},
-                 {"80.5", 80, true}, {"eighty", 80, true}, {"99999999999", 80, true}};
+    } cases[] = {
+        {"", 80, false},      {"0", 0, false},      {" 120 ", 120, false},     {"-1", 80, true},
+        {"80.5", 80, true},   {"eighty", 80, true}, {"99999999999", 80, true}, {"1000000", 1000000, false},
+        {"1000001", 80, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);
         const Settings s = LoadedFrom(QByteArray("[site]\ncommentLimit=") + c.written + "\n");
@@ -262,6 +264,9 @@ TEST(Settings, TheCommentLimitIsAWholeNumberOfCharactersOrZeroElseEightyWithAWar
         if (c.warned) {
             EXPECT_TRUE(s.warnings[0].contains(QStringLiteral("commentLimit")) &&
                         s.warnings[0].contains(QLatin1String(c.written)));
+            // The window's warning and the command line's refusal both say what would be taken.
+            for (const QString& text : {s.warnings[0], s.problems[0]})
+                EXPECT_TRUE(text.contains(QStringLiteral("from 1 to 1000000"))) << text.toStdString();
         }
     }
 }

@@ -99,18 +99,28 @@ TEST_F(SignInEndToEnd, ARightSignInSendsTheEncodedFormAndKeepsTheSiteCookie) {
     EXPECT_GT(cookie.size(), 8);
 }
 
-TEST_F(SignInEndToEnd, TheNextDialogShowsThePasswordTickedAndAnEmptyUserIdAndSendsTheSecondUser) {
+// The password box offers only the password of the user id shown: one typed for a user the site
+// refused is not offered beside another's id.
+TEST_F(SignInEndToEnd, TheNextDialogShowsThePasswordOfTheUserIdShownTickedAndSendsTheSecondUser) {
     ASSERT_NO_FATAL_FAILURE(Open({}));
     SignIn(QStringLiteral("first"), QStringLiteral("secret"));
     SignIn(QStringLiteral("demo"), QStringLiteral("demo"));
-    EXPECT_EQ(shownPassword, QStringLiteral("secret"));
-    EXPECT_TRUE(shownTick);
+    EXPECT_EQ(shownPassword, QString()) << "nobody signed in yet";
     EXPECT_EQ(shownUserId, QString());
     const QJsonArray requests = SiteRequests();
     ASSERT_EQ(requests.size(), 2);
     EXPECT_TRUE(
         requests[1][QStringLiteral("body")].toString().endsWith(QStringLiteral("&userid=demo&pass=demo")));
     EXPECT_EQ(main->session.userId, QStringLiteral("demo"));
+
+    SignIn(QStringLiteral("other"), QStringLiteral("others"));
+    EXPECT_EQ(shownUserId, QStringLiteral("demo"));
+    EXPECT_EQ(shownPassword, QStringLiteral("demo"));
+    EXPECT_TRUE(shownTick);
+    SignIn(QStringLiteral("demo"), QStringLiteral("demo"));
+    EXPECT_EQ(shownUserId, QStringLiteral("demo"));
+    EXPECT_EQ(shownPassword, QStringLiteral("demo")) << "not the password typed for \"other\"";
+    EXPECT_TRUE(shownTick);
 }
 
 TEST_F(SignInEndToEnd, AWrongPasswordWarnsOnceAndEndsAsFailed) {

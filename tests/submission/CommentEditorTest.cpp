@@ -350,7 +350,9 @@ TEST_F(CommentEditor, ACommentTheFileCannotStoreIsRefusedWithAWarning) {
     WriteFile("A\r\n");
     frmFB editor(desktop, settings);
     editor.show();
-    desktop.promptAnswers = {QStringLiteral("Nice \u2713"), QStringLiteral("Fine \U0001F600")};
+    // Each refused answer opens its prompt again (ARefusedAddOrEdit...): cancelled here.
+    desktop.promptAnswers = {QStringLiteral("Nice \u2713"), std::nullopt, QStringLiteral("Fine \U0001F600"),
+                             std::nullopt};
     editor.cmdAdd_Click();
     Select(editor, 0);
     editor.cmdEdit_Click();
@@ -375,8 +377,8 @@ TEST_F(CommentEditor, ACommentWithWrongBracesIsRefusedAndTheFilesOwnAreNamedOnOp
         << desktop.boxes[0].text.toStdString();
     EXPECT_FALSE(desktop.boxes[0].text.contains(QStringLiteral("Thanks {partner}!")));
     desktop.boxes.clear();
-    desktop.promptAnswers = {QStringLiteral("Smile :-}"), QStringLiteral("For {item}: {{ok}}"),
-                             QStringLiteral("Thanks {naem}")};
+    desktop.promptAnswers = {QStringLiteral("Smile :-}"), std::nullopt, QStringLiteral("For {item}: {{ok}}"),
+                             QStringLiteral("Thanks {naem}"), std::nullopt};
     editor.cmdAdd_Click();
     editor.cmdAdd_Click();
     Select(editor, 1);
@@ -390,6 +392,22 @@ TEST_F(CommentEditor, ACommentWithWrongBracesIsRefusedAndTheFilesOwnAreNamedOnOp
     EXPECT_TRUE(desktop.boxes[1].text.contains(QStringLiteral("{naem}")));
     editor.cmdOK_Click();
     EXPECT_EQ(FileContent(), QByteArray("Thanks {partner}!~Thanks {Partner}~For {item}: {{ok}}\r\n"));
+}
+
+// A refused Add or Edit opens its prompt again, once the warning is closed, with the text as typed.
+TEST_F(CommentEditor, ARefusedAddOrEditOpensItsPromptAgainWithTheTextAsTyped) {
+    WriteFile("A\r\n");
+    frmFB editor(desktop, settings);
+    editor.show();
+    desktop.promptAnswers = {QStringLiteral("Thanks {naem}"), QStringLiteral("Thanks {partner}"),
+                             QStringLiteral("A \u2713"), QStringLiteral("A+")};
+    editor.cmdAdd_Click();
+    Select(editor, 0);
+    editor.cmdEdit_Click();
+    EXPECT_EQ(desktop.promptDefaults, (QStringList{QString(), QStringLiteral("Thanks {naem}"),
+                                                   QStringLiteral("A"), QStringLiteral("A \u2713")}));
+    EXPECT_EQ(desktop.boxes.size(), 2u);
+    EXPECT_EQ(Entries(editor), (QStringList{QStringLiteral("A+"), QStringLiteral("Thanks {partner}")}));
 }
 
 } // namespace

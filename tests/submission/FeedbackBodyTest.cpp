@@ -1,6 +1,7 @@
 // The feedback post's body, the report block and the random choice of a comment.
 #include "submission/FeedbackBody.h"
 #include "core/OperationHost.h"
+#include "core/TransactionRow.h"
 #include "submission/FeedbackReport.h"
 #include "submission/RandomPick.h"
 
@@ -117,6 +118,34 @@ TEST(RandomPick, DrawsFloorOfRTimesNAndDrawsAgainOnTheLastPick) {
         SCOPED_TRACE(c.name);
         std::int32_t lastPick = c.lastPick;
         EXPECT_EQ(DrawComment(c.count, lastPick, Sequence(c.numbers)), c.drawn);
+        EXPECT_EQ(lastPick, c.drawn);
+    }
+}
+
+TEST(RandomPick, DrawsForARowAmongTheEntriesThatFitItOnceFilled) {
+    TransactionRow transaction;
+    transaction.title = QStringLiteral("Twelve chars");
+    const QStringList comments{QStringLiteral("Thanks for {title}"), QStringLiteral("Ok"),
+                               QStringLiteral("A fine {title}!"), QStringLiteral("Good")};
+    struct Case {
+        const char* name;
+        int limit;
+        std::int32_t lastPick;
+        std::vector<double> numbers;
+        int drawn;
+    };
+    const Case cases[] = {
+        {"no limit: as DrawComment", 0, -1, {0.99}, 3},
+        {"every entry fits: as DrawComment", 30, 1, {0.3, 0.3, 0.0}, 0},
+        {"the long ones are left out", 16, -1, {0.0, 0.6}, 1},
+        {"the last pick among the fitting is drawn again", 16, 1, {0.0, 0.6}, 3},
+        {"one fits: it repeats", 3, 1, {0.9}, 1},
+        {"none fits: drawn among all", 1, 2, {0.5, 0.0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::int32_t lastPick = c.lastPick;
+        EXPECT_EQ(DrawCommentFor(comments, transaction, c.limit, lastPick, Sequence(c.numbers)), c.drawn);
         EXPECT_EQ(lastPick, c.drawn);
     }
 }

@@ -231,6 +231,15 @@ TEST_F(RunControl, TheRowsNotYetLeftArePostedAgainAloneWithTheSameReport) {
     EXPECT_FALSE(ChooseFromGridMenu(*main->grid1, 0, QString()).contains(kNotYetLeft));
 }
 
+TEST_F(RunControl, TheRowsNotYetLeftAreOfferedOnlyWhileOneIsNotOnTheNeverList) {
+    ASSERT_NO_FATAL_FAILURE(Retrieve({"--transactions", "1"}));
+    TransactionGrid& grid = *main->grid1;
+    ASSERT_TRUE(ChooseFromGridMenu(grid, 0, QString()).contains(kNotYetLeft));
+    ChooseFromGridMenu(grid, 0, QStringLiteral("Never leave feedback for ") + grid.List().Row(0).userId);
+    ASSERT_TRUE(grid.List().RowNeverListed(0));
+    EXPECT_FALSE(ChooseFromGridMenu(grid, 0, QString()).contains(kNotYetLeft)) << "a run would post nothing";
+}
+
 // Rows left since the retrieval count as left before: "For All Listed" asks about them at the click,
 // Cancel leaves the status line and the pointer as they were, No skips them, and Yes posts them again
 // to a site that refuses what it has: the rows stay left and their blocks say so, without an error
