@@ -138,12 +138,13 @@ OperationEnd GetFeedback(OperationContext& op) {
             break;
         }
         if (!reader.Stage1(page, op.session.passToken)) { // 10.
+            // Busy off before the box: its dots would grow behind it for as long as it is open.
+            run.Step([&] { host.BusyOff(); });
             run.Step([&] {
                 host.desktop().MessageBox(host.owner(), NetTexts::kLoginFirst, QString(),
                                           Desktop::Buttons::Ok, Desktop::Icon::None);
             });
             run.Step([&] { host.Status(NetTexts::kNeedToLogin); });
-            run.Step([&] { host.BusyOff(); });
             host.PaintPending();
             return {OperationEnd::Kind::NotSignedIn, pageNumber};
         }

@@ -215,7 +215,12 @@ TEST_F(RetrievalEndToEnd, PagesEndTheRetrievalAsTheirRecordsAndSignInSay) {
         Close();
         desktop.boxes.clear();
         ASSERT_NO_FATAL_FAILURE(Start(c.arguments, c.signIn));
+        // The busy pointer and the status line's dots stop before a box waits for the user.
+        desktop.onBox = [this](const tolvam::testing::ScriptedDesktop::Box&) {
+            EXPECT_FALSE(main->IsBusy());
+        };
         Retrieve();
+        desktop.onBox = nullptr;
         EXPECT_EQ(PagesAsked(), Pages(1, c.pages));
         EXPECT_EQ(Rows(), Listed(c.firstListed, c.listed));
         EXPECT_EQ(Counter(), QString::fromLatin1(c.counter));
