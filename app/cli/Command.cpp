@@ -7,6 +7,7 @@
 #include "cli/List.h"
 #include "cli/NotifyTexts.h"
 #include "cli/SiteSession.h"
+#include "core/BackgroundWrites.h"
 #include "core/ErrorReport.h"
 #include "core/Settings.h"
 #include "retrieval/DatePresets.h"
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
+#include <unistd.h>
 
 namespace tolvam::cli {
 
@@ -162,9 +164,16 @@ void Command::NotifyEnd(int exitCode, const QDateTime& started) {
     const QFileInfo report(QDir(DataDirectory()).filePath(ErrorReportTexts::kReportFile));
     if (report.exists() && report.lastModified().toUTC() >= started.addSecs(-1))
         runEnd.reportPath = report.absoluteFilePath();
-    QString problem;
-    if (!SendDesktopNotification(NoticeOf(runEnd), &problem))
-        std::fprintf(stderr, "tolvam-cli: %s\n", qUtf8Printable(NotifyTexts::kNotSent.arg(problem)));
+    const NotificationResult notified = SendDesktopNotification(NoticeOf(runEnd));
+    if (!notified.sent)
+        std::fprintf(stderr, "tolvam-cli: %s\n", qUtf8Printable(NotifyTexts::kNotSent.arg(notified.problem)));
+    if (notified.busHeld) {
+        // The run's files are written; only Qt's teardown would wait for the held thread.
+        BackgroundWrites::FinishAll();
+        std::fflush(stdout);
+        std::fflush(stderr);
+        ::_exit(exitCode);
+    }
 }
 
 std::optional<QString> Command::Threshold() {

@@ -9,6 +9,11 @@
 #include <QDBusReply>
 #include <QDeadlineTimer>
 #include <QVariantMap>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace tolvam::cli {
 namespace {
@@ -29,14 +34,8 @@ QDBusMessage Call(const QString& method) {
     return QDBusMessage::createMethodCall(kService, kPath, kService, method);
 }
 
-} // namespace
-
-bool SendDesktopNotification(const RunNotice& notice, QString* problem) {
-    const QDeadlineTimer deadline(kWholeWaitMs);
-    if (!SessionBusExists()) {
-        *problem = NotifyTexts::kNoSessionBus.Text();
-        return false;
-    }
+// The exchange with the bus: connect, ask the capabilities, notify, each call bounded by `deadline`.
+bool Exchange(const RunNotice& notice, const QDeadlineTimer& deadline, QString* problem) {
     // A connection of its own: the keyring's connection may be busy or gone by now.
     const QString name = QStringLiteral("tolvam-notify");
     QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
@@ -70,6 +69,49 @@ bool SendDesktopNotification(const RunNotice& notice, QString* problem) {
         return false;
     }
     return true;
+}
+
+// What the exchange's thread hands back; shared, since a thread still held by the bus outlives the wait.
+struct Handover {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    bool sent = false;
+    QString problem;
+};
+
+} // namespace
+
+NotificationResult SendDesktopNotification(const RunNotice& notice) {
+    NotificationResult result;
+    if (!SessionBusExists()) {
+        result.problem = NotifyTexts::kNoSessionBus.Text();
+        return result;
+    }
+    // Qt's connection to a bus that takes the socket but never answers (a stopped or hung daemon) waits
+    // without a limit of its own: the exchange runs on a thread of its own, and the run waits for it
+    // 2 s at most.
+    const QDeadlineTimer deadline(kWholeWaitMs);
+    const auto handover = std::make_shared<Handover>();
+    std::thread([handover, notice, deadline] {
+        QString problem;
+        const bool sent = Exchange(notice, deadline, &problem);
+        const std::lock_guard lock(handover->mutex);
+        handover->done = true;
+        handover->sent = sent;
+        handover->problem = problem;
+        handover->finished.notify_all();
+    }).detach();
+    std::unique_lock lock(handover->mutex);
+    if (!handover->finished.wait_for(lock, std::chrono::milliseconds(kWholeWaitMs),
+                                     [&handover] { return handover->done; })) {
+        result.problem = NotifyTexts::kNoService.arg(QStringLiteral("org.freedesktop.DBus.Error.Timeout"));
+        result.busHeld = true;
+        return result;
+    }
+    result.sent = handover->sent;
+    result.problem = handover->problem;
+    return result;
 }
 
 } // namespace tolvam::cli

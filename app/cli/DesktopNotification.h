@@ -4,9 +4,17 @@
 
 namespace tolvam::cli {
 
+struct NotificationResult {
+    bool sent = false;
+    // Why not, when not sent.
+    QString problem;
+    // The bus still holds the exchange's thread: the program must end without Qt's teardown, which
+    // would wait for that thread.
+    bool busHeld = false;
+};
+
 // Sends one notification through the desktop's notification service (org.freedesktop.Notifications
-// on the session bus). Never waits much past 2 s: an unattended run must end. False with the reason
-// in *problem when no session bus or no service took it.
-bool SendDesktopNotification(const RunNotice& notice, QString* problem);
+// on the session bus). Never waits past 2 s: an unattended run must end.
+NotificationResult SendDesktopNotification(const RunNotice& notice);
 
 } // namespace tolvam::cli

@@ -191,6 +191,8 @@ void Transport::Start(const QUrl& address, const QByteArray* postBody) {
     if (activeIsPost_)
         postAwaited_ = false;
     postBody_ = postBody ? *postBody : QByteArray();
+    // A fetch has nothing more to hand over once Qt has it; a post's body goes when Qt asks for it.
+    sent_ = !activeIsPost_ || postBody_.isEmpty();
     SendLeg(address, activeIsPost_);
     deadline_.start(timeLimit_);
 }
@@ -215,6 +217,10 @@ void Transport::SendLeg(const QUrl& address, bool post) {
         reply = manager_.post(request, body);
         body->setParent(reply);
         activeBody_ = body;
+        connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 handed, qint64 total) {
+            if (total > 0 && handed >= total)
+                MarkSent();
+        });
     } else {
         reply = manager_.get(request);
     }
@@ -362,18 +368,36 @@ void Transport::ThrowFailure() {
     throw failure;
 }
 
-void Transport::WaitUntilSettled() {
-    if (active_)
-        emit Waiting();
+void Transport::MarkSent() {
+    if (std::exchange(sent_, true))
+        return;
+    emit Sent();
+}
+
+void Transport::WaitUntilSettled(FunctionRef<void()> meanwhile) {
     QEventLoop loop;
     connect(this, &Transport::Settled, &loop, &QEventLoop::quit);
+    connect(this, &Transport::Sent, &loop, &QEventLoop::quit);
+    while (HandingOver())
+        loop.exec();
+    // Out of the loop: the caller's work runs as its own code, not inside a signal of Qt's.
+    meanwhile();
+    emit Waiting();
     while (active_)
         loop.exec();
 }
 
 std::optional<QByteArray> Transport::OpenURL(const QUrl& address) {
+    StartPage(address);
+    return AwaitPage();
+}
+
+void Transport::StartPage(const QUrl& address) {
     Start(address, nullptr);
-    WaitUntilSettled();
+}
+
+std::optional<QByteArray> Transport::AwaitPage() {
+    WaitUntilSettled([] {});
     if (cancelled_) {
         failure_.reset();
         return std::nullopt;
@@ -395,15 +419,17 @@ QByteArray Transport::GetChunk(int size) {
 
 void Transport::WaitForResponse(const bool& requestDone) {
     if (!requestDone)
-        WaitUntilSettled();
+        WaitUntilSettled([] {});
     if (!requestDone && failure_)
         ThrowFailure();
 }
 
-std::optional<PostAnswer> Transport::AwaitPost() {
-    if (std::exchange(postAwaited_, true))
+std::optional<PostAnswer> Transport::AwaitPost(FunctionRef<void()> meanwhile) {
+    if (std::exchange(postAwaited_, true)) {
+        meanwhile();
         return std::nullopt;
-    WaitUntilSettled();
+    }
+    WaitUntilSettled(meanwhile);
     if (failure_)
         ThrowFailure();
     if (!postCompleted_)
