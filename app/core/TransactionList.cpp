@@ -31,7 +31,7 @@ void TransactionList::Append(std::vector<TransactionRow> rows) {
     // No reserve of exactly what this page needs: that would make every page move every row listed
     // before it, where the vector's own growth moves each row a few times over the whole retrieval.
     for (TransactionRow& texts : rows)
-        rows_.push_back(Entry{std::move(texts), Outcome::NotAttempted, {}, {}, {}, {}, {}});
+        rows_.push_back(Entry{std::move(texts), Outcome::NotAttempted, nullptr});
     endInsertRows();
 }
 
@@ -55,14 +55,28 @@ bool TransactionList::SetRowOutcome(int row, Outcome outcome) {
     return true;
 }
 
+const TransactionList::Extras& TransactionList::ExtrasOf(int row) const {
+    static const Extras kNone;
+    const Extras* extras = IsRow(row) ? rows_[static_cast<std::size_t>(row)].extras.get() : nullptr;
+    return extras ? *extras : kNone;
+}
+
+TransactionList::Extras& TransactionList::ExtrasFor(int row) {
+    std::unique_ptr<Extras>& extras = rows_[static_cast<std::size_t>(row)].extras;
+    if (!extras)
+        extras = std::make_unique<Extras>();
+    return *extras;
+}
+
 QString TransactionList::RowComment(int row) const {
-    return IsRow(row) ? rows_[static_cast<std::size_t>(row)].comment : QString();
+    return ExtrasOf(row).comment;
 }
 
 bool TransactionList::SetRowComment(int row, const QString& comment) {
     if (!IsRow(row))
         return false;
-    rows_[static_cast<std::size_t>(row)].comment = comment;
+    if (!comment.isEmpty() || rows_[static_cast<std::size_t>(row)].extras)
+        ExtrasFor(row).comment = comment;
     RowDataChanged(row);
     return true;
 }
@@ -70,36 +84,39 @@ bool TransactionList::SetRowComment(int row, const QString& comment) {
 bool TransactionList::SetRowLeftBefore(int row, const QString& date, const QString& comment) {
     if (!IsRow(row))
         return false;
-    Entry& entry = rows_[static_cast<std::size_t>(row)];
-    entry.leftBeforeDate = date;
-    entry.leftBeforeComment = date.isEmpty() ? QString() : comment;
+    // Every row is told what the history knows, most of them nothing: no extras for that.
+    if (!date.isEmpty() || rows_[static_cast<std::size_t>(row)].extras) {
+        Extras& extras = ExtrasFor(row);
+        extras.leftBeforeDate = date;
+        extras.leftBeforeComment = date.isEmpty() ? QString() : comment;
+    }
     RowDataChanged(row);
     return true;
 }
 
 QString TransactionList::RowLeftBeforeDate(int row) const {
-    return IsRow(row) ? rows_[static_cast<std::size_t>(row)].leftBeforeDate : QString();
+    return ExtrasOf(row).leftBeforeDate;
 }
 
 QString TransactionList::RowLeftBeforeComment(int row) const {
-    return IsRow(row) ? rows_[static_cast<std::size_t>(row)].leftBeforeComment : QString();
+    return ExtrasOf(row).leftBeforeComment;
 }
 
 bool TransactionList::SetRowLeftSince(int row, const QString& date, const QString& comment) {
     if (!IsRow(row))
         return false;
-    Entry& entry = rows_[static_cast<std::size_t>(row)];
-    entry.leftSinceDate = date;
-    entry.leftSinceComment = date.isEmpty() ? QString() : comment;
+    Extras& extras = ExtrasFor(row);
+    extras.leftSinceDate = date;
+    extras.leftSinceComment = date.isEmpty() ? QString() : comment;
     return true;
 }
 
 QString TransactionList::RowLeftSinceDate(int row) const {
-    return IsRow(row) ? rows_[static_cast<std::size_t>(row)].leftSinceDate : QString();
+    return ExtrasOf(row).leftSinceDate;
 }
 
 QString TransactionList::RowLeftSinceComment(int row) const {
-    return IsRow(row) ? rows_[static_cast<std::size_t>(row)].leftSinceComment : QString();
+    return ExtrasOf(row).leftSinceComment;
 }
 
 std::vector<int> TransactionList::RowsNotYetLeft() const {
@@ -126,24 +143,25 @@ QVariant TransactionList::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !IsRow(index.row()) || index.column() >= kTransactionColumnCount)
         return {};
     const Entry& entry = rows_[static_cast<std::size_t>(index.row())];
+    const Extras& extras = ExtrasOf(index.row());
     switch (role) {
     case Qt::DisplayRole:
         return entry.texts.Column(index.column());
     case Qt::ToolTipRole: {
         // The row's own comment first, then what the history knows of it.
         QStringList tips;
-        if (!entry.comment.isEmpty())
-            tips << entry.comment;
-        if (!entry.leftBeforeDate.isEmpty())
-            tips << kLeftBeforeTip.arg(entry.leftBeforeDate, entry.leftBeforeComment);
+        if (!extras.comment.isEmpty())
+            tips << extras.comment;
+        if (!extras.leftBeforeDate.isEmpty())
+            tips << kLeftBeforeTip.arg(extras.leftBeforeDate, extras.leftBeforeComment);
         return tips.isEmpty() ? QVariant() : QVariant(tips.join(QLatin1Char('\n')));
     }
     case kLeftBeforeRole:
-        return !entry.leftBeforeDate.isEmpty();
+        return !extras.leftBeforeDate.isEmpty();
     case kOutcomeRole:
         return static_cast<int>(entry.outcome);
     case kCommentRole:
-        return entry.comment;
+        return extras.comment;
     default:
         return {};
     }

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QDateTime>
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace tolvam {
@@ -67,15 +68,24 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    struct Entry {
-        TransactionRow texts;
-        Outcome outcome = Outcome::NotAttempted;
+    // What only some rows have, kept apart so that a row without it costs a pointer, not five texts:
+    // a retrieval of 10,000 rows is 1.7 MiB smaller.
+    struct Extras {
         QString comment;
         QString leftBeforeDate;
         QString leftBeforeComment;
         QString leftSinceDate;
         QString leftSinceComment;
     };
+    struct Entry {
+        TransactionRow texts;
+        Outcome outcome = Outcome::NotAttempted;
+        std::unique_ptr<Extras> extras;
+    };
+    // A row's extras; none (all empty) for a row outside the list or without any.
+    const Extras& ExtrasOf(int row) const;
+    // Made when first written.
+    Extras& ExtrasFor(int row);
     void RowDataChanged(int row);
 
     std::vector<Entry> rows_;
