@@ -173,7 +173,8 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
             ++(done.wasLeft ? counts.left : done.refusedAgain ? counts.alreadyLeft : counts.notLeft);
             // A row once left stays marked left, whatever a repeat came to.
             if (done.wasLeft || done.refusedAgain || list.RowOutcome(done.row) != Outcome::Left)
-                list.SetRowOutcome(done.row, done.wasLeft || done.refusedAgain ? Outcome::Left : Outcome::NotLeft);
+                list.SetRowOutcome(done.row,
+                                   done.wasLeft || done.refusedAgain ? Outcome::Left : Outcome::NotLeft);
             if (done.wasLeft)
                 list.SetRowLeftSince(done.row, RowDateText(QDateTime::currentDateTime()), done.comment);
             host.PostEnded(list.Row(done.row), done.comment, done.result);
@@ -297,14 +298,14 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
                                       : (wasLeft ? kLeftBefore : kNotLeftBefore) + partner + kStatusAfter;
         done.result = {wasLeft ? Outcome::Left : Outcome::NotLeft, refused, std::nullopt, refusedAgain};
         if (!wasLeft)
-            done.result.failure =
-                refused        ? Failure(FailureKind::RefusedBySite, kRefusedFailure)
-                : refusedAgain ? Failure(refusal->Kind(),
-                                         Words(kAlreadyLeftFailure,
-                                               {Words(OutcomeTexts::kAlreadyLeft), refusal->Said()}),
-                                         refusal->HttpStatus())
-                : run.LastFailed() ? *run.LastFailed()
-                                   : Failure(FailureKind::Connection, kNoFullAnswer);
+            done.result.failure = refused ? Failure(FailureKind::RefusedBySite, kRefusedFailure)
+                                  : refusedAgain
+                                      ? Failure(refusal->Kind(),
+                                                Words(kAlreadyLeftFailure,
+                                                      {Words(OutcomeTexts::kAlreadyLeft), refusal->Said()}),
+                                                refusal->HttpStatus())
+                                  : run.LastFailed() ? *run.LastFailed()
+                                                     : Failure(FailureKind::Connection, kNoFullAnswer);
         answered = std::move(done);
         // The site's session has ended: every further post would be refused the same way.
         if (refused) {
