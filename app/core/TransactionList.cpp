@@ -28,8 +28,7 @@ void TransactionList::Append(std::vector<TransactionRow> rows) {
     if (rows.empty())
         return;
     beginInsertRows(QModelIndex(), Count(), Count() + static_cast<int>(rows.size()) - 1);
-    // No reserve of exactly what this page needs: that would make every page move every row listed
-    // before it, where the vector's own growth moves each row a few times over the whole retrieval.
+    // Nothing reserved, nothing moved: the rows listed before stay where they are.
     for (TransactionRow& texts : rows)
         rows_.push_back(Entry{std::move(texts), Outcome::NotAttempted, nullptr});
     endInsertRows();

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QDateTime>
 #include <QString>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -88,7 +89,9 @@ private:
     Extras& ExtrasFor(int row);
     void RowDataChanged(int row);
 
-    std::vector<Entry> rows_;
+    // A deque, not a vector: a page's rows go at the end without moving a row listed before them, so the
+    // last pages of a long retrieval cost what the first do, and no room is kept for rows to come.
+    std::deque<Entry> rows_;
 };
 
 // A time as the list shows it beside a row: the local date in the language's form ("2026-12-16" in English).

@@ -43,23 +43,29 @@ std::unique_ptr<TransactionList> ListOf(int rows) {
     return list;
 }
 
+using Pages = std::vector<std::vector<TransactionRow>>;
+
+// Called with the timing paused: the pages into the list, timed; the list goes, untimed.
+void TimeAppends(benchmark::State& state, std::unique_ptr<TransactionList> list, Pages pages) {
+    state.ResumeTiming();
+    for (std::vector<TransactionRow>& page : pages)
+        list->Append(std::move(page));
+    benchmark::DoNotOptimize(list->Count());
+    state.PauseTiming();
+    list.reset();
+    state.ResumeTiming();
+}
+
 // 100 pages appended to a list that a retrieval has filled with state.range(0) rows; the time is per
 // page. The list and the pages are made afresh, untimed, for every round.
 void AppendPages(benchmark::State& state) {
     const int listed = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<TransactionList> list = ListOf(listed);
-        std::vector<std::vector<TransactionRow>> pages;
+        Pages pages;
         for (int page = 0; page < kTimedPages; ++page)
             pages.push_back(Page(listed + page * kPerPage));
-        state.ResumeTiming();
-        for (std::vector<TransactionRow>& page : pages)
-            list->Append(std::move(page));
-        benchmark::DoNotOptimize(list->Count());
-        state.PauseTiming();
-        list.reset();
-        state.ResumeTiming();
+        TimeAppends(state, ListOf(listed), std::move(pages));
     }
     state.counters["per_page"] = benchmark::Counter(
         kTimedPages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -70,17 +76,10 @@ BENCHMARK(AppendPages)->ArgName("listed")->Arg(0)->Arg(7500)->Unit(benchmark::kM
 void AppendTenThousand(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        std::vector<std::vector<TransactionRow>> pages;
+        Pages pages;
         for (int row = 0; row < 10000; row += kPerPage)
             pages.push_back(Page(row));
-        auto list = std::make_unique<TransactionList>();
-        state.ResumeTiming();
-        for (std::vector<TransactionRow>& page : pages)
-            list->Append(std::move(page));
-        benchmark::DoNotOptimize(list->Count());
-        state.PauseTiming();
-        list.reset();
-        state.ResumeTiming();
+        TimeAppends(state, std::make_unique<TransactionList>(), std::move(pages));
     }
 }
 BENCHMARK(AppendTenThousand)->Unit(benchmark::kMillisecond);
