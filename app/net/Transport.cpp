@@ -12,6 +12,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSslCertificate>
 #include <QSslError>
@@ -375,16 +376,25 @@ void Transport::MarkSent() {
 }
 
 void Transport::WaitUntilSettled(FunctionRef<void()> meanwhile) {
+    bool done = false;
+    const auto runMeanwhile = [&] {
+        if (std::exchange(done, true))
+            return;
+        meanwhile();
+        emit Waiting();
+    };
+    // Run from the signal itself: the answer may already wait in the event loop right behind the
+    // upload's end, and a loop told to quit still delivers what it holds, so the caller's work would
+    // come after the answer it must precede.
+    const QMetaObject::Connection sent = connect(this, &Transport::Sent, this, runMeanwhile);
+    const auto disconnectSent = qScopeGuard([&sent] { disconnect(sent); });
+    if (!HandingOver())
+        runMeanwhile();
     QEventLoop loop;
     connect(this, &Transport::Settled, &loop, &QEventLoop::quit);
-    connect(this, &Transport::Sent, &loop, &QEventLoop::quit);
-    while (HandingOver())
-        loop.exec();
-    // Out of the loop: the caller's work runs as its own code, not inside a signal of Qt's.
-    meanwhile();
-    emit Waiting();
     while (active_)
         loop.exec();
+    runMeanwhile(); // a request that ended before it was on its way
 }
 
 std::optional<QByteArray> Transport::OpenURL(const QUrl& address) {

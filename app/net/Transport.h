@@ -141,7 +141,8 @@ private:
     std::optional<Failure> FailureOf(QNetworkReply* reply) const;
     QString ProxyOf(const QUrl& address) const;
     [[noreturn]] void ThrowFailure();
-    // Serves events until the request in flight has come to an end; `meanwhile` once it is on its way.
+    // Serves events until the request in flight has come to an end; `meanwhile` once it is on its way
+    // (before anything else the event loop holds), or at its end if it never was.
     void WaitUntilSettled(FunctionRef<void()> meanwhile);
     void MarkSent();
 
