@@ -36,31 +36,38 @@ memmem="$(awk '$1 == "MemmemMarkerPass" { print $4 }' "$work/pages.txt")"
 row "Reading a 5 MB page vs a memmem pass" "$reading ms CPU" "$memmem ms CPU" \
     "time ratio $(awk -v a="$reading" -v b="$memmem" 'BEGIN { printf "%.2f", a / b }')"
 
-# Retrieval: 41 pages through the window against curl fetching the same pages.
+# Retrieval: 41 pages through the window against curl fetching the same pages, three runs each; the
+# ratio is the median of the three runs' ratios (run i of the window against run i of curl).
 for latency in 0 30; do
-    BIN="$bin" bench/retrieval/retrieval_vs_curl.sh "$latency" >"$work/retrieval.txt" 2>/dev/null
-    window="$(awk '/^window/ { part = "w" } /^curl/ { part = "c" } part == "w" && /^run/ { print $3 }' \
-        "$work/retrieval.txt" | median)"
-    window_cpu="$(awk '/^window/ { part = "w" } /^curl/ { part = "c" } part == "w" && /^run/ { gsub(/\(/, "", $5); print $5 }' \
-        "$work/retrieval.txt" | median)"
-    curl="$(awk '/^window/ { part = "w" } /^curl/ { part = "c" } part == "c" && /^run/ { print $3 / 1000 }' \
-        "$work/retrieval.txt" | median)"
-    row "Retrieval of 41 pages vs curl, latency $latency ms" \
+    BIN="$bin" bench/retrieval/retrieval_vs_curl.sh "$latency" 3 >"$work/retrieval.txt" 2>/dev/null
+    part() { awk -v want="$1" '/^window/ { part = "w" } /^curl/ { part = "c" } part == want && /^run/' "$work/retrieval.txt"; }
+    window="$(part w | awk '{ print $3 }' | median)"
+    window_cpu="$(part w | awk '{ gsub(/\(/, "", $5); print $5 }' | median)"
+    curl="$(part c | awk '{ print $3 / 1000 }' | median)"
+    ratio="$(paste <(part w | awk '{ print $3 }') <(part c | awk '{ print $3 / 1000 }') |
+        awk '{ print $1 / $2 }' | median)"
+    row "41 pages (1,000 transactions) vs curl, $latency ms" \
         "$window s, $(awk -v c="$window_cpu" 'BEGIN { printf "%.2f", c * 1000 / 41 }') ms CPU/page" "$curl s" \
-        "time ratio $(awk -v a="$window" -v b="$curl" 'BEGIN { printf "%.2f", a / b }')"
+        "time ratio $(printf '%.3f' "$ratio") (median of 3)"
 done
 
-# Retrieval at scale: 10,000 transactions (401 pages) on a site answering at once; the median page
-# time over the last 40 pages against the first 40, and the peak resident size against the window's
-# size before the retrieval.
-"$bin/bench_retrieval_growth" 10000 2>/dev/null >"$work/growth.txt"
-sed -n 's/^growth.*first 40 \([0-9.]*\) ms, last 40 \([0-9.]*\) ms, ratio \([0-9.]*\); resident before \([0-9.]*\) MiB, peak \([0-9.]*\) MiB$/\1 \2 \3 \4 \5/p' \
-    "$work/growth.txt" | while read -r first last ratio before peak; do
-    row "10,000 transactions: page time, last 40 vs first 40" "$last ms (median)" "$first ms (median)" \
-        "time ratio $ratio"
-    row "10,000 transactions: peak resident size" "$peak MiB" "$before MiB before retrieval" \
-        "memory ratio $(awk -v a="$peak" -v b="$before" 'BEGIN { printf "%.2f", a / b }')"
-done
+# Retrieval at scale: 10,000 transactions (401 pages) on a site answering at once, three runs; the
+# median page time over the last 100 pages against the first 100, and the resident size once the
+# retrieval has ended (its peak beside it), medians of the three.
+for _ in 1 2 3; do "$bin/bench_retrieval_growth" 10000 2>/dev/null; done >"$work/growth.txt"
+growth() { sed -n "s/^growth.*first 100 \([0-9.]*\) ms, last 100 \([0-9.]*\) ms, ratio \([0-9.]*\); resident before \([0-9.]*\) MiB, after \([0-9.]*\) MiB, peak \([0-9.]*\) MiB$/\\$1/p" "$work/growth.txt" | median; }
+row "10,000 transactions at 0 ms: page time, last 100 vs first 100" "$(growth 2) ms (median)" "$(growth 1) ms (median)" \
+    "time ratio $(growth 3) (median of 3)"
+row "Resident size after 10,000 transactions" "$(growth 5) MiB (peak $(growth 6))" "$(growth 4) MiB before retrieval" \
+    "$(growth 5) MiB (median of 3, goal 45 MB)"
+
+# The list of transactions alone (Google Benchmark, medians of 3): a page appended at the end of a
+# retrieval of 10,000 (7,500 rows listed) against one at its start.
+"$bin/bench_transaction_list" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv 2>/dev/null >"$work/list.txt"
+per_page() { awk -F, -v name="\"AppendPages/listed:$1_median\"" '$1 == name { printf "%.2f", $NF * 1e6 }' "$work/list.txt"; }
+row "TransactionList::Append, a page at 7,500 rows vs at 0" "$(per_page 7500) us a page" "$(per_page 0) us a page" \
+    "time ratio $(awk -v a="$(per_page 7500)" -v b="$(per_page 0)" 'BEGIN { printf "%.2f", a / b }')"
 
 # The command line: tolvam-cli list (41 pages) and leave (1000 posts) against curl, latency 30 ms.
 BIN="$bin" bench/cli/cli_vs_curl.sh 30 >"$work/cli.txt" 2>/dev/null
@@ -75,13 +82,20 @@ while read -r what ours reference cpu requests; do
         "time ratio $(awk -v a="$ours" -v b="$reference" 'BEGIN { printf "%.2f", a / b }')"
 done <"$work/cli.txt"
 
-# Posting: 1000 feedback posts through the window against curl posting the same bodies.
-"$bin/bench_feedback_run" --posts 1000 30 0 >"$work/posting.txt" 2>/dev/null
-sed -n 's/^latency *\([0-9]*\) ms, \([0-9]*\) posts: window \([0-9.]*\) s (\([0-9.]*\) s CPU).*curl \([0-9.]*\) s; window\/curl \([0-9.]*\),.*$/\1 \2 \3 \5 \6 \4/p' \
-    "$work/posting.txt" | while read -r latency posts window curl ratio cpu; do
-    row "$posts feedback posts vs curl, latency $latency ms" \
-        "$window s, $(awk -v c="$cpu" -v n="$posts" 'BEGIN { printf "%.2f", c * 1000 / n }') ms CPU/post" "$curl s" \
-        "time ratio $ratio"
+# Posting: 1000 feedback posts through the window against curl posting the same bodies, three rounds;
+# the ratio is the median of the rounds' ratios. The bare transport (no window) beside them says what
+# Qt's own stack costs.
+"$bin/bench_feedback_run" --posts 1000 --rounds 3 30 0 >"$work/posting.txt" 2>/dev/null
+for latency in 30 0; do
+    runs() { sed -n "s/^latency *$latency ms, \([0-9]*\) posts: window \([0-9.]*\) s (\([0-9.]*\) s CPU), bare transport \([0-9.]*\) s (\([0-9.]*\) s CPU), curl \([0-9.]*\) s; window\/curl \([0-9.]*\), transport\/curl \([0-9.]*\)$/\\$1/p" "$work/posting.txt" | median; }
+    posts="$(runs 1)"
+    [ -n "$posts" ] || continue
+    row "$posts feedback posts vs curl, $latency ms" \
+        "$(runs 2) s, $(awk -v c="$(runs 3)" -v n="$posts" 'BEGIN { printf "%.2f", c * 1000 / n }') ms CPU/post" "$(runs 6) s" \
+        "time ratio $(runs 7) (median of 3)"
+    row "  the bare transport, $latency ms" \
+        "$(runs 4) s, $(awk -v c="$(runs 5)" -v n="$posts" 'BEGIN { printf "%.2f", c * 1000 / n }') ms CPU/post" "$(runs 6) s" \
+        "time ratio $(runs 8) (median of 3)"
 done
 
 # Memory over a long run: 10,000 posts at 0 ms, resident size once the posts are done (the report's

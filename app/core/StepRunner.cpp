@@ -45,6 +45,8 @@ bool StepRunner::Test(FunctionRef<bool()> test) {
 }
 
 void StepRunner::Fail(Failure failure) {
+    if (beforeReport_)
+        beforeReport_();
     failure.SetStage(stage_);
     lastFailure_ = std::move(failure);
     // The status text is read at the moment of the failure, dots of the busy indicator included.

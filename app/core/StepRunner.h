@@ -63,6 +63,9 @@ public:
     // Called when the user answers the resume question with Esc: the host stops the operation as its
     // Stop does; the runner then goes on as after Yes, so the operation reaches its stop check.
     void OnStopAsked(std::function<void()> stop) { stop_ = std::move(stop); }
+    // Called before every report: what the operation has held back that comes before the failure in
+    // the user's eyes is shown first, so the report quotes the status line as it would have stood.
+    void BeforeReport(std::function<void()> due) { beforeReport_ = std::move(due); }
 
     const QString& Procedure() const { return procedure_; }
     // The part of the operation the next steps belong to; a failure carries it.
@@ -85,6 +88,7 @@ private:
     FailureStage stage_;
     std::optional<Failure> lastFailure_;
     std::function<void()> stop_;
+    std::function<void()> beforeReport_;
 };
 
 // The step runner of a long operation of this program: its reports quote the status text, go to the

@@ -32,9 +32,9 @@ void TransactionList::Append(std::vector<TransactionRow> rows) {
     if (rows.empty())
         return;
     beginInsertRows(QModelIndex(), Count(), Count() + static_cast<int>(rows.size()) - 1);
-    rows_.reserve(rows_.size() + rows.size());
+    // Nothing reserved, nothing moved: the rows listed before stay where they are.
     for (TransactionRow& texts : rows)
-        rows_.push_back(Entry{std::move(texts), Outcome::NotAttempted, {}, {}, {}, {}, {}});
+        rows_.push_back(Entry{std::move(texts), Outcome::NotAttempted, nullptr});
     endInsertRows();
 }
 
@@ -58,14 +58,28 @@ bool TransactionList::SetRowOutcome(int row, Outcome outcome) {
     return true;
 }
 
+const TransactionList::Extras& TransactionList::ExtrasOf(int row) const {
+    static const Extras kNone;
+    const Extras* extras = IsRow(row) ? rows_[static_cast<std::size_t>(row)].extras.get() : nullptr;
+    return extras ? *extras : kNone;
+}
+
+TransactionList::Extras& TransactionList::ExtrasFor(int row) {
+    std::unique_ptr<Extras>& extras = rows_[static_cast<std::size_t>(row)].extras;
+    if (!extras)
+        extras = std::make_unique<Extras>();
+    return *extras;
+}
+
 QString TransactionList::RowComment(int row) const {
-    return IsRow(row) ? rows_[static_cast<std::size_t>(row)].comment : QString();
+    return ExtrasOf(row).comment;
 }
 
 bool TransactionList::SetRowComment(int row, const QString& comment) {
     if (!IsRow(row))
         return false;
-    rows_[static_cast<std::size_t>(row)].comment = comment;
+    if (!comment.isEmpty() || rows_[static_cast<std::size_t>(row)].extras)
+        ExtrasFor(row).comment = comment;
     RowDataChanged(row);
     return true;
 }
@@ -73,39 +87,45 @@ bool TransactionList::SetRowComment(int row, const QString& comment) {
 bool TransactionList::SetRowLeftBefore(int row, const QString& date, const QString& comment) {
     if (!IsRow(row))
         return false;
-    Entry& entry = rows_[static_cast<std::size_t>(row)];
-    entry.leftBeforeDate = date;
-    entry.leftBeforeComment = date.isEmpty() ? QString() : comment;
+    // Every row is told what the history knows, most of them nothing: no extras for that.
+    if (!date.isEmpty() || rows_[static_cast<std::size_t>(row)].extras) {
+        Extras& extras = ExtrasFor(row);
+        extras.leftBeforeDate = date;
+        extras.leftBeforeComment = date.isEmpty() ? QString() : comment;
+    }
     RowDataChanged(row);
     return true;
 }
 
 QString TransactionList::RowLeftBeforeDate(int row) const {
-    return IsRow(row) ? rows_[static_cast<std::size_t>(row)].leftBeforeDate : QString();
+    return ExtrasOf(row).leftBeforeDate;
 }
 
 QString TransactionList::RowLeftBeforeComment(int row) const {
-    return IsRow(row) ? rows_[static_cast<std::size_t>(row)].leftBeforeComment : QString();
+    return ExtrasOf(row).leftBeforeComment;
 }
 
 bool TransactionList::SetRowLeftSince(int row, const QString& date, const QString& comment) {
     if (!IsRow(row))
         return false;
-    Entry& entry = rows_[static_cast<std::size_t>(row)];
-    entry.leftSinceDate = date;
-    entry.leftSinceComment = date.isEmpty() ? QString() : comment;
+    Extras& extras = ExtrasFor(row);
+    extras.leftSinceDate = date;
+    extras.leftSinceComment = date.isEmpty() ? QString() : comment;
     return true;
 }
 
 QString TransactionList::RowLeftSinceDate(int row) const {
-    return IsRow(row) ? rows_[static_cast<std::size_t>(row)].leftSinceDate : QString();
+    return ExtrasOf(row).leftSinceDate;
 }
 
 QString TransactionList::RowLeftSinceComment(int row) const {
-    return IsRow(row) ? rows_[static_cast<std::size_t>(row)].leftSinceComment : QString();
+    return ExtrasOf(row).leftSinceComment;
 }
 
 void TransactionList::SetNeverList(const NeverList& never) {
+    // Read again at every run's start: only a list that changed redraws the rows.
+    if (never.Keys() == neverListed_)
+        return;
     neverListed_ = never.Keys();
     if (Count() > 0)
         emit dataChanged(index(0, 0), index(Count() - 1, kTransactionColumnCount - 1));
@@ -144,6 +164,7 @@ QVariant TransactionList::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !IsRow(index.row()) || index.column() >= kTransactionColumnCount)
         return {};
     const Entry& entry = rows_[static_cast<std::size_t>(index.row())];
+    const Extras& extras = ExtrasOf(index.row());
     switch (role) {
     case Qt::DisplayRole:
         return entry.texts.Column(index.column());
@@ -152,20 +173,20 @@ QVariant TransactionList::data(const QModelIndex& index, int role) const {
         QStringList tips;
         if (RowNeverListed(index.row()))
             tips << kNeverListedTip.arg(entry.texts.userId, kNeverFile);
-        if (!entry.comment.isEmpty())
-            tips << entry.comment;
-        if (!entry.leftBeforeDate.isEmpty())
-            tips << kLeftBeforeTip.arg(entry.leftBeforeDate, entry.leftBeforeComment);
+        if (!extras.comment.isEmpty())
+            tips << extras.comment;
+        if (!extras.leftBeforeDate.isEmpty())
+            tips << kLeftBeforeTip.arg(extras.leftBeforeDate, extras.leftBeforeComment);
         return tips.isEmpty() ? QVariant() : QVariant(tips.join(QLatin1Char('\n')));
     }
     case kLeftBeforeRole:
-        return !entry.leftBeforeDate.isEmpty();
+        return !extras.leftBeforeDate.isEmpty();
     case kNeverListedRole:
         return RowNeverListed(index.row());
     case kOutcomeRole:
         return static_cast<int>(entry.outcome);
     case kCommentRole:
-        return entry.comment;
+        return extras.comment;
     default:
         return {};
     }

@@ -12,6 +12,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSslCertificate>
 #include <QSslError>
@@ -192,6 +193,8 @@ void Transport::Start(const QUrl& address, const QByteArray* postBody) {
     if (activeIsPost_)
         postAwaited_ = false;
     postBody_ = postBody ? *postBody : QByteArray();
+    // A fetch has nothing more to hand over once Qt has it; a post's body goes when Qt asks for it.
+    sent_ = !activeIsPost_ || postBody_.isEmpty();
     SendLeg(address, activeIsPost_);
     deadline_.start(timeLimit_);
 }
@@ -216,6 +219,10 @@ void Transport::SendLeg(const QUrl& address, bool post) {
         reply = manager_.post(request, body);
         body->setParent(reply);
         activeBody_ = body;
+        connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 handed, qint64 total) {
+            if (total > 0 && handed >= total)
+                MarkSent();
+        });
     } else {
         reply = manager_.get(request);
     }
@@ -363,18 +370,45 @@ void Transport::ThrowFailure() {
     throw failure;
 }
 
-void Transport::WaitUntilSettled() {
-    if (active_)
+void Transport::MarkSent() {
+    if (std::exchange(sent_, true))
+        return;
+    emit Sent();
+}
+
+void Transport::WaitUntilSettled(FunctionRef<void()> meanwhile) {
+    bool done = false;
+    const auto runMeanwhile = [&] {
+        if (std::exchange(done, true))
+            return;
+        meanwhile();
         emit Waiting();
+    };
+    // Run from the signal itself: the answer may already wait in the event loop right behind the
+    // upload's end, and a loop told to quit still delivers what it holds, so the caller's work would
+    // come after the answer it must precede.
+    const QMetaObject::Connection sent = connect(this, &Transport::Sent, this, runMeanwhile);
+    const auto disconnectSent = qScopeGuard([&sent] { disconnect(sent); });
+    if (!HandingOver())
+        runMeanwhile();
     QEventLoop loop;
     connect(this, &Transport::Settled, &loop, &QEventLoop::quit);
     while (active_)
         loop.exec();
+    runMeanwhile(); // a request that ended before it was on its way
 }
 
 std::optional<QByteArray> Transport::OpenURL(const QUrl& address) {
+    StartPage(address);
+    return AwaitPage();
+}
+
+void Transport::StartPage(const QUrl& address) {
     Start(address, nullptr);
-    WaitUntilSettled();
+}
+
+std::optional<QByteArray> Transport::AwaitPage() {
+    WaitUntilSettled([] {});
     if (cancelled_) {
         failure_.reset();
         return std::nullopt;
@@ -396,15 +430,17 @@ QByteArray Transport::GetChunk(int size) {
 
 void Transport::WaitForResponse(const bool& requestDone) {
     if (!requestDone)
-        WaitUntilSettled();
+        WaitUntilSettled([] {});
     if (!requestDone && failure_)
         ThrowFailure();
 }
 
-std::optional<PostAnswer> Transport::AwaitPost() {
-    if (std::exchange(postAwaited_, true))
+std::optional<PostAnswer> Transport::AwaitPost(FunctionRef<void()> meanwhile) {
+    if (std::exchange(postAwaited_, true)) {
+        meanwhile();
         return std::nullopt;
-    WaitUntilSettled();
+    }
+    WaitUntilSettled(meanwhile);
     if (failure_)
         ThrowFailure();
     if (!postCompleted_)

@@ -2,6 +2,7 @@
 
 #include "core/CodePage.h"
 #include "core/Failure.h"
+#include "core/FunctionRef.h"
 #include "net/SiteProxy.h"
 
 #include <QByteArray>
@@ -41,6 +42,12 @@ struct PostAnswer {
 // without spinning, and ends on completion, on failure, on Cancel or when the time limit has run out.
 // Nothing is held back for later: input that arrives meanwhile is handled as it arrives.
 //
+// A request is on its way once Qt's HTTP thread has all of it. A fetch is, as soon as it has started;
+// a post only once this thread has handed its body over, which Qt asks for from the event loop after
+// the start: work done on this thread before the wait holds the post back by as long as it takes. So
+// the work of an operation that need not come before the next request (the last answer's row, report
+// and paints) goes between StartPage and AwaitPage, or into AwaitPost's `meanwhile`.
+//
 // Qt's network stack does the HTTP: proxies, TLS, compressed answers. Redirects within the site are
 // followed here, a 307 or 308 after a post with the same post, which goes to each address once only.
 class Transport : public QObject {
@@ -63,6 +70,9 @@ public:
     // nothing on the site, so that is no failure). Throws on a network error, HTTP status 400 or
     // above, the time limit, or a body over 32 MiB.
     std::optional<QByteArray> OpenURL(const QUrl& address);
+    // OpenURL in two halves: the fetch started (throws when it cannot start), then its end awaited.
+    void StartPage(const QUrl& address);
+    std::optional<QByteArray> AwaitPage();
     // POST of a form body; returns once the request has been started. Throws when it cannot start.
     // A post is never sent twice: one that meets a closed connection fails.
     void Execute(const QUrl& address, const QByteArray& body);
@@ -74,7 +84,13 @@ public:
     // Serves events until the post started last has come to an end, and returns how it ended: the
     // post's own value, nothing a poster must reset first. Throws the post's failure (a Cancel is one).
     // Nothing when no post was started since the last call (its start failed, and was reported).
-    std::optional<PostAnswer> AwaitPost();
+    std::optional<PostAnswer> AwaitPost() {
+        return AwaitPost([] {});
+    }
+    // The same, with the caller's work done while the post is in flight: once the post is on its way,
+    // before its answer is handled; once in any case, at the latest when the post has ended, and at once
+    // when no post was started.
+    std::optional<PostAnswer> AwaitPost(FunctionRef<void()> meanwhile);
     // The completion handling's verdict on the completed post's answer.
     void Answered(bool refused) { answer_ = PostAnswer{refused}; }
     // Abandons the request in progress, if any; no completion handling follows. A waiting poster
@@ -82,6 +98,9 @@ public:
     void Cancel();
 
     bool StillExecuting() const { return !active_.isNull(); }
+    // True while a post started waits for this thread to hand its body to Qt's HTTP thread: work on
+    // this thread now, a paint included, keeps it from the site.
+    bool HandingOver() const { return StillExecuting() && !sent_; }
     // True while a page fetch is under way.
     bool FetchingPage() const { return StillExecuting() && !activeIsPost_; }
     QNetworkCookieJar* CookieJar() const;
@@ -110,9 +129,11 @@ signals:
     void StateChanged(int state);
     // A request has come to an end (completed, failed or cancelled); wakes the waiting loops.
     void Settled();
-    // The request is on its way and its caller starts to wait: a moment for work that would otherwise
-    // hold the request back.
+    // The request is on its way and its caller waits (or it has ended before it got on its way): a
+    // moment for work that would otherwise hold the request back.
     void Waiting();
+    // The request in flight is on its way: Qt's HTTP thread has all of it, a post's body included.
+    void Sent();
 
 private:
     void Start(const QUrl& address, const QByteArray* postBody);
@@ -126,8 +147,10 @@ private:
     std::optional<Failure> FailureOf(QNetworkReply* reply) const;
     QString ProxyOf(const QUrl& address) const;
     [[noreturn]] void ThrowFailure();
-    // Serves events until the request in flight has come to an end.
-    void WaitUntilSettled();
+    // Serves events until the request in flight has come to an end; `meanwhile` once it is on its way
+    // (before anything else the event loop holds), or at its end if it never was.
+    void WaitUntilSettled(FunctionRef<void()> meanwhile);
+    void MarkSent();
 
     QNetworkAccessManager manager_;
     SiteProxyFactory* proxies_ = nullptr; // the manager's
@@ -144,6 +167,7 @@ private:
     QTimer deadline_;
     QPointer<QNetworkReply> active_;
     bool activeIsPost_ = false;
+    bool sent_ = false; // the request in flight is on its way
     bool timedOut_ = false;
     bool tooLarge_ = false;
     QString refusedRedirect_; // where the site redirected to, elsewhere

@@ -93,10 +93,27 @@ OperationEnd GetFeedback(OperationContext& op) {
         pageEnd = false;
     });
 
+    // The next page goes out as soon as the last one has let the retrieval go on (records, no
+    // threshold, signed in): that page's rows are listed and painted while it is on its way.
+    bool early = false;                // the next page's fetch was started so
+    std::optional<Failure> notStarted; // why it could not start; reported in its place, step 8
+    const auto startNextPage = [&] {
+        if (host.StopRequested() || pageNumber >= kMostPages)
+            return; // the loop's own checks end the retrieval; nothing goes out
+        early = true;
+        try {
+            op.Inet1.StartPage(PageAddress(settings, pageNumber + 1));
+        } catch (const Failure& failure) {
+            notStarted = failure;
+        }
+    };
+
     After after = After::NextPage;
     while (after == After::NextPage) {
         // Asked for while the last page was read: its rows are in and stay.
         if (host.StopRequested()) {
+            if (std::exchange(early, false))
+                op.Inet1.Cancel(); // a fetch changes nothing on the site
             end = {host.StopKind(), pageNumber};
             break;
         }
@@ -117,7 +134,14 @@ OperationEnd GetFeedback(OperationContext& op) {
             host.PageOpening(pageNumber);
             run.Step([&] { host.BusyOn(); }); // 7.
             fetched = run.Step([&] {          // 8.
-                std::optional<QByteArray> body = op.Inet1.OpenURL(PageAddress(settings, pageNumber));
+                std::optional<QByteArray> body;
+                if (std::exchange(early, false)) {
+                    if (notStarted)
+                        throw *std::exchange(notStarted, std::nullopt);
+                    body = op.Inet1.AwaitPage();
+                } else {
+                    body = op.Inet1.OpenURL(PageAddress(settings, pageNumber));
+                }
                 if (!body)
                     return; // cancelled by the user's stop, handled below: no failure to report
                 repeated = pageNumber > 1 && *body == page.text;
@@ -125,6 +149,8 @@ OperationEnd GetFeedback(OperationContext& op) {
                 received = true;
             });
         }
+        if (std::exchange(early, false))
+            op.Inet1.Cancel(); // as above
         // Asked for while the page was under way: it was cancelled, the rows listed so far stay. A page
         // whose text did not arrive is never read.
         if (host.StopRequested() || !received) {
@@ -153,14 +179,15 @@ OperationEnd GetFeedback(OperationContext& op) {
         for (;;) {
             reader.FindNextRecord(page, start); // 11.
             if (run.Test([&] { return reader.values.marker == 0; })) {
-                listPage();
-                host.PaintPending(); // the page's rows show before the next page is fetched
                 if (run.Test([&] { return !pageEnd; })) {
                     run.Step([&] { pageEnd = true; });
                     after = After::NextPage;
+                    startNextPage();
                 } else {
                     after = After::Finish;
                 }
+                listPage();
+                host.PaintPending(); // the page's rows show while the next page is on its way
                 break;
             }
             run.Step([&] { pageEnd = false; });           // 12.

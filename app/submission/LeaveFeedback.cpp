@@ -199,6 +199,48 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
     bool stopped = false;
     bool refusedStop = false; // the site refused a post; the run stopped there
 
+    // What an answer leaves to do once it has decided that the run goes on: its status, its report
+    // block, its row's colour, its history row and the progress bar. It is done while the next post is
+    // on its way, so that the next request never waits for it; and before anything else is shown when
+    // no post follows (the end, a box, an error report), so the user sees everything in its order.
+    struct Answered {
+        int row = -1;
+        QString partner;
+        QString comment;
+        QString outcome; // the status text
+        bool wasLeft = false;
+        bool refusedAgain = false;
+        QString notSent; // why the comment was not sent, for its block
+        PostResult result;
+        QString skippedAfter; // the blocks of the rows skipped after it, which follow its own
+    };
+    std::optional<Answered> answered;
+    const auto finishAnswered = [&] {
+        if (!answered)
+            return;
+        const Answered done = std::move(*answered);
+        answered.reset();                             // a step below that fails finds nothing left
+        run.Step([&] { host.Status(done.outcome); }); // 6.6
+        run.Step([&] {                                // 6.7
+            report += ReportBlock(done.partner, done.comment,
+                                  done.wasLeft        ? BlockKind::Left
+                                  : done.refusedAgain ? BlockKind::AlreadyLeft
+                                                      : BlockKind::NotLeft,
+                                  done.notSent);
+            ++(done.wasLeft ? counts.left : done.refusedAgain ? counts.alreadyLeft : counts.notLeft);
+            // A row once left stays marked left, whatever a repeat came to.
+            if (done.wasLeft || done.refusedAgain || list.RowOutcome(done.row) != Outcome::Left)
+                list.SetRowOutcome(done.row,
+                                   done.wasLeft || done.refusedAgain ? Outcome::Left : Outcome::NotLeft);
+            if (done.wasLeft)
+                list.SetRowLeftSince(done.row, RowDateText(QDateTime::currentDateTime()), done.comment);
+            host.PostEnded(list.Row(done.row), done.comment, done.result);
+            progress.Advance();
+        });
+        report += done.skippedAfter;
+    };
+    run.BeforeReport(finishAnswered);
+
     for (const int row : rows) { // 6.
         // Asked for while the last post was under way: that post has completed.
         if (host.StopRequested()) {
@@ -211,7 +253,8 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
         }
         if (skipped.count(row) > 0) {
             const auto [date, earlierComment] = LeftEarlier(list, row);
-            report += SkippedBlock(list.Row(row).userId, date, earlierComment);
+            (answered ? answered->skippedAfter : report) +=
+                SkippedBlock(list.Row(row).userId, date, earlierComment);
             continue;
         }
         // A repeat the site refuses is no failure to report: the row has its feedback.
@@ -227,6 +270,7 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
             // The run ends here: busy off before the box, or its dots would grow on the last status
             // text (a previous run's "Feedback operation complete.") for as long as the box is open.
             if (run.Test([&] { return session.fbList.isEmpty(); })) {
+                finishAnswered();
                 run.Step([&] { host.BusyOff(); });
                 run.Step([&] {
                     Warn(host, session.fbListUnread.isEmpty() ? kEmptyListText.Text() : session.fbListUnread,
@@ -242,6 +286,7 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
         } else {
             run.Step([&] { comment = inputs.FixedComment(); });
             if (run.Test([&] { return IsBlankComment(comment); })) {
+                finishAnswered();
                 run.Step([&] { host.BusyOff(); }); // as above
                 run.Step([&] { Warn(host, kBlankText, kBlankTitle, Desktop::Icon::Critical); });
                 run.Step([&] { host.FocusFixedComment(); });
@@ -286,26 +331,39 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
                 throw Failure(FailureKind::Charset, Words(kCannotSend, {Words::Plain(lost)}));
             body = FeedbackBody(fields);
         });
-        run.SetStage({FailureStage::Part::Feedback, 0, partner});
-        run.Step([&] { // 6.3
-            if (!notSent)
-                host.Status(kLeavingBefore + partner + kStatusAfter);
-        });
+        // 6.4 goes out first, as soon as the last answer has let the run go on; the last answer's
+        // bookkeeping and this post's status (6.3) follow while it is on its way. A post that could not
+        // start is reported where it stood, after its status.
         bool posted = false;
-        run.Step([&] { // 6.4 A body that could not be built is not sent.
-            if (body.isEmpty())
-                return;
-            inet.Execute(QUrl(settings.Origin(settings.feedbackHost) + kFeedbackPath), body);
-            posted = true;
-        });
+        std::optional<Failure> notStarted;
+        if (!body.isEmpty()) { // a body that could not be built is not sent
+            try {
+                inet.Execute(QUrl(settings.Origin(settings.feedbackHost) + kFeedbackPath), body);
+                posted = true;
+            } catch (const Failure& failure) {
+                notStarted = failure;
+            }
+        }
+        const auto meanwhile = [&] {
+            finishAnswered();
+            run.SetStage({FailureStage::Part::Feedback, 0, partner});
+            if (!notSent) {
+                run.Step([&] { host.Status(kLeavingBefore + partner + kStatusAfter); }); // 6.3
+                // A stop asked for before this status came is still said while the post waits.
+                if (host.StopRequested())
+                    run.Step([&] { host.Status(kStoppingAfterThis); });
+            }
+            run.Step([&] { // 6.4
+                if (notStarted)
+                    throw *notStarted;
+            });
+        };
         // 6.5 The post's end is its own value: nothing to reset before, nothing shared after.
         std::optional<PostAnswer> answer;
         std::optional<Failure> refusal;
         run.Step([&] {
-            if (!posted)
-                return;
             try {
-                answer = inet.AwaitPost();
+                answer = inet.AwaitPost(meanwhile);
             } catch (const Failure& failure) {
                 if (!repeat || !SiteRefused(failure))
                     throw;
@@ -317,44 +375,35 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
         // was reported above, a refused one by the completion handler's box.
         const bool refused = posted && answer && answer->refused;
         const bool wasLeft = posted && answer && !refused;
-        const QString outcome = refused ? kRefused.arg(partner)
-                                : refusedAgain
-                                    ? kAlreadyLeftStatus.arg(partner)
-                                    : (wasLeft ? kLeftBefore : kNotLeftBefore) + partner + kStatusAfter;
-        run.Step([&] { host.Status(outcome); }); // 6.6
-        run.Step([&] {                           // 6.7
-            report += ReportBlock(partner, comment,
-                                  wasLeft        ? BlockKind::Left
-                                  : refusedAgain ? BlockKind::AlreadyLeft
-                                                 : BlockKind::NotLeft,
-                                  notSent ? notSent->Message() : QString());
-            ++(wasLeft ? counts.left : refusedAgain ? counts.alreadyLeft : counts.notLeft);
-            // A row once left stays marked left, whatever a repeat came to.
-            if (wasLeft || refusedAgain || list.RowOutcome(row) != Outcome::Left)
-                list.SetRowOutcome(row, wasLeft || refusedAgain ? Outcome::Left : Outcome::NotLeft);
-            if (wasLeft)
-                list.SetRowLeftSince(row, RowDateText(QDateTime::currentDateTime()), comment);
-            PostResult result{wasLeft ? Outcome::Left : Outcome::NotLeft, refused, std::nullopt,
-                              refusedAgain};
-            if (!wasLeft)
-                result.failure = notSent   ? *notSent
-                                 : refused ? Failure(FailureKind::RefusedBySite, kRefusedFailure)
-                                 : refusedAgain
-                                     ? Failure(refusal->Kind(),
-                                               Words(kAlreadyLeftFailure,
-                                                     {Words(OutcomeTexts::kAlreadyLeft), refusal->Said()}),
-                                               refusal->HttpStatus())
-                                 : run.LastFailed() ? *run.LastFailed()
-                                                    : Failure(FailureKind::Connection, kNoFullAnswer);
-            host.PostEnded(list.Row(row), comment, result);
-            progress.Advance();
-        });
+        Answered done;
+        done.row = row;
+        done.partner = partner;
+        done.comment = comment;
+        done.wasLeft = wasLeft;
+        done.refusedAgain = refusedAgain;
+        done.notSent = notSent ? notSent->Message() : QString();
+        done.outcome = refused        ? kRefused.arg(partner)
+                       : refusedAgain ? kAlreadyLeftStatus.arg(partner)
+                                      : (wasLeft ? kLeftBefore : kNotLeftBefore) + partner + kStatusAfter;
+        done.result = {wasLeft ? Outcome::Left : Outcome::NotLeft, refused, std::nullopt, refusedAgain};
+        if (!wasLeft)
+            done.result.failure = notSent   ? *notSent
+                                  : refused ? Failure(FailureKind::RefusedBySite, kRefusedFailure)
+                                  : refusedAgain
+                                      ? Failure(refusal->Kind(),
+                                                Words(kAlreadyLeftFailure,
+                                                      {Words(OutcomeTexts::kAlreadyLeft), refusal->Said()}),
+                                                refusal->HttpStatus())
+                                  : run.LastFailed() ? *run.LastFailed()
+                                                     : Failure(FailureKind::Connection, kNoFullAnswer);
+        answered = std::move(done);
         // The site's session has ended: every further post would be refused the same way.
         if (refused) {
             stopped = refusedStop = true;
             break;
         }
     }
+    finishAnswered(); // the last answer's, with no post after it
 
     if (stopped)
         report += kStoppedAfter.arg(attempted).arg(total).arg(total - attempted) + kReportLineEnd;

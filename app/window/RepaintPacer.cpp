@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 namespace tolvam {
 
@@ -41,9 +42,25 @@ bool RepaintPacer::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
+void RepaintPacer::Flush() {
+    const bool wasFlushing = std::exchange(flushing_, true);
+    frame_.Finish();
+    flushing_ = wasFlushing;
+}
+
+void RepaintPacer::Resume() {
+    if (std::exchange(held_, false))
+        Paint();
+}
+
 void RepaintPacer::Paint() {
     if (painting_ || !window_->isVisible())
         return;
+    if (!flushing_ && hold_ && hold_()) {
+        held_ = true;
+        return;
+    }
+    held_ = false;
     if (prepare_)
         prepare_();
     // This paint answers every request Qt has posted so far; painting again for them would paint

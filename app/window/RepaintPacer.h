@@ -35,13 +35,19 @@ public:
     // The area of `widget` (the window or a widget inside it), in the widget's own coordinates.
     void Request(QWidget* widget, const QRect& area);
     // Paints what waits, at once.
-    void Flush() { frame_.Finish(); }
+    void Flush();
     bool Waiting() const { return frame_.Waiting(); }
     // Whether a request now is painted as soon as the event loop runs (its frame has come).
     bool FrameDue() const { return frame_.Due(); }
     // Runs right before every paint: what is cheaper done once a frame than at every step (the
     // width of a label measured from its text) is done here.
     void BeforePaint(std::function<void()> prepare) { prepare_ = std::move(prepare); }
+    // While `hold` says so, a paint that falls due in the event loop waits for Resume(): a post is
+    // waiting for this thread to hand its body to Qt's network thread, and a paint now would keep it
+    // from the site. Flush() paints all the same.
+    void HoldWhile(std::function<bool()> hold) { hold_ = std::move(hold); }
+    // Paints what waited for the hold, if anything did.
+    void Resume();
 
 protected:
     // The window's own repaint requests, from Qt's widgets, wait for the frame like any other.
@@ -52,7 +58,10 @@ private:
 
     QWidget* window_;
     std::function<void()> prepare_;
+    std::function<bool()> hold_;
     bool painting_ = false;
+    bool flushing_ = false; // a paint asked for by Flush(), which no hold defers
+    bool held_ = false;     // a paint fell due during a hold
     FrameThrottle frame_;
 };
 

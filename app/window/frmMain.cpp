@@ -125,10 +125,14 @@ frmMain::frmMain(Desktop& desktop, const Settings& settings, std::unique_ptr<Pas
     session.randomUniform = ClockSeededUniform();
     CreateControls();
     SetUpAccessibility(*this);
-    // The text a page fetch waits with shows while it waits, painted as the request goes out.
+    // The text a page fetch waits with shows while it waits, painted as the request goes out. A post
+    // is painted for once Qt's thread has its body: a paint before that would hold it back.
+    repaints_->HoldWhile([this] { return Inet1->HandingOver(); });
     connect(Inet1, &Transport::Waiting, this, [this] {
         if (Inet1->FetchingPage())
             repaints_->Flush();
+        else
+            repaints_->Resume();
     });
     cancelTransfer = [this] { Inet1->Cancel(); };
     RunStartup();
@@ -150,8 +154,9 @@ frmMain::~frmMain() {
     frmMain::BusyOff();
     // The grid goes before the list it shows, which is the run's.
     delete grid1;
-    // The labels' fitting goes before the window's children do.
+    // The labels' fitting, and the transport's hold, go before the window's children do.
     repaints_->BeforePaint({});
+    repaints_->HoldWhile({});
 }
 
 void frmMain::CreateControls() {

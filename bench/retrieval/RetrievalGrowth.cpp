@@ -1,8 +1,9 @@
 // Whether the retrieval slows down or grows in memory as the grid fills: "Get Feedback" through the real
 // main window over 10,000 transactions at 25 a page (401 pages) on a simulator answering at once. Each
 // page's time is the time from the end of one page fetch to the end of the next (reading the page,
-// filling its rows, painting, fetching); the median over the last 40 pages is set against the median
-// over the first 40. Run under Xvfb so that the grid really paints:
+// filling its rows, painting, fetching); the median over the last 100 pages is set against the median
+// over the first 100. The resident size is taken before the retrieval, once it has ended, and at its
+// peak. Run under Xvfb so that the grid really paints:
 //   xvfb-run -a build/bin/bench_retrieval_growth [transactions]
 #include "BenchWindow.h"
 #include "Simulator.h"
@@ -23,7 +24,7 @@ using namespace bench;
 namespace {
 
 constexpr int kPerPage = 25;
-constexpr std::size_t kCompared = 40;
+constexpr std::size_t kCompared = 100;
 
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -53,6 +54,7 @@ int main(int argc, char* argv[]) {
                      [&] { settled.push_back(clock.nsecsElapsed() / 1e6); });
     program.Retrieve();
     const double total = clock.nsecsElapsed() / 1e9;
+    const double after = ResidentMiB();
     if (program.main->transactions->Count() != transactions)
         Fail("the grid does not hold every transaction");
 
@@ -64,8 +66,9 @@ int main(int argc, char* argv[]) {
     const double first = Median({pages.begin(), pages.begin() + kCompared});
     const double last = Median({pages.end() - kCompared, pages.end()});
     std::printf(
-        "growth, %d transactions, %zu pages in %.2f s: median page first 40 %.2f ms, last 40 %.2f ms, "
-        "ratio %.2f; resident before %.1f MiB, peak %.1f MiB\n",
-        transactions, settled.size(), total, first, last, last / first, before, PeakResidentMiB());
+        "growth, %d transactions, %zu pages in %.2f s: median page first %zu %.2f ms, last %zu %.2f ms, "
+        "ratio %.2f; resident before %.1f MiB, after %.1f MiB, peak %.1f MiB\n",
+        transactions, settled.size(), total, kCompared, first, kCompared, last, last / first, before, after,
+        PeakResidentMiB());
     return 0;
 }

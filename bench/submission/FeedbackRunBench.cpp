@@ -4,7 +4,8 @@
 // Each measurement gets a fresh simulator with the same seed, so the sign-in yields the same cookie and
 // pass token and the same bodies are valid again. Run under Xvfb so that the status line and the grid
 // really paint:
-//   xvfb-run -a build/bin/bench_feedback_run [--posts N] [LATENCY-MS...]  (1000 posts at 30 and 0 ms)
+//   xvfb-run -a build/bin/bench_feedback_run [--posts N] [--rounds R] [LATENCY-MS...]
+//                                                      (1000 posts at 30 and 0 ms, R rounds, default 1)
 //   xvfb-run -a build/bin/bench_feedback_run --wait                       (one post waiting 10 s)
 //   xvfb-run -a build/bin/bench_feedback_run --memory N                   (N posts at 0 ms, resident size)
 //   xvfb-run -a build/bin/bench_feedback_run --history                    (1000 posts at 20 ms, history
@@ -163,7 +164,7 @@ void CompareWithCurl(int posts, int latencyMs) {
             Fail("the transport did not leave every feedback");
     }
     std::printf("latency %5d ms, %d posts: window %.2f s (%.2f s CPU), bare transport %.2f s (%.2f s CPU), "
-                "curl %.2f s; window/curl %.2f, transport/curl %.2f\n",
+                "curl %.2f s; window/curl %.3f, transport/curl %.3f\n",
                 latencyMs, posts, window.wall, window.cpu, transport.wall, transport.cpu, curl,
                 window.wall / curl, transport.wall / curl);
     std::fflush(stdout);
@@ -239,16 +240,20 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     int posts = 1000;
+    int rounds = 1;
     QList<int> latencies;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == QLatin1String("--posts"))
             posts = arguments.value(++i).toInt();
+        else if (arguments[i] == QLatin1String("--rounds"))
+            rounds = arguments.value(++i).toInt();
         else
             latencies << arguments[i].toInt();
     }
     if (latencies.isEmpty())
         latencies = {30, 0};
-    for (const int latency : latencies)
-        CompareWithCurl(posts, latency);
+    for (int round = 0; round < rounds; ++round)
+        for (const int latency : latencies)
+            CompareWithCurl(posts, latency);
     return 0;
 }

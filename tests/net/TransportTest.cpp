@@ -1,5 +1,6 @@
 #include "net/Transport.h"
 #include "LoopbackServer.h"
+#include "ThreadedServer.h"
 #include "core/Failure.h"
 #include "core/Settings.h"
 #include "net/NetTexts.h"
@@ -179,6 +180,46 @@ TEST(Transport, OneRequestAtATime) {
               NetTexts::kStillExecuting);
     EXPECT_EQ(FailureOf([&] { inet.OpenURL(server.Url(QStringLiteral("/"))); }), NetTexts::kStillExecuting);
     inet.Cancel();
+}
+
+// The work an operation does while its next request is in flight runs once that request is on its
+// way: the site has all of it, a post's body included, while this thread serves nothing. A post's
+// body goes only when this thread hands it to Qt, so work done before that would hold it back.
+TEST(Transport, TheWorkMeanwhileRunsOnceTheRequestHasReachedTheSite) {
+    for (const bool post : {true, false}) {
+        SCOPED_TRACE(post ? "post" : "page fetch");
+        ThreadedServer site;
+        Transport inet(10s);
+        int ran = 0;
+        bool arrivedFirst = false;
+        const auto meanwhile = [&] {
+            ++ran;
+            arrivedFirst = site.WholeRequestWithin(5000);
+        };
+        if (post) {
+            inet.Execute(site.Url("/aw-cgi/eBayISAPI.dll"), QByteArray(3000, 'x'));
+            const std::optional<PostAnswer> answer = inet.AwaitPost(meanwhile);
+            EXPECT_TRUE(answer.has_value());
+        } else {
+            inet.StartPage(site.Url("/page"));
+            meanwhile();
+            EXPECT_EQ(inet.AwaitPage(), QByteArray("ok"));
+        }
+        EXPECT_EQ(ran, 1);
+        EXPECT_TRUE(arrivedFirst);
+    }
+}
+
+// A post that never got on its way still has the work done, once, before its failure is thrown; and
+// with no post started, at once.
+TEST(Transport, TheWorkMeanwhileRunsOnceWhateverThePostCameTo) {
+    Transport inet(10s);
+    int ran = 0;
+    inet.Execute(ClosedPortUrl(), "userid=u");
+    EXPECT_NE(FailureOf([&] { inet.AwaitPost([&] { ++ran; }); }), QStringLiteral("no failure"));
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(inet.AwaitPost([&] { ++ran; }).has_value());
+    EXPECT_EQ(ran, 2);
 }
 
 TEST(Transport, WaitingWithNoPostOutstandingReturnsAtOnce) {

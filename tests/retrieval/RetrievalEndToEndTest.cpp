@@ -5,6 +5,7 @@
 #include "TestHelpers.h"
 #include "Tinyproxy.h"
 #include "core/TransactionRow.h"
+#include "net/Transport.h"
 #include "retrieval/DateReader.h"
 #include "retrieval/HtmlText.h"
 #include "window/TransactionGrid.h"
@@ -140,6 +141,20 @@ TEST_F(RetrievalEndToEnd, SixtyTransactionsAtTwentyFiveAPageFillTheGridInPageOrd
                                     QStringLiteral("Parsing stage 1 complete."), kComplete})
         EXPECT_TRUE(statuses->texts.contains(expected)) << expected.toStdString();
     EXPECT_EQ(statuses->texts.last(), kComplete);
+}
+
+// The next page goes out as soon as the last one has let the retrieval go on: each page's rows go
+// into the grid while the next page is in flight, and no page is asked for that a retrieval which
+// waited would not have asked for.
+TEST_F(RetrievalEndToEnd, EachPagesRowsAreListedWhileTheNextPageIsInFlight) {
+    ASSERT_NO_FATAL_FAILURE(Start({"--transactions", "60", "--per-page", "25"}));
+    QList<bool> nextInFlight;
+    QObject::connect(main->transactions, &QAbstractItemModel::rowsInserted,
+                     [&] { nextInFlight << main->Inet1->FetchingPage(); });
+    Retrieve();
+    EXPECT_EQ(nextInFlight, (QList<bool>{true, true, true}));
+    EXPECT_EQ(PagesAsked(), Pages(1, 4));
+    EXPECT_EQ(Rows(), Listed(0, 60));
 }
 
 TEST_F(RetrievalEndToEnd, PagesEndTheRetrievalAsTheirRecordsAndSignInSay) {

@@ -193,3 +193,25 @@ TEST_F(Pacing, AHiddenWindowIsNotPaintedAndNothingStaysWaiting) {
 }
 
 } // namespace
+
+// While the hold says so (a post waits for this thread to hand its body to Qt), a paint that falls
+// due in the event loop waits for Resume(); Flush(), at a point the user must see, paints all the same.
+TEST_F(Pacing, APaintDueDuringAHoldWaitsForResumeButFlushPaints) {
+    bool holding = true;
+    pacer.HoldWhile([&] { return holding; });
+    pacer.Request(&first, first.rect());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints, (std::array<int, 2>{0, 0})) << "held";
+    holding = false;
+    pacer.Resume();
+    EXPECT_EQ(paints, (std::array<int, 2>{1, 0})) << "resumed";
+    pacer.Resume(); // nothing waited since
+    EXPECT_EQ(paints, (std::array<int, 2>{1, 0}));
+
+    holding = true;
+    now += RepaintPacer::kFrameMs;
+    pacer.Request(&second, second.rect());
+    pacer.Flush();
+    EXPECT_EQ(paints, (std::array<int, 2>{1, 1})) << "a flush is never held";
+    pacer.HoldWhile({});
+}

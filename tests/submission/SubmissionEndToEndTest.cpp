@@ -2,6 +2,7 @@
 // retrieved through "Login" and "Get Feedback", then posted with the two "Leave Feedback" buttons.
 #include "ResultsWatcher.h"
 #include "SiteFixture.h"
+#include "net/Transport.h"
 #include "submission/FeedbackBody.h"
 #include "window/TransactionGrid.h"
 #include "window/frmFB.h"
@@ -131,6 +132,22 @@ TEST_F(SubmissionEndToEnd, AfterARefusedSignInNothingIsPostedAndThatIsSaidOnce) 
     }
     EXPECT_EQ(main->transactions->Count(), 3) << "the rows stay listed";
     EXPECT_EQ(simulator->Feedback().size(), 0);
+}
+
+// The next post goes out as soon as the last answer has let the run go on: each row's outcome (its
+// colour, set with its report block and history row) is set while the next post is in flight, and
+// the last row's once no post is. The posts and the report are those of a run that waited.
+TEST_F(SubmissionEndToEnd, EachRowsOutcomeIsSetWhileTheNextPostIsInFlight) {
+    ASSERT_NO_FATAL_FAILURE(Retrieve(4));
+    FixedComment(QStringLiteral("Thanks"));
+    QList<bool> nextInFlight;
+    QObject::connect(main->transactions, &QAbstractItemModel::dataChanged,
+                     [&] { nextInFlight << main->Inet1->StillExecuting(); });
+    Click("cmdLeaveFeedback_Click", 0);
+    EXPECT_EQ(nextInFlight, (QList<bool>{true, true, true, false}));
+    EXPECT_EQ(PostedBodies().size(), 4);
+    ASSERT_EQ(results.shown.size(), 1u);
+    EXPECT_EQ(results.shown[0].summary, QStringLiteral("4 left, 0 could not be left."));
 }
 
 TEST_F(SubmissionEndToEnd, ForSelectedPostsOnlyTheCurrentRowThenAsksForASelection) {
