@@ -35,7 +35,8 @@ def without_precompiled_header(entry):
 
 
 def preprocess_command(entry):
-    """The file's compile command, made to print the preprocessed source instead of compiling."""
+    """The file's compile command, made to print the preprocessed source instead of compiling. The
+    comments stay in (-C): a NOLINT is a comment, and a file whose NOLINT went must be read again."""
     words = [w for w in entry["arguments"] if os.path.basename(w) != "ccache"]
     kept, skip = [], False
     for word in words:
@@ -45,7 +46,7 @@ def preprocess_command(entry):
             skip = True
         elif word not in ("-c", "-MD", "-MMD"):
             kept.append(word)
-    return kept + ["-E"]
+    return kept + ["-E", "-C"]
 
 
 def main():

@@ -28,6 +28,14 @@ function(tolvam_moc_where_needed)
                 continue()
             endif()
             cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir} NORMALIZE)
+            # A file the build writes (rcc's output, a generated table) leaves moc on, as it does on
+            # the first configure where it does not exist yet: read here it would become a file the
+            # configure depends on, which ninja must build before it may configure again.
+            cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${source}" NORMALIZE generated)
+            if(generated)
+                set(needed TRUE)
+                break()
+            endif()
             string(REGEX REPLACE "\\.cpp$" ".h" header "${source}")
             foreach(file IN ITEMS ${source} ${header})
                 if(EXISTS ${file})
