@@ -34,6 +34,8 @@ constexpr int kMostDays = 36500;
 
 QLabel* WrappedLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
+    // User ids and systemctl's own words go in as they are, never read as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;

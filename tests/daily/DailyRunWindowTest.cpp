@@ -143,6 +143,10 @@ TEST_F(DailyRunWindow, TheHintWithoutASavedPasswordNamesTheSignInBoxAsItReads) {
         const frmDailyRun dialog(settings, QStringLiteral("nobody-saved"), {});
         EXPECT_TRUE(dialog.lblPassword->text().contains(login.chkPW->text()))
             << dialog.lblPassword->text().toStdString();
+        // What it shows of the user's and systemctl's words is never read as markup.
+        for (const QLabel* label :
+             {dialog.lblPassword, dialog.lblProblem, dialog.lblNextRun, dialog.lblLastRun})
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
     }
     Language::Install(Language::kEnglish);
 }
