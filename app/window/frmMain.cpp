@@ -511,11 +511,11 @@ void frmMain::grid1_EditKey() {
     CommentForRow(grid1->CurrentRow());
 }
 
-void frmMain::CommentForRow(int row) {
+void frmMain::CommentForRow(int row, const QString& typed) {
     if (!transactions->IsRow(row))
         return;
     // The default answer is the comment the row would get now: its own, else the fixed one.
-    QString comment = transactions->RowComment(row);
+    QString comment = typed.isEmpty() ? transactions->RowComment(row) : typed;
     if (comment.isEmpty() && !optRandom->isChecked())
         comment = txtFB->text();
     const QString label = Text(texts::kCommentPrompt).arg(transactions->Row(row).userId);
@@ -527,7 +527,9 @@ void frmMain::CommentForRow(int row) {
             if (!answer || answer->trimmed().isEmpty())
                 return;
             if (const PlaceholderProblem braces = CheckPlaceholders(*answer); !braces.IsEmpty()) {
-                desktop_.OpenMessage(this, braces.words.Text(), Desktop::Icon::Exclamation);
+                // Once the warning is closed, the prompt again with the text as typed, to be mended.
+                desktop_.OpenMessage(this, braces.words.Text(), Desktop::Icon::Exclamation,
+                                     [this, row, typed = *answer] { CommentForRow(row, typed); });
                 return;
             }
             transactions->SetRowComment(row, *answer);

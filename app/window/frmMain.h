@@ -184,7 +184,8 @@ private slots:
     void grid1_DblClick();
     void grid1_ContextMenu(int row, const QPoint& globalPosition);
     void grid1_EditKey();
-    void CommentForRow(int row);
+    // `typed`: what a refused answer held, offered again to be mended.
+    void CommentForRow(int row, const QString& typed = QString());
     // Puts the row's partner on the never list, or off it, as the list says now.
     void NeverListFor(int row);
     void LeaveNotYetLeft_Click();

@@ -44,6 +44,20 @@ protected:
     ResultsWatcher results;
 };
 
+// A row's own comment with wrong braces is refused, naming the piece; the prompt then comes back with
+// the text as typed, and the mended answer is the row's.
+TEST_F(RunControl, ARowsCommentWithWrongBracesIsAskedForAgainAsTyped) {
+    ASSERT_NO_FATAL_FAILURE(Retrieve({"--transactions", "3"}));
+    TransactionGrid& grid = *main->grid1;
+    desktop.promptAnswers = {QStringLiteral("Thanks {naem}"), QStringLiteral("Thanks {partner}")};
+    ChooseFromGridMenu(grid, 1, kComment);
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_TRUE(desktop.boxes[0].text.contains(QStringLiteral("{naem}")));
+    ASSERT_EQ(desktop.promptDefaults.size(), 2);
+    EXPECT_EQ(desktop.promptDefaults[1], QStringLiteral("Thanks {naem}"));
+    EXPECT_EQ(grid.List().RowComment(1), QStringLiteral("Thanks {partner}"));
+}
+
 TEST_F(RunControl, ATransactionsOwnCommentIsPostedForThatRowOnly) {
     ASSERT_NO_FATAL_FAILURE(Retrieve({"--transactions", "3"}));
     ASSERT_EQ(main->transactions->Count(), 3);
