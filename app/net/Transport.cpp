@@ -209,17 +209,10 @@ void Transport::SendLeg(const QUrl& address, bool post) {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (tls_)
         request.setSslConfiguration(*tls_);
-    // A proxy may close its side after each answer without saying so; a post sent on that connection
-    // before its end is seen would have to go a second time, which a post never does. Through an HTTP
-    // proxy each plain request therefore asks for its own connection.
-    const QList<QNetworkProxy> proxies = manager_.proxyFactory()->queryProxy(QNetworkProxyQuery(address));
-    if (address.scheme() == QLatin1String("http") && !proxies.isEmpty() &&
-        proxies.first().type() == QNetworkProxy::HttpProxy)
-        request.setRawHeader(QByteArrayLiteral("Connection"), QByteArrayLiteral("close"));
     QNetworkReply* reply = nullptr;
     if (post) {
         postedTo_ << address;
-        // The form's type, said: Qt would otherwise guess it and warn about it.
+        // The only header of our own: Qt would otherwise guess the form type and warn about it.
         request.setHeader(QNetworkRequest::ContentTypeHeader,
                           QByteArrayLiteral("application/x-www-form-urlencoded"));
         auto* body = new OneShotBody(postBody_);
