@@ -248,7 +248,7 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
             break;
         }
         if (neverListed.count(row) > 0) {
-            report += NeverListedBlock(list.Row(row).userId);
+            (answered ? answered->skippedAfter : report) += NeverListedBlock(list.Row(row).userId);
             continue;
         }
         if (skipped.count(row) > 0) {

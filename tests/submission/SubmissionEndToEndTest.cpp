@@ -419,3 +419,35 @@ TEST_F(SubmissionEndToEnd, WrongBracesAreNeverPostedAsTyped) {
 }
 
 } // namespace
+
+namespace {
+
+// The report's blocks follow the rows: a never-listed row's block comes after the block of the row
+// posted before it, though that row's bookkeeping is done while the next post is on its way.
+TEST_F(SubmissionEndToEnd, TheBlocksOfNeverListedRowsStandInTheOrderOfTheRows) {
+    ASSERT_NO_FATAL_FAILURE(Retrieve(4, {QStringLiteral("--seed"), QStringLiteral("7")}));
+    QSet<QString> partners;
+    for (int row = 0; row < 4; ++row)
+        partners.insert(Partner(row).toLower());
+    ASSERT_EQ(partners.size(), 4) << "each row its own partner";
+    {
+        QFile never(dir.filePath(QStringLiteral("never.txt")));
+        ASSERT_TRUE(never.open(QIODevice::WriteOnly));
+        never.write((Partner(1) + '\n' + Partner(3) + '\n').toUtf8());
+    }
+    const QString comment = QStringLiteral("Thanks");
+    FixedComment(comment);
+    Click("cmdLeaveFeedback_Click", 0);
+
+    const auto neverBlock = [&](int row) {
+        return Partner(row) + QStringLiteral(" skipped: on your never list\r\n") + kRule +
+               QStringLiteral("\r\n");
+    };
+    ASSERT_EQ(results.shown.size(), 1u);
+    EXPECT_EQ(results.shown[0].report.toStdString(),
+              (Block(Partner(0), comment) + neverBlock(1) + Block(Partner(2), comment) + neverBlock(3))
+                  .toStdString());
+    EXPECT_EQ(PostedBodies().size(), 2);
+}
+
+} // namespace
