@@ -297,6 +297,7 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
         // run is never posted as written: the run ends here, as for a blank one.
         const PlaceholderProblem braces = CheckPlaceholders(comment);
         if (run.Test([&] { return !braces.IsEmpty(); })) {
+            finishAnswered();
             run.Step([&] { host.BusyOff(); });
             run.Step([&] {
                 Warn(host, braces.words.Text(), CommentTexts::kBadCommentTitle, Desktop::Icon::Critical);

@@ -451,3 +451,35 @@ TEST_F(SubmissionEndToEnd, TheBlocksOfNeverListedRowsStandInTheOrderOfTheRows) {
 }
 
 } // namespace
+
+namespace {
+
+// A fixed comment changed to wrong braces while a post is on its way ends the run at the next row;
+// the row whose post went out before has its outcome all the same, as a blank one would leave it.
+TEST_F(SubmissionEndToEnd, BracesMadeWrongDuringARunKeepTheOutcomeOfThePostBefore) {
+    ASSERT_NO_FATAL_FAILURE(Retrieve(3, {QStringLiteral("--latency-ms"), QStringLiteral("100")}));
+    FixedComment(QStringLiteral("Thanks"));
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (main->StatusText().startsWith(QStringLiteral("Leaving feed feedback for ") + Partner(1))) {
+            poll.stop();
+            main->txtFB->setText(QStringLiteral("Thanks {naem}"));
+        }
+    });
+    poll.start();
+    Click("cmdLeaveFeedback_Click", 0);
+    poll.stop();
+
+    ASSERT_EQ(simulator->Feedback().size(), 2);
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_TRUE(desktop.boxes[0].text.contains(QStringLiteral("{naem}")));
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(main->transactions->RowOutcome(row), Outcome::Left) << row;
+        EXPECT_EQ(main->grid1->RowColour(row), QColor(220, 245, 220)) << row;
+    }
+    EXPECT_EQ(main->transactions->RowOutcome(2), Outcome::NotAttempted);
+    EXPECT_FALSE(main->IsBusy());
+}
+
+} // namespace
