@@ -483,3 +483,27 @@ TEST_F(SubmissionEndToEnd, BracesMadeWrongDuringARunKeepTheOutcomeOfThePostBefor
 }
 
 } // namespace
+
+namespace {
+
+// A row's own comment with a character the site's charset cannot carry: that row alone is reported
+// and not posted, its block in its place among the others, and the run goes on with the next row.
+TEST_F(SubmissionEndToEnd, ARowWhoseCommentTheCharsetCannotCarryIsReportedInItsPlace) {
+    ASSERT_NO_FATAL_FAILURE(Retrieve(3));
+    const QString own = QStringLiteral("K\u00f6sz\u00f6n\u0151m");
+    ASSERT_TRUE(main->transactions->SetRowComment(1, own));
+    FixedComment(QStringLiteral("Thanks"));
+    Click("cmdLeaveFeedback_Click", 0);
+
+    ASSERT_EQ(PostedBodies().size(), 2);
+    ASSERT_EQ(results.shown.size(), 1u);
+    EXPECT_EQ(results.shown[0].report.toStdString(),
+              (Block(Partner(0), QStringLiteral("Thanks")) + Block(Partner(1), own, false) +
+               Block(Partner(2), QStringLiteral("Thanks")))
+                  .toStdString());
+    EXPECT_EQ(results.shown[0].summary, QStringLiteral("2 left, 1 could not be left."));
+    EXPECT_EQ(main->transactions->RowOutcome(1), Outcome::NotLeft);
+    EXPECT_EQ(main->transactions->RowOutcome(2), Outcome::Left);
+}
+
+} // namespace
