@@ -195,6 +195,7 @@ void Transport::Start(const QUrl& address, const QByteArray* postBody) {
     postBody_ = postBody ? *postBody : QByteArray();
     // A fetch has nothing more to hand over once Qt has it; a post's body goes when Qt asks for it.
     sent_ = !activeIsPost_ || postBody_.isEmpty();
+    handOverLate_ = false;
     SendLeg(address, activeIsPost_);
     deadline_.start(timeLimit_);
 }
@@ -376,6 +377,10 @@ void Transport::MarkSent() {
     emit Sent();
 }
 
+bool Transport::HandingOver() const {
+    return StillExecuting() && !sent_ && !handOverLate_;
+}
+
 void Transport::WaitUntilSettled(FunctionRef<void()> meanwhile) {
     bool done = false;
     const auto runMeanwhile = [&] {
@@ -389,8 +394,18 @@ void Transport::WaitUntilSettled(FunctionRef<void()> meanwhile) {
     // come after the answer it must precede.
     const QMetaObject::Connection sent = connect(this, &Transport::Sent, this, runMeanwhile);
     const auto disconnectSent = qScopeGuard([&sent] { disconnect(sent); });
+    // A hand-over that does not end soon (the connection does not come up) keeps the work waiting no
+    // longer: the window would show nothing of the run until the time limit.
+    QTimer late;
+    late.setSingleShot(true);
+    connect(&late, &QTimer::timeout, this, [&] {
+        handOverLate_ = true;
+        runMeanwhile();
+    });
     if (!HandingOver())
         runMeanwhile();
+    else
+        late.start(kLongestHandOver);
     QEventLoop loop;
     connect(this, &Transport::Settled, &loop, &QEventLoop::quit);
     while (active_)

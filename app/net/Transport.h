@@ -87,9 +87,9 @@ public:
     std::optional<PostAnswer> AwaitPost() {
         return AwaitPost([] {});
     }
-    // The same, with the caller's work done while the post is in flight: once the post is on its way,
-    // before its answer is handled; once in any case, at the latest when the post has ended, and at once
-    // when no post was started.
+    // The same, with the caller's work done while the post is in flight: once the post is on its way
+    // (or has waited kLongestHandOver to get there), before its answer is handled; once in any case, at
+    // the latest when the post has ended, and at once when no post was started.
     std::optional<PostAnswer> AwaitPost(FunctionRef<void()> meanwhile);
     // The completion handling's verdict on the completed post's answer.
     void Answered(bool refused) { answer_ = PostAnswer{refused}; }
@@ -99,8 +99,10 @@ public:
 
     bool StillExecuting() const { return !active_.isNull(); }
     // True while a post started waits for this thread to hand its body to Qt's HTTP thread: work on
-    // this thread now, a paint included, keeps it from the site.
-    bool HandingOver() const { return StillExecuting() && !sent_; }
+    // this thread now, a paint included, keeps it from the site. Only for so long: a hand-over that
+    // takes longer waits for a connection that does not come up, and holds nothing back any more.
+    bool HandingOver() const;
+    static constexpr std::chrono::milliseconds kLongestHandOver{250};
     // True while a page fetch is under way.
     bool FetchingPage() const { return StillExecuting() && !activeIsPost_; }
     QNetworkCookieJar* CookieJar() const;
@@ -167,7 +169,8 @@ private:
     QTimer deadline_;
     QPointer<QNetworkReply> active_;
     bool activeIsPost_ = false;
-    bool sent_ = false; // the request in flight is on its way
+    bool sent_ = false;         // the request in flight is on its way
+    bool handOverLate_ = false; // the request in flight took too long to get on its way
     bool timedOut_ = false;
     bool tooLarge_ = false;
     QString refusedRedirect_; // where the site redirected to, elsewhere

@@ -248,7 +248,7 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
             break;
         }
         if (neverListed.count(row) > 0) {
-            report += NeverListedBlock(list.Row(row).userId);
+            (answered ? answered->skippedAfter : report) += NeverListedBlock(list.Row(row).userId);
             continue;
         }
         if (skipped.count(row) > 0) {
@@ -297,6 +297,7 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
         // run is never posted as written: the run ends here, as for a blank one.
         const PlaceholderProblem braces = CheckPlaceholders(comment);
         if (run.Test([&] { return !braces.IsEmpty(); })) {
+            finishAnswered();
             run.Step([&] { host.BusyOff(); });
             run.Step([&] {
                 Warn(host, braces.words.Text(), CommentTexts::kBadCommentTitle, Desktop::Icon::Critical);

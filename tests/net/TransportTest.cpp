@@ -9,7 +9,13 @@
 #include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QTimer>
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace tolvam;
 using namespace std::chrono_literals;
@@ -220,6 +226,64 @@ TEST(Transport, TheWorkMeanwhileRunsOnceWhateverThePostCameTo) {
     EXPECT_EQ(ran, 1);
     EXPECT_FALSE(inet.AwaitPost([&] { ++ran; }).has_value());
     EXPECT_EQ(ran, 2);
+}
+
+// A loopback port whose listener never accepts and whose queue is full: a connection to it never comes
+// up, as with a site whose network drops the first packet.
+class StalledListener {
+public:
+    StalledListener() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            ::listen(listener_, 0) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+        for (int i = 0; i < 3; ++i) {
+            const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            pollfd connected{filler, POLLOUT, 0};
+            ::poll(&connected, 1, 300); // the last of them never comes up
+            fillers_.push_back(filler);
+        }
+    }
+    ~StalledListener() {
+        for (const int filler : fillers_)
+            ::close(filler);
+        ::close(listener_);
+    }
+    QUrl Url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port_)); }
+
+private:
+    int listener_ = -1;
+    quint16 port_ = 0;
+    std::vector<int> fillers_;
+};
+
+// A post whose connection does not come up holds the work back no longer than a moment: it runs while
+// the post still waits, and the window may paint meanwhile; the post then ends at its time limit.
+TEST(Transport, TheWorkMeanwhileRunsWhileAPostsConnectionDoesNotComeUp) {
+    const StalledListener site;
+    Transport inet(2s);
+    int ran = 0;
+    bool postWaited = false;
+    bool heldBack = true;
+    inet.Execute(site.Url(), "userid=u");
+    const QString failure = FailureOf([&] {
+        inet.AwaitPost([&] {
+            ++ran;
+            postWaited = inet.StillExecuting();
+            heldBack = inet.HandingOver();
+        });
+    });
+    EXPECT_EQ(failure, NetTexts::kTimedOut.arg(2));
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(postWaited) << "the work waited for the post's end";
+    EXPECT_FALSE(heldBack) << "paints stay held while the post waits";
 }
 
 TEST(Transport, WaitingWithNoPostOutstandingReturnsAtOnce) {

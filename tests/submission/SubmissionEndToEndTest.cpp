@@ -419,3 +419,91 @@ TEST_F(SubmissionEndToEnd, WrongBracesAreNeverPostedAsTyped) {
 }
 
 } // namespace
+
+namespace {
+
+// The report's blocks follow the rows: a never-listed row's block comes after the block of the row
+// posted before it, though that row's bookkeeping is done while the next post is on its way.
+TEST_F(SubmissionEndToEnd, TheBlocksOfNeverListedRowsStandInTheOrderOfTheRows) {
+    ASSERT_NO_FATAL_FAILURE(Retrieve(4, {QStringLiteral("--seed"), QStringLiteral("7")}));
+    QSet<QString> partners;
+    for (int row = 0; row < 4; ++row)
+        partners.insert(Partner(row).toLower());
+    ASSERT_EQ(partners.size(), 4) << "each row its own partner";
+    {
+        QFile never(dir.filePath(QStringLiteral("never.txt")));
+        ASSERT_TRUE(never.open(QIODevice::WriteOnly));
+        never.write((Partner(1) + '\n' + Partner(3) + '\n').toUtf8());
+    }
+    const QString comment = QStringLiteral("Thanks");
+    FixedComment(comment);
+    Click("cmdLeaveFeedback_Click", 0);
+
+    const auto neverBlock = [&](int row) {
+        return Partner(row) + QStringLiteral(" skipped: on your never list\r\n") + kRule +
+               QStringLiteral("\r\n");
+    };
+    ASSERT_EQ(results.shown.size(), 1u);
+    EXPECT_EQ(results.shown[0].report.toStdString(),
+              (Block(Partner(0), comment) + neverBlock(1) + Block(Partner(2), comment) + neverBlock(3))
+                  .toStdString());
+    EXPECT_EQ(PostedBodies().size(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// A fixed comment changed to wrong braces while a post is on its way ends the run at the next row;
+// the row whose post went out before has its outcome all the same, as a blank one would leave it.
+TEST_F(SubmissionEndToEnd, BracesMadeWrongDuringARunKeepTheOutcomeOfThePostBefore) {
+    ASSERT_NO_FATAL_FAILURE(Retrieve(3, {QStringLiteral("--latency-ms"), QStringLiteral("100")}));
+    FixedComment(QStringLiteral("Thanks"));
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (main->StatusText().startsWith(QStringLiteral("Leaving feed feedback for ") + Partner(1))) {
+            poll.stop();
+            main->txtFB->setText(QStringLiteral("Thanks {naem}"));
+        }
+    });
+    poll.start();
+    Click("cmdLeaveFeedback_Click", 0);
+    poll.stop();
+
+    ASSERT_EQ(simulator->Feedback().size(), 2);
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_TRUE(desktop.boxes[0].text.contains(QStringLiteral("{naem}")));
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(main->transactions->RowOutcome(row), Outcome::Left) << row;
+        EXPECT_EQ(main->grid1->RowColour(row), QColor(220, 245, 220)) << row;
+    }
+    EXPECT_EQ(main->transactions->RowOutcome(2), Outcome::NotAttempted);
+    EXPECT_FALSE(main->IsBusy());
+}
+
+} // namespace
+
+namespace {
+
+// A row's own comment with a character the site's charset cannot carry: that row alone is reported
+// and not posted, its block in its place among the others, and the run goes on with the next row.
+TEST_F(SubmissionEndToEnd, ARowWhoseCommentTheCharsetCannotCarryIsReportedInItsPlace) {
+    ASSERT_NO_FATAL_FAILURE(Retrieve(3));
+    const QString own = QStringLiteral("K\u00f6sz\u00f6n\u0151m");
+    ASSERT_TRUE(main->transactions->SetRowComment(1, own));
+    FixedComment(QStringLiteral("Thanks"));
+    Click("cmdLeaveFeedback_Click", 0);
+
+    ASSERT_EQ(PostedBodies().size(), 2);
+    ASSERT_EQ(results.shown.size(), 1u);
+    EXPECT_EQ(results.shown[0].report.toStdString(),
+              (Block(Partner(0), QStringLiteral("Thanks")) + Block(Partner(1), own, false) +
+               Block(Partner(2), QStringLiteral("Thanks")))
+                  .toStdString());
+    EXPECT_EQ(results.shown[0].summary, QStringLiteral("2 left, 1 could not be left."));
+    EXPECT_EQ(main->transactions->RowOutcome(1), Outcome::NotLeft);
+    EXPECT_EQ(main->transactions->RowOutcome(2), Outcome::Left);
+}
+
+} // namespace
