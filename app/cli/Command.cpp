@@ -179,8 +179,12 @@ int Command::Execute(const QStringList& arguments) {
     return exitCode;
 }
 
+QString Command::DataFile(const QString& name) const {
+    return QDir(DataDirectory()).filePath(name);
+}
+
 QFileInfo Command::ReportFile() const {
-    return QFileInfo(QDir(DataDirectory()).filePath(ErrorReportTexts::kReportFile));
+    return QFileInfo(DataFile(ErrorReportTexts::kReportFile));
 }
 
 bool Command::Notifies() const {

@@ -64,6 +64,8 @@ protected:
     Format OutputFormat() const { return format_; }
     // The data folder: --data-dir, or the one the window uses.
     const QString& DataDirectory() const { return dataDirectory_; }
+    // A file of the data folder, by its name.
+    QString DataFile(const QString& name) const;
 
     // The site signed in with the user's options: nothing when the options or settings are wrong (the
     // message already given, *exitCode the usage code) or the sign-in failed (*exitCode says how).

@@ -191,7 +191,7 @@ int Leave::Run() {
     // The list is read before the site is asked anything: a list with nothing to draw posts nothing.
     QStringList drawable;
     if (random) {
-        const QString path = Settings::Load(DataDirectory()).FilePath(SubmissionTexts::kCommentFile);
+        const QString path = DataFile(SubmissionTexts::kCommentFile);
         QStringList comments;
         if (QString error; !ReadCommentFile(path, comments, &error))
             return Usage(kUnreadList.arg(path, error));
@@ -206,7 +206,7 @@ int Leave::Run() {
     }
 
     // Likewise the never list: without it nothing is posted.
-    const QString neverPath = Settings::Load(DataDirectory()).FilePath(kNeverFile);
+    const QString neverPath = DataFile(kNeverFile);
     QString neverError;
     const std::optional<NeverList> never = ReadNeverFile(neverPath, &neverError);
     if (!never)

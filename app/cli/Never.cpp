@@ -3,7 +3,6 @@
 #include "cli/CliTexts.h"
 #include "cli/SiteSession.h"
 #include "core/NeverList.h"
-#include "core/Settings.h"
 
 #include <cstdio>
 
@@ -32,7 +31,7 @@ Never::Never() : Command(QStringLiteral("never"), kNeverDescription) {
 int Never::Run() {
     const QStringList given = GivenArguments();
     const QString action = given.value(0);
-    const QString path = Settings::Load(DataDirectory()).FilePath(kNeverFile);
+    const QString path = DataFile(kNeverFile);
     if (action == QLatin1String("list") && given.size() == 1) {
         QString error;
         const std::optional<NeverList> never = ReadNeverFile(path, &error);

@@ -6,6 +6,7 @@
 #include "submission/CommentTexts.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tolvam {
 
@@ -24,7 +25,7 @@ bool FitsLimit(const QString& comment, const TransactionRow& transaction, int li
 }
 
 int ShortestFilledLength(const QStringList& comments, const TransactionRow& transaction) {
-    int shortest = comments.isEmpty() ? 0 : CommentLength(FillComment(comments.front(), transaction));
+    int shortest = comments.isEmpty() ? 0 : std::numeric_limits<int>::max();
     for (const QString& comment : comments)
         shortest = std::min(shortest, CommentLength(FillComment(comment, transaction)));
     return shortest;

@@ -240,6 +240,15 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
         report += done.skippedAfter;
     };
     run.BeforeReport(finishAnswered);
+    // A comment that cannot go ends the run: busy off before the box (its dots would grow behind it),
+    // the box, and the comment box ready to be mended.
+    const auto endOnComment = [&](const QString& text, const QString& title) {
+        finishAnswered();
+        run.Step([&] { host.BusyOff(); });
+        run.Step([&] { Warn(host, text, title, Desktop::Icon::Critical); });
+        run.Step([&] { host.FocusFixedComment(); });
+        return OperationEnd{OperationEnd::Kind::Failed};
+    };
 
     for (const int row : rows) { // 6.
         // Asked for while the last post was under way: that post has completed.
@@ -285,26 +294,14 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
             });
         } else {
             run.Step([&] { comment = inputs.FixedComment(); });
-            if (run.Test([&] { return IsBlankComment(comment); })) {
-                finishAnswered();
-                run.Step([&] { host.BusyOff(); }); // as above
-                run.Step([&] { Warn(host, kBlankText, kBlankTitle, Desktop::Icon::Critical); });
-                run.Step([&] { host.FocusFixedComment(); });
-                return {OperationEnd::Kind::Failed};
-            }
+            if (run.Test([&] { return IsBlankComment(comment); }))
+                return endOnComment(kBlankText, kBlankTitle);
         }
         // Braces are checked where a comment is typed; a fixed text changed to wrong ones during the
         // run is never posted as written: the run ends here, as for a blank one.
         const PlaceholderProblem braces = CheckPlaceholders(comment);
-        if (run.Test([&] { return !braces.IsEmpty(); })) {
-            finishAnswered();
-            run.Step([&] { host.BusyOff(); });
-            run.Step([&] {
-                Warn(host, braces.words.Text(), CommentTexts::kBadCommentTitle, Desktop::Icon::Critical);
-            });
-            run.Step([&] { host.FocusFixedComment(); });
-            return {OperationEnd::Kind::Failed};
-        }
+        if (run.Test([&] { return !braces.IsEmpty(); }))
+            return endOnComment(braces.words.Text(), CommentTexts::kBadCommentTitle);
         // The comment as this transaction gets it; one the site would not take is not sent, and the
         // run goes on with the next row.
         std::optional<Failure> notSent;
