@@ -212,6 +212,12 @@ void Transport::SendLeg(const QUrl& address, bool post) {
         request.setSslConfiguration(*tls_);
     QNetworkReply* reply = nullptr;
     if (post) {
+        // A proxy that forwards a plain-HTTP request (tinyproxy, for one) may close the connection a
+        // moment after its answer without saying so; a post that Qt put on it then would be lost, since
+        // it is never sent twice. So such a post goes on a connection of its own: the kept ones are
+        // dropped, and the credentials Qt keeps with them, which the proxy's 407 asks for again.
+        if (ForwardedByHttpProxy(address))
+            manager_.clearAccessCache();
         postedTo_ << address;
         // The only header of our own: Qt would otherwise guess the form type and warn about it.
         request.setHeader(QNetworkRequest::ContentTypeHeader,
@@ -279,6 +285,15 @@ void Transport::CheckSize(qint64 received, qint64 total) {
 QString Transport::ProxyOf(const QUrl& address) const {
     const QList<QNetworkProxy> proxies = manager_.proxyFactory()->queryProxy(QNetworkProxyQuery(address));
     return proxies.isEmpty() ? QString() : ProxyName(proxies.first());
+}
+
+bool Transport::ForwardedByHttpProxy(const QUrl& address) const {
+    // An HTTPS site is reached through a tunnel, which ends when the site ends the connection.
+    if (address.scheme() != QLatin1String("http"))
+        return false;
+    const QList<QNetworkProxy> proxies = manager_.proxyFactory()->queryProxy(QNetworkProxyQuery(address));
+    return !proxies.isEmpty() && (proxies.first().type() == QNetworkProxy::HttpProxy ||
+                                  proxies.first().type() == QNetworkProxy::HttpCachingProxy);
 }
 
 std::optional<Failure> Transport::FailureOf(QNetworkReply* reply) const {

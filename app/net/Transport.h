@@ -74,7 +74,8 @@ public:
     void StartPage(const QUrl& address);
     std::optional<QByteArray> AwaitPage();
     // POST of a form body; returns once the request has been started. Throws when it cannot start.
-    // A post is never sent twice: one that meets a closed connection fails.
+    // A post is never sent twice: one that meets a closed connection fails. Through a proxy to a plain-HTTP
+    // site each post has a connection of its own, which nobody has closed.
     void Execute(const QUrl& address, const QByteArray& body);
     // The next piece of the completed post's response; empty when none is left.
     QByteArray GetChunk(int size = kPieceSize);
@@ -148,6 +149,8 @@ private:
     void CheckSize(qint64 received, qint64 total);
     std::optional<Failure> FailureOf(QNetworkReply* reply) const;
     QString ProxyOf(const QUrl& address) const;
+    // Whether the request goes to an HTTP proxy that forwards it (rather than through a tunnel).
+    bool ForwardedByHttpProxy(const QUrl& address) const;
     [[noreturn]] void ThrowFailure();
     // Serves events until the request in flight has come to an end; `meanwhile` once it is on its way
     // (before anything else the event loop holds), or at its end if it never was.

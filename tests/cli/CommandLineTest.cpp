@@ -1440,21 +1440,18 @@ TEST_F(CommandLine, TheSiteOnThisMachineIsNeverSentToAProxy) {
 }
 
 TEST_F(CommandLine, PostsGoThroughAProxyThatAsksForCredentialsAndReachTheSiteOnce) {
-    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", "3"}));
+    constexpr int kTransactions = 12;
+    ASSERT_NO_FATAL_FAILURE(Open({"--transactions", QString::number(kTransactions)}));
     Tinyproxy proxy(site->Port(), QStringLiteral("tolvam s3cret"));
     ASSERT_TRUE(proxy.Running()) << proxy.Problem().toStdString();
     WriteSettings(kUnresolvable, QStringLiteral("proxy=http://tolvam:s3cret@127.0.0.1:%1").arg(proxy.Port()));
+    // tinyproxy closes its side after each answer without saying so, a moment after the answer: every
+    // post is left all the same, each once.
     const Outcome leave = Run(Signed({"leave", "--comment", "Thanks through the proxy"}));
-    // tinyproxy closes its side after each answer without saying so; a post that Qt puts on that
-    // connection before it has seen the close is dropped there, and since a post never goes twice it is
-    // told as not left (exit 1). What must hold every time: no post reaches the site twice, and every
-    // post the site has is one the run told as left.
-    ASSERT_TRUE(leave.exitCode == 0 || leave.exitCode == 1) << leave.err.toStdString();
-    const qsizetype notLeft = leave.out.count(QStringLiteral(" could not be left:"));
-    EXPECT_EQ(site->Feedback().size(), 3 - notLeft) << leave.err.toStdString();
-    EXPECT_EQ(leave.exitCode == 0, notLeft == 0);
+    EXPECT_EQ(leave.exitCode, 0) << leave.out.toStdString() << leave.err.toStdString();
+    EXPECT_EQ(site->Feedback().size(), kTransactions);
     // The sign-in and each feedback post the site took, once.
-    EXPECT_EQ(Posts(), 1 + 3 - notLeft);
+    EXPECT_EQ(Posts(), 1 + kTransactions);
     QStringList bodies;
     for (const auto& request : SiteRequests())
         if (request.toObject().value(QStringLiteral("method")).toString() == QLatin1String("POST"))

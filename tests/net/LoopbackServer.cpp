@@ -1,5 +1,7 @@
 #include "LoopbackServer.h"
 
+#include <QTimer>
+
 QByteArray LoopbackServer::Request::Header(const QByteArray& name) const {
     for (const QByteArray& line : headers.split('\n')) {
         const int colon = line.indexOf(':');
@@ -62,6 +64,11 @@ void LoopbackServer::Serve(QTcpSocket* socket) {
         if (!answer)
             continue;
         socket->write(Response(request));
+        if (closeAfterAnswer) {
+            socket->disconnect(this);
+            QTimer::singleShot(5, socket, [socket] { socket->abort(); });
+            return;
+        }
     }
     socket->setProperty("buffer", buffer);
 }

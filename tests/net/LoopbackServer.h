@@ -32,6 +32,9 @@ public:
     // Closes a kept connection when the next request arrives on it, without reading it, as a site does
     // whose idle time-out ends the connection just as the request goes out.
     bool dropKeptConnections = false;
+    // Closes every connection a moment after its answer is out, without saying so in the answer and
+    // without reading another request, as tinyproxy does.
+    bool closeAfterAnswer = false;
     int connections = 0; // accepted so far
     // Targets answered with redirectStatus and a Location header instead of the canned answer.
     QMap<QByteArray, QByteArray> redirects;

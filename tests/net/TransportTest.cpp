@@ -529,6 +529,40 @@ TEST(Transport, WhenTheSiteClosesTheKeptConnectionOnlyAPageFetchGoesAgain) {
     }
 }
 
+TEST(Transport, PostsThroughAProxyThatClosesEachConnectionAfterItsAnswerEachGoOnceAndArrive) {
+    LoopbackServer proxy;
+    proxy.body = "answer";
+    proxy.closeAfterAnswer = true;
+    Settings settings;
+    settings.proxy = QStringLiteral("http://") + proxy.HostAndPort();
+    Transport inet(settings);
+    const QUrl site(QStringLiteral("http://auction.invalid/aw-cgi/eBayISAPI.dll"));
+    QObject::connect(&inet, &Transport::StateChanged, [&](int state) {
+        if (state == Transport::kResponseCompleted)
+            inet.Answered(false);
+    });
+    ASSERT_EQ(inet.OpenURL(site), QByteArray("answer"));
+    // Each post starts the moment the answer before it is in, as a run sends them.
+    constexpr int kPosts = 40;
+    int arrived = 0;
+    for (int i = 0; i < kPosts; ++i) {
+        inet.Execute(site, "n=" + QByteArray::number(i));
+        const QString failure = FailureOf([&] {
+            if (inet.AwaitPost())
+                ++arrived;
+        });
+        EXPECT_EQ(failure.toStdString(), "no failure") << "post " << i;
+    }
+    EXPECT_EQ(arrived, kPosts);
+    QList<QByteArray> bodies;
+    for (const auto& request : proxy.requests)
+        if (request.method == "POST")
+            bodies << request.body;
+    ASSERT_EQ(bodies.size(), kPosts);
+    for (int i = 0; i < kPosts; ++i)
+        EXPECT_EQ(bodies[i], "n=" + QByteArray::number(i));
+}
+
 TEST(Transport, ASiteThatHangsUpOnAPostFailsItOnce) {
     LoopbackServer server;
     server.hangUp = true;
