@@ -200,7 +200,7 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
     bool refusedStop = false; // the site refused a post; the run stopped there
 
     // What an answer leaves to do once it has decided that the run goes on: its status, its report
-    // block, its row's colour, its history row and the progress bar. It is done while the next post is
+    // block, its row's colour and the progress bar. It is done while the next post is
     // on its way, so that the next request never waits for it; and before anything else is shown when
     // no post follows (the end, a box, an error report), so the user sees everything in its order.
     struct Answered {
@@ -234,7 +234,6 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
                                    done.wasLeft || done.refusedAgain ? Outcome::Left : Outcome::NotLeft);
             if (done.wasLeft)
                 list.SetRowLeftSince(done.row, RowDateText(QDateTime::currentDateTime()), done.comment);
-            host.PostEnded(list.Row(done.row), done.comment, done.result);
             progress.Advance();
         });
         report += done.skippedAfter;
@@ -394,6 +393,9 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
                                                 refusal->HttpStatus())
                                   : run.LastFailed() ? *run.LastFailed()
                                                      : Failure(FailureKind::Connection, kNoFullAnswer);
+        // The history has its row before the next post goes out: a program ended at once meanwhile
+        // (a second stop signal) keeps it with the others not written yet.
+        run.Step([&] { host.PostEnded(list.Row(done.row), done.comment, done.result); });
         answered = std::move(done);
         // The site's session has ended: every further post would be refused the same way.
         if (refused) {

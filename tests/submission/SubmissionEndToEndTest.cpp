@@ -5,6 +5,7 @@
 #include "net/Transport.h"
 #include "submission/FeedbackBody.h"
 #include "window/TransactionGrid.h"
+#include "window/WindowHistory.h"
 #include "window/frmFB.h"
 
 #include <QApplication>
@@ -135,8 +136,8 @@ TEST_F(SubmissionEndToEnd, AfterARefusedSignInNothingIsPostedAndThatIsSaidOnce) 
 }
 
 // The next post goes out as soon as the last answer has let the run go on: each row's outcome (its
-// colour, set with its report block and history row) is set while the next post is in flight, and
-// the last row's once no post is. The posts and the report are those of a run that waited.
+// colour, set with its report block) is set while the next post is in flight, and the last row's once
+// no post is. The posts and the report are those of a run that waited.
 TEST_F(SubmissionEndToEnd, EachRowsOutcomeIsSetWhileTheNextPostIsInFlight) {
     ASSERT_NO_FATAL_FAILURE(Retrieve(4));
     FixedComment(QStringLiteral("Thanks"));
@@ -148,6 +149,20 @@ TEST_F(SubmissionEndToEnd, EachRowsOutcomeIsSetWhileTheNextPostIsInFlight) {
     EXPECT_EQ(PostedBodies().size(), 4);
     ASSERT_EQ(results.shown.size(), 1u);
     EXPECT_EQ(results.shown[0].summary, QStringLiteral("4 left, 0 could not be left."));
+}
+
+// The history is handed each post's row before the next post goes out, so that a program ended at once
+// while that post is on its way keeps every row the site has.
+TEST_F(SubmissionEndToEnd, EachPostsHistoryRowIsHandedOverBeforeTheNextPostGoesOut) {
+    ASSERT_NO_FATAL_FAILURE(Retrieve(4));
+    ASSERT_TRUE(main->history);
+    FixedComment(QStringLiteral("Thanks"));
+    QList<qsizetype> historyRowsAtEachPost;
+    QObject::connect(main->Inet1, &Transport::Sent,
+                     [&] { historyRowsAtEachPost << main->history->History().Store().Attempts({}).size(); });
+    Click("cmdLeaveFeedback_Click", 0);
+    EXPECT_EQ(historyRowsAtEachPost, (QList<qsizetype>{0, 1, 2, 3}));
+    EXPECT_EQ(main->history->History().Store().Attempts({}).size(), 4);
 }
 
 TEST_F(SubmissionEndToEnd, ForSelectedPostsOnlyTheCurrentRowThenAsksForASelection) {
