@@ -5,11 +5,15 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QThread>
 #include <atomic>
+#include <map>
+#include <mutex>
+#include <utility>
 
 namespace tolvam {
 namespace {
@@ -26,6 +30,30 @@ QString NewConnectionName() {
     static std::atomic<int> next{0};
     return QStringLiteral("tolvam-history-%1").arg(next++);
 }
+
+// How many connections of this program have each file open. SQLite's locks on a file belong to the
+// program, not to a connection: closing any descriptor of the file, as reading its first bytes does,
+// drops them all, and another program that then closes the file last deletes the write-ahead log
+// this one still writes into (its rows are lost when it ends without closing). So a file open here
+// is not read past SQLite: SQLite has taken it as a database already.
+class OpenHere {
+public:
+    static bool Any(const QString& path) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        const auto it = counts_.find(Key(path));
+        return it != counts_.end() && it->second > 0;
+    }
+    static void Add(const QString& path, int change) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if ((counts_[Key(path)] += change) <= 0)
+            counts_.erase(Key(path));
+    }
+
+private:
+    static QString Key(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+    static inline std::mutex mutex_;
+    static inline std::map<QString, int> counts_;
+};
 
 bool IsBrokenFile(const QSqlError& error) {
     const int code = error.nativeErrorCode().toInt() & 0xff;
@@ -110,7 +138,7 @@ FeedbackHistory::OpenResult FeedbackHistory::Open() {
 FeedbackHistory::OpenStep FeedbackHistory::OpenFile() {
     if (!QSqlDatabase::isDriverAvailable(kDriver))
         return {Words(HistoryTexts::kNoDriver)};
-    if (!HistoryFile::MayBeDatabase(filePath_))
+    if (!OpenHere::Any(filePath_) && !HistoryFile::MayBeDatabase(filePath_))
         return {Words::Plain(QStringLiteral("file is not a database")), true};
     Words prepared = HistoryFile::PreparePrivate(filePath_);
     if (!prepared.IsEmpty())
@@ -121,6 +149,8 @@ FeedbackHistory::OpenStep FeedbackHistory::OpenFile() {
     database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!database.open())
         return {ErrorReason(database.lastError())};
+    OpenHere::Add(filePath_, 1);
+    countedOpen_ = true;
 
     // SQLite reads the file only when asked something: this is where random bytes show.
     {
@@ -172,6 +202,8 @@ void FeedbackHistory::Disconnect() {
         return;
     QSqlDatabase::database(connectionName_, false).close();
     QSqlDatabase::removeDatabase(connectionName_);
+    if (std::exchange(countedOpen_, false))
+        OpenHere::Add(filePath_, -1);
 }
 
 QString FeedbackHistory::Record(const FeedbackAttempt& attempt) {

@@ -90,6 +90,7 @@ private:
     std::vector<SchemaMigration> migrations_;
     QString connectionName_;
     bool open_ = false;
+    bool countedOpen_ = false; // among the connections of this program that have the file open
     Words unavailableReason_;
     // Prepared once: a write is on the path of every post, and the question whether a row was left
     // before is asked for every row of the grid.

@@ -200,9 +200,11 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
     bool refusedStop = false; // the site refused a post; the run stopped there
 
     // What an answer leaves to do once it has decided that the run goes on: its status, its report
-    // block, its row's colour and the progress bar. It is done while the next post is
-    // on its way, so that the next request never waits for it; and before anything else is shown when
-    // no post follows (the end, a box, an error report), so the user sees everything in its order.
+    // block, its row's colour and the progress bar. It is done while the next post is on its way, so
+    // that the next request never waits for it; and before anything else is shown when no post follows
+    // (the end, a box, an error report), so the user sees everything in its order. Its history row is
+    // not left for then: Exit, or a second stop signal, during the next post's hand-over ends the
+    // program at once, and a feedback the site has would be missing from the history.
     struct Answered {
         int row = -1;
         QString partner;
@@ -210,8 +212,7 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
         QString outcome; // the status text
         bool wasLeft = false;
         bool refusedAgain = false;
-        QString notSent; // why the comment was not sent, for its block
-        PostResult result;
+        QString notSent;      // why the comment was not sent, for its block
         QString skippedAfter; // the blocks of the rows skipped after it, which follow its own
     };
     std::optional<Answered> answered;
@@ -382,20 +383,18 @@ OperationEnd LeaveFeedback(OperationContext& op, int range) {
         done.outcome = refused        ? kRefused.arg(partner)
                        : refusedAgain ? kAlreadyLeftStatus.arg(partner)
                                       : (wasLeft ? kLeftBefore : kNotLeftBefore) + partner + kStatusAfter;
-        done.result = {wasLeft ? Outcome::Left : Outcome::NotLeft, refused, std::nullopt, refusedAgain};
+        PostResult result{wasLeft ? Outcome::Left : Outcome::NotLeft, refused, std::nullopt, refusedAgain};
         if (!wasLeft)
-            done.result.failure = notSent   ? *notSent
-                                  : refused ? Failure(FailureKind::RefusedBySite, kRefusedFailure)
-                                  : refusedAgain
-                                      ? Failure(refusal->Kind(),
-                                                Words(kAlreadyLeftFailure,
-                                                      {Words(OutcomeTexts::kAlreadyLeft), refusal->Said()}),
-                                                refusal->HttpStatus())
-                                  : run.LastFailed() ? *run.LastFailed()
-                                                     : Failure(FailureKind::Connection, kNoFullAnswer);
-        // The history has its row before the next post goes out: a program ended at once meanwhile
-        // (a second stop signal) keeps it with the others not written yet.
-        run.Step([&] { host.PostEnded(list.Row(done.row), done.comment, done.result); });
+            result.failure = notSent   ? *notSent
+                             : refused ? Failure(FailureKind::RefusedBySite, kRefusedFailure)
+                             : refusedAgain
+                                 ? Failure(refusal->Kind(),
+                                           Words(kAlreadyLeftFailure,
+                                                 {Words(OutcomeTexts::kAlreadyLeft), refusal->Said()}),
+                                           refusal->HttpStatus())
+                             : run.LastFailed() ? *run.LastFailed()
+                                                : Failure(FailureKind::Connection, kNoFullAnswer);
+        run.Step([&] { host.PostEnded(list.Row(row), comment, result); });
         answered = std::move(done);
         // The site's session has ended: every further post would be refused the same way.
         if (refused) {

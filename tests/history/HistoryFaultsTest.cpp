@@ -182,5 +182,32 @@ TEST_F(HistoryFaultsTest, TwoProcessesWriting500RowsEachLoseNothing) {
     }
 }
 
+// The window keeps the file open twice (its own connection and its writer's) while the command line
+// opens and closes it: what the window writes after that is in the file for every program to read,
+// not in a write-ahead log the other program deleted on closing.
+TEST_F(HistoryFaultsTest, AFileTheProgramHasOpenTwiceKeepsItsRowsWhileAnotherProgramOpensAndClosesIt) {
+    auto window = OpenHistory();
+    FeedbackHistory writer(Path());
+    ASSERT_EQ(writer.Open().state, FeedbackHistory::OpenState::Opened);
+    const QString go = Path(QStringLiteral("go"));
+    ASSERT_TRUE(WriteFile(go, "go"));
+    QProcess other;
+    other.start(QStringLiteral(TOLVAM_HISTORY_WRITER),
+                {Path(), QStringLiteral("cli"), QStringLiteral("1"), go});
+    ASSERT_TRUE(other.waitForFinished(60000));
+    ASSERT_EQ(other.exitCode(), 0) << other.readAllStandardError().toStdString();
+
+    FeedbackAttempt attempt;
+    attempt.userId = QStringLiteral("seller1");
+    attempt.partner = QStringLiteral("window");
+    attempt.itemNumber = QStringLiteral("1");
+    attempt.transactionId = QStringLiteral("T1");
+    EXPECT_EQ(writer.Record(attempt), QString());
+    EXPECT_TRUE(QFileInfo::exists(Path() + QStringLiteral("-wal"))) << "the log the rows are written to";
+    FeedbackHistory reader(Path());
+    reader.Open();
+    EXPECT_EQ(reader.Attempts({}).size(), 2);
+}
+
 } // namespace
 } // namespace tolvam::testing

@@ -4,8 +4,10 @@
 #include "HeldHistory.h"
 #include "SiteFixture.h"
 #include "TestHelpers.h"
+#include "core/BackgroundWrites.h"
 #include "history/FeedbackHistory.h"
 #include "history/RunHistory.h"
+#include "net/Transport.h"
 #include "window/TransactionGrid.h"
 #include "window/WindowHistory.h"
 #include "window/frmHistory.h"
@@ -91,6 +93,31 @@ TEST_F(HistoryEndToEnd, EachPostIsRecordedWithWhatTheGridShowedAndHowItEnded) {
     EXPECT_EQ(refused.partner, Cell(1, kColumnUserId));
     EXPECT_EQ(refused.outcome, FeedbackOutcome::RefusedBySite);
     EXPECT_EQ(refused.failureText, QStringLiteral("the site answered that the session is not valid"));
+}
+
+// Exit, which ends the program at once with what the history has been handed, is served while the
+// next post waits to be handed over to Qt's thread: every post answered by then is in the history.
+TEST_F(HistoryEndToEnd, EveryAnsweredPostIsInTheHistoryWhileTheNextIsHandedOver) {
+    ASSERT_NO_FATAL_FAILURE(Retrieve({"--transactions", "5", "--fault", "status500:6"}));
+    int answered = 0;
+    QObject::connect(main->Inet1, &Transport::Settled, main.get(), [&] { ++answered; });
+    QList<int> recorded, expected; // at each hand-over
+    bool handingOver = false;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (std::exchange(handingOver, main->Inet1->HandingOver()) || !handingOver)
+            return;
+        BackgroundWrites::FinishAll(); // as the end at once does
+        recorded << int(Recorded().size());
+        expected << answered;
+    });
+    poll.start();
+    LeaveFor(QStringLiteral("Thanks"), 0);
+    poll.stop();
+    EXPECT_GE(recorded.size(), 3) << "the hand-overs were seen";
+    EXPECT_EQ(recorded, expected);
+    EXPECT_EQ(Recorded().size(), 5);
 }
 
 TEST_F(HistoryEndToEnd, AFileThatIsNotADatabaseGivesOneWarningBoxAndANewHistory) {

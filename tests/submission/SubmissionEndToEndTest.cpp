@@ -5,7 +5,6 @@
 #include "net/Transport.h"
 #include "submission/FeedbackBody.h"
 #include "window/TransactionGrid.h"
-#include "window/WindowHistory.h"
 #include "window/frmFB.h"
 
 #include <QApplication>
@@ -149,20 +148,6 @@ TEST_F(SubmissionEndToEnd, EachRowsOutcomeIsSetWhileTheNextPostIsInFlight) {
     EXPECT_EQ(PostedBodies().size(), 4);
     ASSERT_EQ(results.shown.size(), 1u);
     EXPECT_EQ(results.shown[0].summary, QStringLiteral("4 left, 0 could not be left."));
-}
-
-// The history is handed each post's row before the next post goes out, so that a program ended at once
-// while that post is on its way keeps every row the site has.
-TEST_F(SubmissionEndToEnd, EachPostsHistoryRowIsHandedOverBeforeTheNextPostGoesOut) {
-    ASSERT_NO_FATAL_FAILURE(Retrieve(4));
-    ASSERT_TRUE(main->history);
-    FixedComment(QStringLiteral("Thanks"));
-    QList<qsizetype> historyRowsAtEachPost;
-    QObject::connect(main->Inet1, &Transport::Sent,
-                     [&] { historyRowsAtEachPost << main->history->History().Store().Attempts({}).size(); });
-    Click("cmdLeaveFeedback_Click", 0);
-    EXPECT_EQ(historyRowsAtEachPost, (QList<qsizetype>{0, 1, 2, 3}));
-    EXPECT_EQ(main->history->History().Store().Attempts({}).size(), 4);
 }
 
 TEST_F(SubmissionEndToEnd, ForSelectedPostsOnlyTheCurrentRowThenAsksForASelection) {
