@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/NeverList.h"
+#include "core/PackedRow.h"
 #include "core/TransactionRow.h"
 
 #include <QAbstractTableModel>
@@ -16,8 +17,8 @@ namespace tolvam {
 enum class Outcome { NotAttempted, Left, NotLeft };
 
 // The retrieved transactions, in the site's order, numbered from 0 as the model's rows: each the
-// texts of a TransactionRow, the outcome of its last post, its own comment and what the history knows
-// of it. The grid is a view of this list; the command line reads it directly. The columns are those
+// texts of a TransactionRow (packed: a row is read back as a copy), the outcome of its last post, its
+// own comment and what the history knows of it. The grid is a view of this list; the command line reads it directly. The columns are those
 // of TransactionColumn, their titles come from headerData.
 class TransactionList : public QAbstractTableModel {
     Q_OBJECT
@@ -35,7 +36,11 @@ public:
     int Count() const { return static_cast<int>(rows_.size()); }
     bool IsRow(int row) const { return row >= 0 && row < Count(); }
     // The texts of a row; a row outside the list reads as empty.
-    const TransactionRow& Row(int row) const;
+    TransactionRow Row(int row) const;
+    // One text of a row, by TransactionColumn, without the others.
+    QString RowText(int row, int column) const;
+    // The first row at or after `from` that lists the transaction, or -1.
+    int FindTransaction(QStringView itemNumber, QStringView transactId, int from = 0) const;
 
     // Every row goes.
     void Clear();
@@ -79,8 +84,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    // What only some rows have, kept apart so that a row without it costs a pointer, not five texts:
-    // a retrieval of 10,000 rows is 1.7 MiB smaller.
+    // What only some rows have, kept apart so that a row without it costs a pointer, not five texts.
     struct Extras {
         QString comment;
         QString leftBeforeDate;
@@ -89,7 +93,7 @@ private:
         QString leftSinceComment;
     };
     struct Entry {
-        TransactionRow texts;
+        PackedRow texts;
         Outcome outcome = Outcome::NotAttempted;
         std::unique_ptr<Extras> extras;
     };
