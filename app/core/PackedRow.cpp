@@ -62,7 +62,8 @@ PackedRow::Span PackedRow::SpanOf(int column) const {
     const Layout layout = LayoutOf();
     const std::uint32_t start = column == 0 ? 0 : layout.ends[column - 1];
     const std::size_t unit = layout.wide ? sizeof(char16_t) : 1;
-    return {block_.get() + sizeof(Layout) + start * unit, qsizetype(layout.ends[column] - start), layout.wide};
+    return {block_.get() + sizeof(Layout) + start * unit, qsizetype(layout.ends[column] - start),
+            layout.wide};
 }
 
 QString PackedRow::Text(int column) const {
@@ -80,7 +81,8 @@ bool PackedRow::TextIs(int column, QStringView text) const {
         return false;
     if (!span.wide)
         return text.compare(QLatin1StringView(span.first, span.length)) == 0;
-    return std::memcmp(span.first, text.utf16(), static_cast<std::size_t>(span.length) * sizeof(char16_t)) == 0;
+    return std::memcmp(span.first, text.utf16(), static_cast<std::size_t>(span.length) * sizeof(char16_t)) ==
+           0;
 }
 
 TransactionRow PackedRow::Unpacked() const {

@@ -31,7 +31,8 @@ int TransactionList::FindTransaction(QStringView itemNumber, QStringView transac
     if (from < 0 || from >= Count())
         return -1;
     const auto found = std::find_if(std::next(rows_.begin(), from), rows_.end(), [&](const Entry& entry) {
-        return entry.texts.TextIs(kColumnItem, itemNumber) && entry.texts.TextIs(kColumnTransactId, transactId);
+        return entry.texts.TextIs(kColumnItem, itemNumber) &&
+               entry.texts.TextIs(kColumnTransactId, transactId);
     });
     return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
 }

@@ -18,8 +18,8 @@ enum class Outcome { NotAttempted, Left, NotLeft };
 
 // The retrieved transactions, in the site's order, numbered from 0 as the model's rows: each the
 // texts of a TransactionRow (packed: a row is read back as a copy), the outcome of its last post, its
-// own comment and what the history knows of it. The grid is a view of this list; the command line reads it directly. The columns are those
-// of TransactionColumn, their titles come from headerData.
+// own comment and what the history knows of it. The grid is a view of this list; the command line reads it
+// directly. The columns are those of TransactionColumn, their titles come from headerData.
 class TransactionList : public QAbstractTableModel {
     Q_OBJECT
 

@@ -59,11 +59,11 @@ OperationEnd GetFeedback(OperationContext& op) {
     qsizetype start = 1;
     bool pageEnd = false;
     TransactionPage page;
-    bool repeated = false; // the page just downloaded is the previous one, byte for byte
-    OperationEnd end;      // how the retrieval ended: to the end of the pages unless said otherwise
-    QString counter;       // as the counter shows it
-    ListedTransactions listed;            // every row's transaction
-    TransactionRow record;                // the record being read
+    bool repeated = false;     // the page just downloaded is the previous one, byte for byte
+    OperationEnd end;          // how the retrieval ended: to the end of the pages unless said otherwise
+    QString counter;           // as the counter shows it
+    ListedTransactions listed; // every row's transaction
+    TransactionRow record;     // the record being read
     std::vector<TransactionRow> pageRows; // the page's records read so far, listed at its end
     PageReader reader(run, {[&host](const QString& text) { host.Status(text); },
                             [&record, &op](int column, QByteArrayView cut) {

@@ -25,7 +25,8 @@ public:
 
     // Whether `record`'s transaction is new: in neither `list` nor `page` (the rows read since the
     // last were listed). From here its hash counts as met.
-    bool Add(const TransactionRow& record, const TransactionList& list, const std::vector<TransactionRow>& page);
+    bool Add(const TransactionRow& record, const TransactionList& list,
+             const std::vector<TransactionRow>& page);
 
 private:
     Hash hash_;
