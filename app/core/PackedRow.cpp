@@ -25,7 +25,7 @@ PackedRow::PackedRow(const TransactionRow& row) {
     qsizetype characters = 0;
     for (int column = 0; column < kTransactionColumnCount; ++column) {
         characters += row.Column(column).size();
-        // Rows come from pages of a few megabytes at most.
+        // Never so: a page is 32 MiB at most.
         if (characters > std::numeric_limits<std::uint32_t>::max())
             throw std::length_error("a transaction's texts are too long to list");
         layout.ends[column] = static_cast<std::uint32_t>(characters);
@@ -79,6 +79,8 @@ bool PackedRow::TextIs(int column, QStringView text) const {
     const Span span = SpanOf(column);
     if (span.length != text.size())
         return false;
+    if (span.length == 0)
+        return true;
     if (!span.wide)
         return text.compare(QLatin1StringView(span.first, span.length)) == 0;
     return std::memcmp(span.first, text.utf16(), static_cast<std::size_t>(span.length) * sizeof(char16_t)) ==
@@ -87,8 +89,6 @@ bool PackedRow::TextIs(int column, QStringView text) const {
 
 TransactionRow PackedRow::Unpacked() const {
     TransactionRow row;
-    if (!block_)
-        return row;
     for (int column = 0; column < kTransactionColumnCount; ++column)
         row.Column(column) = Text(column);
     return row;
