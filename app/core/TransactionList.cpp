@@ -41,7 +41,7 @@ void TransactionList::Clear() {
     Truncate(0);
 }
 
-void TransactionList::Append(std::vector<TransactionRow> rows) {
+void TransactionList::Append(const std::vector<TransactionRow>& rows) {
     if (rows.empty())
         return;
     beginInsertRows(QModelIndex(), Count(), Count() + static_cast<int>(rows.size()) - 1);

@@ -45,7 +45,7 @@ public:
     // Every row goes.
     void Clear();
     // Rows added at the end, in one insertion (a page's records).
-    void Append(std::vector<TransactionRow> rows);
+    void Append(const std::vector<TransactionRow>& rows);
     // Only the first `count` rows stay.
     void Truncate(int count);
 

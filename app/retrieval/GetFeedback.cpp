@@ -73,7 +73,7 @@ OperationEnd GetFeedback(OperationContext& op) {
                             [&op] { return op.inputs.DateText(); }});
     // A page's records go into the list in one insertion, once the page has been read.
     const auto listPage = [&] {
-        list.Append(std::move(pageRows));
+        list.Append(pageRows);
         pageRows.clear();
     };
 

@@ -45,14 +45,15 @@ std::unique_ptr<TransactionList> ListOf(int rows) {
 
 using Pages = std::vector<std::vector<TransactionRow>>;
 
-// Called with the timing paused: the pages into the list, timed; the list goes, untimed.
+// Called with the timing paused: the pages into the list, timed; the list and the pages go, untimed.
 void TimeAppends(benchmark::State& state, std::unique_ptr<TransactionList> list, Pages pages) {
     state.ResumeTiming();
-    for (std::vector<TransactionRow>& page : pages)
-        list->Append(std::move(page));
+    for (const std::vector<TransactionRow>& page : pages)
+        list->Append(page);
     benchmark::DoNotOptimize(list->Count());
     state.PauseTiming();
     list.reset();
+    pages.clear();
     state.ResumeTiming();
 }
 

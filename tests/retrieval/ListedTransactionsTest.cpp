@@ -37,7 +37,7 @@ TEST(ListedTransactions, ARecordIsSkippedOnlyWhenItsTransactionIsListed) {
         EXPECT_TRUE(read(Record("123", "45"))) << "the ids run on across each other";
         EXPECT_TRUE(read(Record("12", "346"))) << "the same item";
         EXPECT_FALSE(read(Record("12", "345"))) << "on the page being read";
-        list.Append(std::move(page));
+        list.Append(page);
         page.clear();
         EXPECT_TRUE(read(Record("13", "345"))) << "the same transaction id";
         EXPECT_FALSE(read(Record("123", "45"))) << "on a page before";
