@@ -1,5 +1,7 @@
 #include "core/PackedRow.h"
 
+#include "core/TextArena.h"
+
 #include <QLatin1StringView>
 #include <algorithm>
 #include <cstring>
@@ -20,7 +22,7 @@ bool AllLatin1(const TransactionRow& row) {
 
 } // namespace
 
-PackedRow::PackedRow(const TransactionRow& row) {
+PackedRow::PackedRow(const TransactionRow& row, TextArena& arena) {
     Layout layout{};
     qsizetype characters = 0;
     for (int column = 0; column < kTransactionColumnCount; ++column) {
@@ -34,9 +36,10 @@ PackedRow::PackedRow(const TransactionRow& row) {
         return;
     layout.wide = !AllLatin1(row);
     const std::size_t size = static_cast<std::size_t>(characters) * (layout.wide ? sizeof(char16_t) : 1);
-    block_ = std::make_unique<char[]>(sizeof(Layout) + size);
-    std::memcpy(block_.get(), &layout, sizeof(Layout));
-    char* next = block_.get() + sizeof(Layout);
+    char* block = arena.Allocate(sizeof(Layout) + size);
+    std::memcpy(block, &layout, sizeof(Layout));
+    block_ = block;
+    char* next = block + sizeof(Layout);
     for (int column = 0; column < kTransactionColumnCount; ++column) {
         const QString& text = row.Column(column);
         if (layout.wide) {
@@ -52,7 +55,7 @@ PackedRow::PackedRow(const TransactionRow& row) {
 PackedRow::Layout PackedRow::LayoutOf() const {
     Layout layout{};
     if (block_)
-        std::memcpy(&layout, block_.get(), sizeof(Layout));
+        std::memcpy(&layout, block_, sizeof(Layout));
     return layout;
 }
 
@@ -62,8 +65,7 @@ PackedRow::Span PackedRow::SpanOf(int column) const {
     const Layout layout = LayoutOf();
     const std::uint32_t start = column == 0 ? 0 : layout.ends[column - 1];
     const std::size_t unit = layout.wide ? sizeof(char16_t) : 1;
-    return {block_.get() + sizeof(Layout) + start * unit, qsizetype(layout.ends[column] - start),
-            layout.wide};
+    return {block_ + sizeof(Layout) + start * unit, qsizetype(layout.ends[column] - start), layout.wide};
 }
 
 QString PackedRow::Text(int column) const {

@@ -47,7 +47,7 @@ void TransactionList::Append(const std::vector<TransactionRow>& rows) {
     beginInsertRows(QModelIndex(), Count(), Count() + static_cast<int>(rows.size()) - 1);
     // Nothing reserved, nothing moved: the rows listed before stay where they are.
     for (const TransactionRow& texts : rows)
-        rows_.push_back(Entry{PackedRow(texts), Outcome::NotAttempted, nullptr});
+        rows_.push_back(Entry{PackedRow(texts, texts_), Outcome::NotAttempted, nullptr});
     endInsertRows();
 }
 
@@ -55,7 +55,13 @@ void TransactionList::Truncate(int count) {
     if (count < 0 || count >= Count())
         return;
     beginRemoveRows(QModelIndex(), count, Count() - 1);
-    rows_.erase(std::next(rows_.begin(), count), rows_.end());
+    // The rows' blocks are in the rows' order: the first that goes frees it and all after it.
+    const auto first = std::next(rows_.begin(), count);
+    const auto packed =
+        std::find_if(first, rows_.end(), [](const Entry& entry) { return entry.texts.Block(); });
+    if (packed != rows_.end())
+        texts_.ReleaseFrom(packed->texts.Block());
+    rows_.erase(first, rows_.end());
     endRemoveRows();
 }
 

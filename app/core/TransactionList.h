@@ -2,6 +2,7 @@
 
 #include "core/NeverList.h"
 #include "core/PackedRow.h"
+#include "core/TextArena.h"
 #include "core/TransactionRow.h"
 
 #include <QAbstractTableModel>
@@ -108,6 +109,7 @@ private:
     // the texts packed, 10,000 rows take 1.5 MB of heap (the texts 1.3, the deque 0.24); as six QStrings
     // a row they took 6.4 MB.
     std::deque<Entry> rows_;
+    TextArena texts_;           // the rows' blocks, in the rows' order
     QSet<QString> neverListed_; // NeverList's keys
 };
 

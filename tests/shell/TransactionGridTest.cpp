@@ -105,6 +105,42 @@ TEST_F(Grid, RowsReadBackExactlyInColumnOrder) {
     }
 }
 
+// The rows' texts are kept in slabs in the rows' order: rows dropped from the end give theirs back,
+// and the rows before them, and those appended after, read back as they were, whatever their size.
+TEST_F(Grid, RowsReadBackAcrossSlabsAfterTheListIsCut) {
+    const auto row = [](int number) {
+        TransactionRow r;
+        r.itemNumber = QString::number(number);
+        // Some titles wide, and now and then one longer than a slab.
+        const QString title = number % 3 ? QStringLiteral("lamp ") : QStringLiteral("lamp \u20AC ");
+        r.title = title.repeated(number % 97 == 0 ? 20000 : 1 + number % 40);
+        return r;
+    };
+    const auto fill = [&](int from, int to) {
+        std::vector<TransactionRow> page;
+        for (int number = from; number < to; ++number)
+            page.push_back(row(number));
+        list().Append(page);
+    };
+    const auto expectRows = [&](int count) {
+        ASSERT_EQ(list().Count(), count);
+        for (int number = 0; number < count; ++number)
+            ASSERT_EQ(list().Row(number).title, row(number).title) << number;
+    };
+    fill(0, 3000);
+    expectRows(3000);
+    for (const int cut : {2000, 1999, 1000, 97, 1}) {
+        SCOPED_TRACE(cut);
+        list().Truncate(cut);
+        expectRows(cut);
+        fill(cut, cut + 500);
+        expectRows(cut + 500);
+    }
+    list().Clear();
+    fill(0, 10);
+    expectRows(10);
+}
+
 // A transaction is found by both its ids, never by one of them or by texts that run on across them.
 TEST_F(Grid, ATransactionIsFoundByBothItsIds) {
     const auto row = [](const char* item, const char* id) {
