@@ -132,11 +132,8 @@ void DryRun(SiteSession& site, Format format, const std::function<bool(int)>& sk
 // The row at or after `from` that lists `transaction` (the list holds each transaction once), or the
 // list's end.
 int RowOf(const TransactionList& list, const TransactionRow& transaction, int from) {
-    for (int row = from; row < list.Count(); ++row)
-        if (list.Row(row).itemNumber == transaction.itemNumber &&
-            list.Row(row).transactId == transaction.transactId)
-            return row;
-    return list.Count();
+    const int row = list.FindTransaction(transaction.itemNumber, transaction.transactId, from);
+    return row < 0 ? list.Count() : row;
 }
 
 // Ends the list after the limit-th row that is posted: rows skipped on the way stay, and count not.

@@ -21,7 +21,7 @@ std::vector<QStringList> TransactionCells(const TransactionList& list) {
     for (int row = 0; row < list.Count(); ++row) {
         QStringList cells;
         for (int column = 0; column < kTransactionColumnCount; ++column)
-            cells << list.Row(row).Column(column);
+            cells << list.RowText(row, column);
         rows.push_back(cells);
     }
     return rows;

@@ -19,22 +19,35 @@ constexpr UiText kNeverListedTip =
 
 TransactionList::TransactionList(QObject* parent) : QAbstractTableModel(parent) {}
 
-const TransactionRow& TransactionList::Row(int row) const {
-    static const TransactionRow kNone;
-    return IsRow(row) ? rows_[static_cast<std::size_t>(row)].texts : kNone;
+TransactionRow TransactionList::Row(int row) const {
+    return IsRow(row) ? rows_[static_cast<std::size_t>(row)].texts.Unpacked() : TransactionRow();
+}
+
+QString TransactionList::RowText(int row, int column) const {
+    return IsRow(row) ? rows_[static_cast<std::size_t>(row)].texts.Text(column) : QString();
+}
+
+int TransactionList::FindTransaction(QStringView itemNumber, QStringView transactId, int from) const {
+    if (from < 0 || from >= Count())
+        return -1;
+    const auto found = std::find_if(std::next(rows_.begin(), from), rows_.end(), [&](const Entry& entry) {
+        return entry.texts.TextIs(kColumnItem, itemNumber) &&
+               entry.texts.TextIs(kColumnTransactId, transactId);
+    });
+    return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
 }
 
 void TransactionList::Clear() {
     Truncate(0);
 }
 
-void TransactionList::Append(std::vector<TransactionRow> rows) {
+void TransactionList::Append(const std::vector<TransactionRow>& rows) {
     if (rows.empty())
         return;
     beginInsertRows(QModelIndex(), Count(), Count() + static_cast<int>(rows.size()) - 1);
     // Nothing reserved, nothing moved: the rows listed before stay where they are.
-    for (TransactionRow& texts : rows)
-        rows_.push_back(Entry{std::move(texts), Outcome::NotAttempted, nullptr});
+    for (const TransactionRow& texts : rows)
+        rows_.push_back(Entry{PackedRow(texts, texts_), Outcome::NotAttempted, nullptr});
     endInsertRows();
 }
 
@@ -42,7 +55,13 @@ void TransactionList::Truncate(int count) {
     if (count < 0 || count >= Count())
         return;
     beginRemoveRows(QModelIndex(), count, Count() - 1);
-    rows_.erase(std::next(rows_.begin(), count), rows_.end());
+    // The rows' blocks are in the rows' order: the first that goes frees it and all after it.
+    const auto first = std::next(rows_.begin(), count);
+    const auto packed =
+        std::find_if(first, rows_.end(), [](const Entry& entry) { return entry.texts.Block(); });
+    if (packed != rows_.end())
+        texts_.ReleaseFrom(packed->texts.Block());
+    rows_.erase(first, rows_.end());
     endRemoveRows();
 }
 
@@ -132,7 +151,9 @@ void TransactionList::SetNeverList(const NeverList& never) {
 }
 
 bool TransactionList::RowNeverListed(int row) const {
-    return IsRow(row) && neverListed_.contains(NeverList::Key(Row(row).userId));
+    // Asked for every cell drawn: most lists are empty.
+    return IsRow(row) && !neverListed_.isEmpty() &&
+           neverListed_.contains(NeverList::Key(RowText(row, kColumnUserId)));
 }
 
 std::vector<int> TransactionList::RowsNotYetLeft() const {
@@ -167,12 +188,12 @@ QVariant TransactionList::data(const QModelIndex& index, int role) const {
     const Extras& extras = ExtrasOf(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return entry.texts.Column(index.column());
+        return entry.texts.Text(index.column());
     case Qt::ToolTipRole: {
         // Why it is greyed first, then the row's own comment, then what the history knows of it.
         QStringList tips;
         if (RowNeverListed(index.row()))
-            tips << kNeverListedTip.arg(entry.texts.userId, kNeverFile);
+            tips << kNeverListedTip.arg(entry.texts.Text(kColumnUserId), kNeverFile);
         if (!extras.comment.isEmpty())
             tips << extras.comment;
         if (!extras.leftBeforeDate.isEmpty())

@@ -159,9 +159,10 @@ int RunHistory::MarkLeftBefore(TransactionList& list, const QString& userId) {
     const QHash<QString, EarlierFeedback> kept = KeptLeft(KeptFile(), userId);
     int marked = 0;
     for (int row = 0; row < list.Count(); ++row) {
-        auto earlier = history.LeftBefore(userId, list.Row(row).itemNumber, list.Row(row).transactId);
-        const auto keptRow =
-            kept.constFind(TransactionKey(list.Row(row).itemNumber, list.Row(row).transactId));
+        const QString itemNumber = list.RowText(row, kColumnItem);
+        const QString transactId = list.RowText(row, kColumnTransactId);
+        auto earlier = history.LeftBefore(userId, itemNumber, transactId);
+        const auto keptRow = kept.constFind(TransactionKey(itemNumber, transactId));
         if (keptRow != kept.constEnd() && (!earlier || keptRow->time > earlier->time))
             earlier = *keptRow;
         list.SetRowLeftBefore(row, earlier ? HistoryDateText(earlier->time) : QString(),

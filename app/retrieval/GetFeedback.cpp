@@ -13,13 +13,13 @@
 #include "net/OperationContext.h"
 #include "net/Transport.h"
 #include "retrieval/HtmlText.h"
+#include "retrieval/ListedTransactions.h"
 #include "retrieval/PageReader.h"
 #include "retrieval/PageText.h"
 #include "retrieval/RetrievalTexts.h"
 
 #include <QUrl>
 #include <optional>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -59,12 +59,12 @@ OperationEnd GetFeedback(OperationContext& op) {
     qsizetype start = 1;
     bool pageEnd = false;
     TransactionPage page;
-    bool repeated = false; // the page just downloaded is the previous one, byte for byte
-    OperationEnd end;      // how the retrieval ended: to the end of the pages unless said otherwise
-    QString counter;       // as the counter shows it
-    std::set<std::pair<QString, QString>> listed; // item number and transaction id of every row
-    TransactionRow record;                        // the record being read
-    std::vector<TransactionRow> pageRows;         // the page's records read so far, listed at its end
+    bool repeated = false;     // the page just downloaded is the previous one, byte for byte
+    OperationEnd end;          // how the retrieval ended: to the end of the pages unless said otherwise
+    QString counter;           // as the counter shows it
+    ListedTransactions listed; // every row's transaction
+    TransactionRow record;     // the record being read
+    std::vector<TransactionRow> pageRows; // the page's records read so far, listed at its end
     PageReader reader(run, {[&host](const QString& text) { host.Status(text); },
                             [&record, &op](int column, QByteArrayView cut) {
                                 record.Column(column) =
@@ -73,7 +73,7 @@ OperationEnd GetFeedback(OperationContext& op) {
                             [&op] { return op.inputs.DateText(); }});
     // A page's records go into the list in one insertion, once the page has been read.
     const auto listPage = [&] {
-        list.Append(std::move(pageRows));
+        list.Append(pageRows);
         pageRows.clear();
     };
 
@@ -204,7 +204,7 @@ OperationEnd GetFeedback(OperationContext& op) {
             // A record whose reading failed (reported, and resumed) may hold another record's ids, or
             // none: it is not listed. The same transaction twice would be posted twice: a repeated
             // record is skipped.
-            if (read == RecordEnd::Unread || !listed.insert({record.itemNumber, record.transactId}).second) {
+            if (read == RecordEnd::Unread || !listed.Add(record, list, pageRows)) {
                 run.Step([&] { start = reader.values.marker + 2; });
                 continue;
             }

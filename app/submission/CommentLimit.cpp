@@ -47,10 +47,11 @@ int FilledLength(const QString& comment, const TransactionList* list, int row) {
     for (int each = 0; each < list->Count(); ++each) {
         if (list->RowNeverListed(each)) // a run over the list never posts for them
             continue;
-        const TransactionRow& transaction = list->Row(each);
-        const int length = text + shape.partners * CommentLength(transaction.userId) +
-                           shape.titles * CommentLength(transaction.title) +
-                           shape.items * CommentLength(transaction.itemNumber);
+        const auto filled = [&](int count, int column) {
+            return count == 0 ? 0 : count * CommentLength(list->RowText(each, column));
+        };
+        const int length = text + filled(shape.partners, kColumnUserId) + filled(shape.titles, kColumnTitle) +
+                           filled(shape.items, kColumnItem);
         longest = std::max(longest, length);
     }
     return longest;

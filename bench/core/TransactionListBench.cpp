@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <memory>
 #include <vector>
 
@@ -45,14 +46,15 @@ std::unique_ptr<TransactionList> ListOf(int rows) {
 
 using Pages = std::vector<std::vector<TransactionRow>>;
 
-// Called with the timing paused: the pages into the list, timed; the list goes, untimed.
+// Called with the timing paused: the pages into the list, timed; the list and the pages go, untimed.
 void TimeAppends(benchmark::State& state, std::unique_ptr<TransactionList> list, Pages pages) {
     state.ResumeTiming();
-    for (std::vector<TransactionRow>& page : pages)
-        list->Append(std::move(page));
+    for (const std::vector<TransactionRow>& page : pages)
+        list->Append(page);
     benchmark::DoNotOptimize(list->Count());
     state.PauseTiming();
     list.reset();
+    pages.clear();
     state.ResumeTiming();
 }
 
@@ -86,4 +88,16 @@ BENCHMARK(AppendTenThousand)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Every round tears its list down, and glibc gives a torn-down list of 7,500 rows back to the
+    // system: that round's pages would then fault in fresh memory where a round at 0 rows reuses what
+    // the round before freed. Touching fresh memory costs the same per row at any length of the list
+    // (a retrieval pays it on its first pages as on its last), so it is kept out of both rounds.
+    mallopt(M_TRIM_THRESHOLD, -1); // -1: never trim
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 using namespace tolvam;
@@ -62,20 +63,102 @@ TEST_F(Grid, RowsOutsideTheListReadEmptyAndRefuseWrites) {
     EXPECT_EQ(list().Count(), 1);
 }
 
-TEST_F(Grid, RowsRoundTripInColumnOrder) {
-    const TransactionRow row{QStringLiteral("Sold"),
-                             QStringLiteral("buyer 1"),
-                             QStringLiteral("A lamp"),
-                             QStringLiteral("123"),
-                             QStringLiteral("Apr-05-03 10:00:00 PDT"),
-                             QStringLiteral("987654")};
-    list().Append({row});
-    const QAbstractItemModel* model = grid.Table()->model();
-    EXPECT_EQ(model->index(0, kColumnUserId).data().toString(), QStringLiteral("buyer 1"));
-    EXPECT_EQ(model->index(0, kColumnTransactId).data().toString(), QStringLiteral("987654"));
-    const TransactionRow& back = list().Row(0);
-    for (int column = 0; column < kTransactionColumnCount; ++column)
-        EXPECT_EQ(back.Column(column), row.Column(column)) << column;
+// The list packs a row's texts, a byte a character while they are all Latin-1: each reads back exactly,
+// whole, alone and in the grid.
+TEST_F(Grid, RowsReadBackExactlyInColumnOrder) {
+    struct Case {
+        const char* name;
+        TransactionRow row;
+    };
+    const Case cases[] = {
+        {"plain",
+         {QStringLiteral("Sold"), QStringLiteral("buyer 1"), QStringLiteral("A lamp"), QStringLiteral("123"),
+          QStringLiteral("Apr-05-03 10:00:00 PDT"), QStringLiteral("987654")}},
+        {"Latin-1 to its last character",
+         {QStringLiteral("Sold"), QStringLiteral("bj\u00F6rn"),
+          QStringLiteral("Cr\u00E8me br\u00FBl\u00E9e \u00FF"), QStringLiteral("124"), QString(),
+          QStringLiteral("987655")}},
+        {"one character past Latin-1, in one column",
+         {QStringLiteral("Sold"), QStringLiteral("buyer 3"), QStringLiteral("Lamp \u20AC 12 \u0100"),
+          QStringLiteral("125"), QStringLiteral("Apr-05-03 10:00:00 PDT"), QStringLiteral("987656")}},
+        {"beyond the Basic Multilingual Plane, and a lone surrogate",
+         {QStringLiteral("Bought"), QStringLiteral("\u738B\u5C0F\u660E"),
+          QStringLiteral("\U0001F4A1 bulb ") + QChar(0xD800), QStringLiteral("126"), QString(),
+          QStringLiteral("987657")}},
+        {"every text empty", {}},
+        {"empty texts between filled ones",
+         {QString(), QStringLiteral("x"), QString(), QString(), QStringLiteral("y"), QString()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list().Clear();
+        list().Append({TransactionRow(), c.row});
+        const QAbstractItemModel* model = grid.Table()->model();
+        const TransactionRow back = list().Row(1);
+        for (int column = 0; column < kTransactionColumnCount; ++column) {
+            EXPECT_EQ(back.Column(column), c.row.Column(column)) << column;
+            EXPECT_EQ(list().RowText(1, column), c.row.Column(column)) << column;
+            EXPECT_EQ(model->index(1, column).data().toString(), c.row.Column(column)) << column;
+            EXPECT_EQ(list().RowText(0, column), QString()) << column;
+        }
+        EXPECT_EQ(list().FindTransaction(c.row.itemNumber, c.row.transactId, 1), 1);
+    }
+}
+
+// The rows' texts are kept in slabs in the rows' order: rows dropped from the end give theirs back,
+// and the rows before them, and those appended after, read back as they were, whatever their size.
+TEST_F(Grid, RowsReadBackAcrossSlabsAfterTheListIsCut) {
+    const auto row = [](int number) {
+        TransactionRow r;
+        r.itemNumber = QString::number(number);
+        // Some titles wide, and now and then one longer than a slab.
+        const QString title = number % 3 ? QStringLiteral("lamp ") : QStringLiteral("lamp \u20AC ");
+        r.title = title.repeated(number % 97 == 0 ? 20000 : 1 + number % 40);
+        return r;
+    };
+    const auto fill = [&](int from, int to) {
+        std::vector<TransactionRow> page;
+        for (int number = from; number < to; ++number)
+            page.push_back(row(number));
+        list().Append(page);
+    };
+    const auto expectRows = [&](int count) {
+        ASSERT_EQ(list().Count(), count);
+        for (int number = 0; number < count; ++number)
+            ASSERT_EQ(list().Row(number).title, row(number).title) << number;
+    };
+    fill(0, 3000);
+    expectRows(3000);
+    for (const int cut : {2000, 1999, 1000, 97, 1}) {
+        SCOPED_TRACE(cut);
+        list().Truncate(cut);
+        expectRows(cut);
+        fill(cut, cut + 500);
+        expectRows(cut + 500);
+    }
+    list().Clear();
+    fill(0, 10);
+    expectRows(10);
+}
+
+// A transaction is found by both its ids, never by one of them or by texts that run on across them.
+TEST_F(Grid, ATransactionIsFoundByBothItsIds) {
+    const auto row = [](const char* item, const char* id) {
+        TransactionRow r;
+        r.itemNumber = QString::fromUtf8(item);
+        r.transactId = QString::fromUtf8(id);
+        r.title = QStringLiteral("\u20AC") + r.itemNumber; // some rows wide, some not
+        return r;
+    };
+    list().Append({row("12", "345"), row("123", "45"), row("9", "9"), row("12", "345")});
+    EXPECT_EQ(list().FindTransaction(u"12", u"345"), 0);
+    EXPECT_EQ(list().FindTransaction(u"12", u"345", 1), 3);
+    EXPECT_EQ(list().FindTransaction(u"123", u"45"), 1);
+    EXPECT_EQ(list().FindTransaction(u"9", u"9"), 2);
+    for (const auto& [item, id] : {std::pair(u"12", u"45"), std::pair(u"1234", u"5"), std::pair(u"9", u"")})
+        EXPECT_EQ(list().FindTransaction(item, id), -1);
+    EXPECT_EQ(list().FindTransaction(u"9", u"9", 3), -1);
+    EXPECT_EQ(list().FindTransaction(u"9", u"9", 4), -1);
 }
 
 TEST_F(Grid, ClearDropsEveryRowAndKeepsTheColumns) {
