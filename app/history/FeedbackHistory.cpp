@@ -45,8 +45,9 @@ public:
     }
     static void Add(const QString& path, int change) {
         const std::lock_guard<std::mutex> lock(mutex_);
-        if ((counts_[Key(path)] += change) <= 0)
-            counts_.erase(Key(path));
+        const QString key = Key(path);
+        if ((counts_[key] += change) <= 0)
+            counts_.erase(key);
     }
 
 private:

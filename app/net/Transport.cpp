@@ -282,18 +282,21 @@ void Transport::CheckSize(qint64 received, qint64 total) {
     }
 }
 
-QString Transport::ProxyOf(const QUrl& address) const {
+QNetworkProxy Transport::ProxyFor(const QUrl& address) const {
     const QList<QNetworkProxy> proxies = manager_.proxyFactory()->queryProxy(QNetworkProxyQuery(address));
-    return proxies.isEmpty() ? QString() : ProxyName(proxies.first());
+    return proxies.isEmpty() ? QNetworkProxy(QNetworkProxy::NoProxy) : proxies.first();
+}
+
+QString Transport::ProxyOf(const QUrl& address) const {
+    return ProxyName(ProxyFor(address));
 }
 
 bool Transport::ForwardedByHttpProxy(const QUrl& address) const {
     // An HTTPS site is reached through a tunnel, which ends when the site ends the connection.
     if (address.scheme() != QLatin1String("http"))
         return false;
-    const QList<QNetworkProxy> proxies = manager_.proxyFactory()->queryProxy(QNetworkProxyQuery(address));
-    return !proxies.isEmpty() && (proxies.first().type() == QNetworkProxy::HttpProxy ||
-                                  proxies.first().type() == QNetworkProxy::HttpCachingProxy);
+    const QNetworkProxy::ProxyType type = ProxyFor(address).type();
+    return type == QNetworkProxy::HttpProxy || type == QNetworkProxy::HttpCachingProxy;
 }
 
 std::optional<Failure> Transport::FailureOf(QNetworkReply* reply) const {

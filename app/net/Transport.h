@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QObject>
 #include <QPointer>
 #include <QSslConfiguration>
@@ -148,6 +149,8 @@ private:
     void DropSpentReply();
     void CheckSize(qint64 received, qint64 total);
     std::optional<Failure> FailureOf(QNetworkReply* reply) const;
+    // The proxy the manager takes for the address (NoProxy for none), and its name for a failure.
+    QNetworkProxy ProxyFor(const QUrl& address) const;
     QString ProxyOf(const QUrl& address) const;
     // Whether the request goes to an HTTP proxy that forwards it (rather than through a tunnel).
     bool ForwardedByHttpProxy(const QUrl& address) const;
